@@ -1,0 +1,487 @@
+// platform/rtl/System.Classes.cpp: persistent objects, string lists, pointer lists, collections
+// and components.
+#include "System.Classes.hpp"
+
+#include <algorithm>
+
+namespace System::Classes {
+
+using namespace System::TypInfo;
+using SysUtils::EConvertError;
+using SysUtils::EListError;
+
+namespace {
+
+constexpr TParamInfo NotifyParams[] = {{.Name = "Sender", .ParamType = &TObject::ClassInfo}};
+constexpr TTypeInfo NotifyEventInfo{.Kind = tkMethod, .Name = "TNotifyEvent",
+                                    .UnitName = "System.Classes", .Params = NotifyParams,
+                                    .ParamCount = 1};
+
+constexpr TTypeInfo PersistentInfo{.Kind = tkClass, .Name = "TPersistent",
+                                   .UnitName = "System.Classes", .Parent = &TObject::ClassInfo};
+constexpr TTypeInfo StringsInfo{.Kind = tkClass, .Name = "TStrings", .UnitName = "System.Classes",
+                                .Parent = &TPersistent::ClassInfo};
+constexpr TTypeInfo StringListInfo{
+    .Kind = tkClass, .Name = "TStringList", .UnitName = "System.Classes",
+    .Parent = &TStrings::ClassInfo, .Create = [](TObject*) -> TObject* { return new TStringList; }};
+constexpr TTypeInfo ListInfo{.Kind = tkClass, .Name = "TList", .UnitName = "System.Classes",
+                             .Parent = &TObject::ClassInfo};
+constexpr TTypeInfo CollectionItemInfo{.Kind = tkClass, .Name = "TCollectionItem",
+                                       .UnitName = "System.Classes",
+                                       .Parent = &TPersistent::ClassInfo};
+constexpr TTypeInfo CollectionInfo{.Kind = tkClass, .Name = "TCollection",
+                                   .UnitName = "System.Classes", .Parent = &TPersistent::ClassInfo};
+
+constexpr TPropInfo ComponentProps[] = {
+    {.Name = "Name",
+     .PropType = &TypeInfoString,
+     .GetStr = [](const TObject* O) { return static_cast<const TComponent*>(O)->Name(); },
+     .SetStr = [](TObject* O, const String& V) { static_cast<TComponent*>(O)->SetName(V); }},
+    {.Name = "Tag",
+     .PropType = &TypeInfoInteger,
+     .GetOrd = [](const TObject* O) -> Int64 { return static_cast<const TComponent*>(O)->Tag(); },
+     .SetOrd = [](TObject* O, Int64 V) { static_cast<TComponent*>(O)->SetTag(V); },
+     .Default = 0,
+     .HasDefault = true},
+};
+constexpr TTypeInfo ComponentInfo{.Kind = tkClass, .Name = "TComponent",
+                                  .UnitName = "System.Classes", .Parent = &TPersistent::ClassInfo,
+                                  .Props = ComponentProps, .PropCount = 2};
+
+bool NeedsQuotes(const String& S) {
+  if (S.empty()) return true;
+  return std::any_of(S.begin(), S.end(), [](char C) {
+    return static_cast<unsigned char>(C) <= ' ' || C == '"' || C == ',';
+  });
+}
+
+String QuotedItem(const String& S) {
+  String Result = "\"";
+  for (char C : S) {
+    if (C == '"') Result += '"';
+    Result += C;
+  }
+  return Result + '"';
+}
+
+bool IsSeparatorBlank(char C) {
+  const auto U = static_cast<unsigned char>(C);
+  return U >= 1 && U <= ' ';
+}
+
+}  // namespace
+
+KV_CLASS_IMPL(TPersistent, PersistentInfo)
+KV_CLASS_IMPL(TStrings, StringsInfo)
+KV_CLASS_IMPL(TStringList, StringListInfo)
+KV_CLASS_IMPL(TList, ListInfo)
+KV_CLASS_IMPL(TCollectionItem, CollectionItemInfo)
+KV_CLASS_IMPL(TCollection, CollectionInfo)
+KV_CLASS_IMPL(TComponent, ComponentInfo)
+
+PTypeInfo TypeInfoNotifyEvent() { return &NotifyEventInfo; }
+
+// TPersistent
+
+TPersistent::~TPersistent() = default;
+
+void TPersistent::Assign(const TPersistent* ASource) {
+  if (ASource) {
+    ASource->AssignTo(this);
+    return;
+  }
+  throw EConvertError("Cannot assign a nil to a " + ClassName());
+}
+
+void TPersistent::AssignTo(TPersistent* ADest) const {
+  throw EConvertError("Cannot assign a " + ClassName() + " to a " + ADest->ClassName());
+}
+
+// TStrings
+
+TStrings::~TStrings() = default;
+
+void TStrings::Put(int AIndex, const String& S) {
+  TUpdateGuard<TStrings> Update(*this);
+  Delete(AIndex);
+  Insert(AIndex, S);
+}
+
+int TStrings::Add(const String& S) {
+  const int Index = Count();
+  Insert(Index, S);
+  return Index;
+}
+
+void TStrings::AddStrings(const TStrings& AStrings) {
+  TUpdateGuard<TStrings> Update(*this);
+  for (int I = 0; I < AStrings.Count(); ++I) Add(AStrings.Get(I));
+}
+
+int TStrings::IndexOf(const String& S) const {
+  for (int I = 0; I < Count(); ++I)
+    if (SysUtils::SameText(Get(I), S)) return I;
+  return -1;
+}
+
+void TStrings::Assign(const TPersistent* ASource) {
+  const auto* Source = dynamic_cast<const TStrings*>(ASource);
+  if (!Source) {
+    TPersistent::Assign(ASource);
+    return;
+  }
+  if (Source == this) return;
+  TUpdateGuard<TStrings> Update(*this);
+  Clear();
+  AddStrings(*Source);
+}
+
+void TStrings::BeginUpdate() {
+  if (FUpdateCount++ == 0) SetUpdateState(true);
+}
+
+void TStrings::EndUpdate() {
+  if (FUpdateCount > 0 && --FUpdateCount == 0) SetUpdateState(false);
+}
+
+void TStrings::SetUpdateState(bool) {}
+
+String TStrings::CommaText() const {
+  String Result;
+  for (int I = 0; I < Count(); ++I) {
+    if (I > 0) Result += ',';
+    const String S = Get(I);
+    Result += NeedsQuotes(S) ? QuotedItem(S) : S;
+  }
+  return Result;
+}
+
+void TStrings::SetCommaText(const String& AValue) {
+  TUpdateGuard<TStrings> Update(*this);
+  Clear();
+  const std::size_t End = std::min(AValue.find('\0'), AValue.size());
+  std::size_t P = 0;
+  const auto SkipBlanks = [&] {
+    while (P < End && IsSeparatorBlank(AValue[P])) ++P;
+  };
+  SkipBlanks();
+  while (P < End) {
+    String Item;
+    if (AValue[P] == '"') {
+      ++P;
+      while (P < End) {
+        if (AValue[P] == '"') {
+          if (P + 1 < End && AValue[P + 1] == '"') {
+            Item += '"';
+            P += 2;
+            continue;
+          }
+          ++P;
+          break;
+        }
+        Item += AValue[P++];
+      }
+    } else {
+      const std::size_t Start = P;
+      while (P < End && static_cast<unsigned char>(AValue[P]) > ' ' && AValue[P] != ',') ++P;
+      Item.assign(AValue, Start, P - Start);
+    }
+    Add(Item);
+    SkipBlanks();
+    if (P < End && AValue[P] == ',') {
+      if (P + 1 == End) Add(String());
+      ++P;
+      SkipBlanks();
+    }
+  }
+}
+
+String TStrings::Text() const {
+  String Result;
+  for (int I = 0; I < Count(); ++I) Result += Get(I) + "\r\n";
+  return Result;
+}
+
+void TStrings::SetText(const String& AValue) {
+  TUpdateGuard<TStrings> Update(*this);
+  Clear();
+  std::size_t Start = 0;
+  while (Start < AValue.size()) {
+    std::size_t P = AValue.find_first_of("\r\n", Start);
+    if (P == String::npos) P = AValue.size();
+    Add(AValue.substr(Start, P - Start));
+    if (P < AValue.size() && AValue[P] == '\r') ++P;
+    if (P < AValue.size() && AValue[P] == '\n') ++P;
+    Start = P;
+  }
+}
+
+// TStringList
+
+TStringList::TStringList() = default;
+TStringList::~TStringList() = default;
+
+void TStringList::CheckIndex(int AIndex, int ALimit) const {
+  if (AIndex < 0 || AIndex > ALimit)
+    throw EListError("List index out of bounds (" + SysUtils::IntToStr(AIndex) + ")");
+}
+
+int TStringList::Count() const { return static_cast<int>(FList.size()); }
+
+String TStringList::Get(int AIndex) const {
+  CheckIndex(AIndex, Count() - 1);
+  return FList[AIndex];
+}
+
+void TStringList::Put(int AIndex, const String& S) {
+  CheckIndex(AIndex, Count() - 1);
+  FList[AIndex] = S;
+  Changed();
+}
+
+void TStringList::Insert(int AIndex, const String& S) {
+  CheckIndex(AIndex, Count());
+  FList.insert(FList.begin() + AIndex, S);
+  Changed();
+}
+
+int TStringList::Add(const String& S) {
+  FList.push_back(S);
+  Changed();
+  return Count() - 1;
+}
+
+void TStringList::Delete(int AIndex) {
+  CheckIndex(AIndex, Count() - 1);
+  FList.erase(FList.begin() + AIndex);
+  Changed();
+}
+
+void TStringList::Clear() {
+  if (FList.empty()) return;
+  FList.clear();
+  Changed();
+}
+
+void TStringList::SetUpdateState(bool AUpdating) {
+  if (!AUpdating) Changed();
+}
+
+void TStringList::Changed() {
+  if (UpdateCount() == 0) OnChange(this);
+}
+
+// TList
+
+TList::TList() = default;
+TList::~TList() = default;
+int TList::Add(void* AItem) {
+  FList.push_back(AItem);
+  return Count() - 1;
+}
+void TList::Clear() { FList.clear(); }
+void TList::Delete(int AIndex) {
+  if (AIndex < 0 || AIndex >= Count())
+    throw EListError("List index out of bounds (" + SysUtils::IntToStr(AIndex) + ")");
+  FList.erase(FList.begin() + AIndex);
+}
+void* TList::Items(int AIndex) const {
+  if (AIndex < 0 || AIndex >= Count())
+    throw EListError("List index out of bounds (" + SysUtils::IntToStr(AIndex) + ")");
+  return FList[AIndex];
+}
+
+// TCollectionItem
+
+TCollectionItem::TCollectionItem(TCollection* ACollection) {
+  if (ACollection) ACollection->InsertItem(this);
+}
+
+TCollectionItem::~TCollectionItem() {
+  if (FCollection) FCollection->RemoveItem(this);
+}
+
+int TCollectionItem::Index() const {
+  if (!FCollection) return -1;
+  const auto& Items = FCollection->FItems;
+  const auto It = std::find(Items.begin(), Items.end(), this);
+  return It == Items.end() ? -1 : static_cast<int>(It - Items.begin());
+}
+
+void TCollectionItem::SetIndex(int AValue) {
+  const int Current = Index();
+  if (Current < 0 || AValue == Current) return;
+  auto& Items = FCollection->FItems;
+  if (AValue < 0 || AValue >= static_cast<int>(Items.size()))
+    throw EListError("List index out of bounds (" + SysUtils::IntToStr(AValue) + ")");
+  Items.erase(Items.begin() + Current);
+  Items.insert(Items.begin() + AValue, this);
+  Changed(true);
+}
+
+String TCollectionItem::GetDisplayName() const { return ClassName(); }
+
+void TCollectionItem::Changed(bool AAllItems) {
+  if (FCollection && FCollection->FUpdateCount == 0) FCollection->Update(AAllItems ? nullptr : this);
+}
+
+// TCollection
+
+TCollection::TCollection(TClass AItemClass) : FItemClass(AItemClass) {}
+
+TCollection::~TCollection() {
+  FUpdateCount = 1;  // no notifications while the items go
+  while (!FItems.empty()) delete FItems.back();
+}
+
+TCollectionItem* TCollection::Add() {
+  if (!FItemClass || !FItemClass->Create)
+    throw SysUtils::EInvalidOperation("Cannot create an item of the collection's class");
+  TObject* Item = FItemClass->Create(this);
+  Changed();
+  return static_cast<TCollectionItem*>(Item);
+}
+
+TCollectionItem* TCollection::Insert(int AIndex) {
+  TUpdateGuard<TCollection> Update(*this);
+  TCollectionItem* Item = Add();
+  Item->SetIndex(AIndex);
+  return Item;
+}
+
+void TCollection::Delete(int AIndex) { delete Items(AIndex); }
+
+void TCollection::Clear() {
+  if (FItems.empty()) return;
+  TUpdateGuard<TCollection> Update(*this);
+  while (!FItems.empty()) delete FItems.back();
+}
+
+void TCollection::BeginUpdate() { ++FUpdateCount; }
+
+void TCollection::EndUpdate() {
+  if (FUpdateCount > 0 && --FUpdateCount == 0) Changed();
+}
+
+TCollectionItem* TCollection::Items(int AIndex) const {
+  if (AIndex < 0 || AIndex >= Count())
+    throw EListError("List index out of bounds (" + SysUtils::IntToStr(AIndex) + ")");
+  return FItems[AIndex];
+}
+
+void TCollection::Assign(const TPersistent* ASource) {
+  const auto* Source = dynamic_cast<const TCollection*>(ASource);
+  if (!Source) {
+    TPersistent::Assign(ASource);
+    return;
+  }
+  if (Source == this) return;
+  TUpdateGuard<TCollection> Update(*this);
+  Clear();
+  for (int I = 0; I < Source->Count(); ++I) Add()->Assign(Source->Items(I));
+}
+
+void TCollection::Update(TCollectionItem*) {}
+
+void TCollection::Changed() {
+  if (FUpdateCount == 0) Update(nullptr);
+}
+
+void TCollection::InsertItem(TCollectionItem* AItem) {
+  FItems.push_back(AItem);
+  AItem->FCollection = this;
+  AItem->FID = FNextID++;
+}
+
+void TCollection::RemoveItem(TCollectionItem* AItem) {
+  const auto It = std::find(FItems.rbegin(), FItems.rend(), AItem);
+  if (It != FItems.rend()) FItems.erase(std::next(It).base());
+  AItem->FCollection = nullptr;
+  Changed();
+}
+
+// TComponent
+
+EComponentError::~EComponentError() = default;
+
+TComponent::TComponent(TComponent* AOwner) {
+  if (AOwner) AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+  FDestroying = true;
+  while (!FComponents.empty()) {
+    TComponent* Last = FComponents.back();
+    RemoveComponent(Last);
+    delete Last;
+  }
+  if (FOwner) FOwner->RemoveComponent(this);
+}
+
+void TComponent::SetName(const String& ANewName) {
+  if (ANewName == FName) return;
+  if (!ANewName.empty() && !SysUtils::IsValidIdent(ANewName))
+    throw EComponentError("'" + ANewName + "' is not a valid component name");
+  if (FOwner && !ANewName.empty()) {
+    const TComponent* Other = FOwner->FindComponent(ANewName);
+    if (Other && Other != this)
+      throw EComponentError("A component named " + ANewName + " already exists");
+  }
+  FName = ANewName;
+}
+
+TComponent* TComponent::Components(int AIndex) const {
+  if (AIndex < 0 || AIndex >= ComponentCount())
+    throw EListError("List index out of bounds (" + SysUtils::IntToStr(AIndex) + ")");
+  return FComponents[AIndex];
+}
+
+int TComponent::ComponentIndex() const {
+  if (!FOwner) return -1;
+  const auto& List = FOwner->FComponents;
+  const auto It = std::find(List.begin(), List.end(), this);
+  return It == List.end() ? -1 : static_cast<int>(It - List.begin());
+}
+
+TComponent* TComponent::FindComponent(const String& AName) const {
+  if (AName.empty()) return nullptr;
+  for (TComponent* C : FComponents)
+    if (SysUtils::SameText(C->FName, AName)) return C;
+  return nullptr;
+}
+
+void TComponent::InsertComponent(TComponent* AComponent) {
+  if (AComponent->FOwner) AComponent->FOwner->RemoveComponent(AComponent);
+  FComponents.push_back(AComponent);
+  AComponent->FOwner = this;
+  if (FDesigning) AComponent->SetDesigning(true);
+  Notification(AComponent, TOperation::opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* AComponent) {
+  const auto It = std::find(FComponents.begin(), FComponents.end(), AComponent);
+  if (It == FComponents.end()) return;
+  Notification(AComponent, TOperation::opRemove);
+  FComponents.erase(It);
+  AComponent->FOwner = nullptr;
+}
+
+void TComponent::SetDesigning(bool AValue) {
+  FDesigning = AValue;
+  for (TComponent* C : FComponents) C->SetDesigning(AValue);
+}
+
+void TComponent::Notification(TComponent* AComponent, TOperation AOperation) {
+  if (AOperation == TOperation::opRemove)
+    for (TComponent* C : FComponents)
+      if (C != AComponent) C->Notification(AComponent, AOperation);
+}
+
+TComponent* CreateComponent(TClass AClass, TComponent* AOwner) {
+  if (!AClass || !AClass->InheritsFrom(TComponent::ClassInfo()) || !AClass->Create)
+    throw SysUtils::EInvalidOperation("Cannot create a component of class " +
+                                      String(AClass ? AClass->Name : "nil"));
+  return static_cast<TComponent*>(AClass->Create(AOwner));
+}
+
+}  // namespace System::Classes

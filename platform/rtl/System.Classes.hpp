@@ -1,0 +1,241 @@
+// platform/rtl/System.Classes.hpp: persistent objects, string lists, pointer lists, collections,
+// components and events.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "System.Guards.hpp"
+#include "System.SysUtils.hpp"
+#include "System.TypInfo.hpp"
+
+namespace System::Classes {
+
+// An event: the code a program assigns and, at design time, the name of the handler that the
+// form's source declares. It counts as assigned when either is set.
+template <class... TArgs>
+class TEvent {
+ public:
+  using TCode = std::function<void(TArgs...)>;
+  TEvent() = default;
+  TEvent& operator=(TCode ACode) {
+    FCode = std::move(ACode);
+    return *this;
+  }
+  bool Assigned() const { return FCode != nullptr || !FHandlerName.empty(); }
+  explicit operator bool() const { return Assigned(); }
+  void operator()(TArgs... AArgs) const {
+    if (FCode) FCode(AArgs...);
+  }
+  const String& HandlerName() const { return FHandlerName; }
+  void SetHandlerName(const String& AName) { FHandlerName = AName; }
+
+ private:
+  TCode FCode;
+  String FHandlerName;
+};
+
+using TNotifyEvent = TEvent<TObject*>;
+KV_EXPORT PTypeInfo TypeInfoNotifyEvent();  // procedure(Sender: TObject) of object
+
+class KV_EXPORT TPersistent : public TObject {
+  KV_CLASS(TPersistent)
+ public:
+  ~TPersistent() override;
+  // Copies the content of ASource; raises EConvertError when the classes do not fit.
+  virtual void Assign(const TPersistent* ASource);
+
+ protected:
+  virtual void AssignTo(TPersistent* ADest) const;
+};
+
+class KV_EXPORT TStrings : public TPersistent {
+  KV_CLASS(TStrings)
+ public:
+  ~TStrings() override;
+  virtual int Count() const = 0;
+  virtual String Get(int AIndex) const = 0;
+  virtual void Put(int AIndex, const String& S);
+  virtual void Insert(int AIndex, const String& S) = 0;
+  virtual void Delete(int AIndex) = 0;
+  virtual void Clear() = 0;
+  virtual int Add(const String& S);
+  void AddStrings(const TStrings& AStrings);
+  // The index of the first line equal to S, ignoring letter case; -1 when none is.
+  virtual int IndexOf(const String& S) const;
+  void Assign(const TPersistent* ASource) override;
+  String operator[](int AIndex) const { return Get(AIndex); }
+
+  void BeginUpdate();
+  void EndUpdate();
+  int UpdateCount() const { return FUpdateCount; }
+
+  // Comma text, read: items separated by commas and, outside double quotes, by characters up
+  // to the blank; leading separators skipped; a quoted item holds doubled quotes for quotes and
+  // runs to the end of the text when never closed; a comma at the end adds an empty item; the
+  // text ends at its first NUL. Written: items joined by commas, an item holding a blank, a
+  // control character, a comma or a quote put in quotes with inner quotes doubled, an empty
+  // item written as "".
+  String CommaText() const;
+  void SetCommaText(const String& AValue);
+  // Lines joined with CR LF after each; read back at CR, LF or CR LF.
+  String Text() const;
+  void SetText(const String& AValue);
+
+ protected:
+  virtual void SetUpdateState(bool AUpdating);
+
+ private:
+  int FUpdateCount = 0;
+};
+
+class KV_EXPORT TStringList : public TStrings {
+  KV_CLASS(TStringList)
+ public:
+  TStringList();
+  ~TStringList() override;
+  int Count() const override;
+  String Get(int AIndex) const override;
+  void Put(int AIndex, const String& S) override;
+  void Insert(int AIndex, const String& S) override;
+  void Delete(int AIndex) override;
+  void Clear() override;
+  int Add(const String& S) override;
+
+  TNotifyEvent OnChange;  // after each change, once the update count is back at zero
+
+ protected:
+  void SetUpdateState(bool AUpdating) override;
+
+ private:
+  void Changed();
+  void CheckIndex(int AIndex, int ALimit) const;
+  std::vector<String> FList;
+};
+
+// A list of untyped pointers.
+class KV_EXPORT TList : public TObject {
+  KV_CLASS(TList)
+ public:
+  TList();
+  ~TList() override;
+  int Add(void* AItem);
+  void Clear();
+  void Delete(int AIndex);
+  int Count() const { return static_cast<int>(FList.size()); }
+  void* Items(int AIndex) const;
+
+ private:
+  std::vector<void*> FList;
+};
+
+class TCollection;
+
+class KV_EXPORT TCollectionItem : public TPersistent {
+  KV_CLASS(TCollectionItem)
+ public:
+  // Joins ACollection (when given) as its last item.
+  explicit TCollectionItem(TCollection* ACollection);
+  // Freeing an item removes it from its collection.
+  ~TCollectionItem() override;
+  TCollection* Collection() const { return FCollection; }
+  int Index() const;
+  void SetIndex(int AValue);
+  int ID() const { return FID; }
+  virtual String GetDisplayName() const;
+
+ protected:
+  // Tells the collection that this item (or, with AAllItems, the whole collection) changed.
+  void Changed(bool AAllItems);
+
+ private:
+  friend class TCollection;
+  TCollection* FCollection = nullptr;
+  int FID = 0;
+};
+
+class KV_EXPORT TCollection : public TPersistent {
+  KV_CLASS(TCollection)
+ public:
+  // AItemClass: the class of the items, whose factory Add calls with this collection as owner.
+  explicit TCollection(TClass AItemClass);
+  ~TCollection() override;
+  TCollectionItem* Add();
+  TCollectionItem* Insert(int AIndex);
+  void Delete(int AIndex);
+  void Clear();
+  void BeginUpdate();
+  void EndUpdate();
+  int UpdateCount() const { return FUpdateCount; }
+  int Count() const { return static_cast<int>(FItems.size()); }
+  TCollectionItem* Items(int AIndex) const;
+  TClass ItemClass() const { return FItemClass; }
+  // Replaces the content by copies of ASource's items (each item's Assign), in one update.
+  void Assign(const TPersistent* ASource) override;
+
+ protected:
+  // Runs after a change while no update is open; AItem is null when the whole collection changed.
+  virtual void Update(TCollectionItem* AItem);
+  void Changed();
+
+ private:
+  friend class TCollectionItem;
+  void InsertItem(TCollectionItem* AItem);
+  void RemoveItem(TCollectionItem* AItem);
+  TClass FItemClass;
+  std::vector<TCollectionItem*> FItems;
+  int FUpdateCount = 0;
+  int FNextID = 0;
+};
+
+enum class TOperation { opInsert, opRemove };
+
+class KV_EXPORT TComponent : public TPersistent {
+  KV_CLASS(TComponent)
+ public:
+  explicit TComponent(TComponent* AOwner);
+  // Frees every component it owns, the last one first, then leaves its owner.
+  ~TComponent() override;
+
+  TComponent* Owner() const { return FOwner; }
+  const String& Name() const { return FName; }
+  // Raises EComponentError for a name that is not an identifier or that a sibling already has.
+  virtual void SetName(const String& ANewName);
+  NativeInt Tag() const { return FTag; }
+  void SetTag(NativeInt AValue) { FTag = AValue; }
+
+  int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+  TComponent* Components(int AIndex) const;
+  int ComponentIndex() const;
+  TComponent* FindComponent(const String& AName) const;
+  void InsertComponent(TComponent* AComponent);
+  void RemoveComponent(TComponent* AComponent);
+
+  // Design mode: set on a component and every component it owns.
+  bool Designing() const { return FDesigning; }
+  void SetDesigning(bool AValue);
+  bool Destroying() const { return FDestroying; }
+
+ protected:
+  virtual void Notification(TComponent* AComponent, TOperation AOperation);
+
+ private:
+  TComponent* FOwner = nullptr;
+  String FName;
+  NativeInt FTag = 0;
+  std::vector<TComponent*> FComponents;
+  bool FDesigning = false;
+  bool FDestroying = false;
+};
+
+class KV_EXPORT EComponentError : public SysUtils::Exception {
+ public:
+  using Exception::Exception;
+  ~EComponentError() override;
+};
+
+// Creates a component of the given class with the given owner (the class's factory); raises
+// EInvalidOperation for a class that is not a component or has no factory.
+KV_EXPORT TComponent* CreateComponent(TClass AClass, TComponent* AOwner);
+
+}  // namespace System::Classes

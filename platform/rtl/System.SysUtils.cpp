@@ -1,0 +1,150 @@
+// platform/rtl/System.SysUtils.cpp: exceptions, formatting and text conversion routines.
+#include "System.SysUtils.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+
+namespace System::SysUtils {
+
+Exception::Exception(String AMessage) : FMessage(std::move(AMessage)) {}
+Exception::~Exception() = default;
+EConvertError::~EConvertError() = default;
+EListError::~EListError() = default;
+EResNotFound::~EResNotFound() = default;
+EInvalidOperation::~EInvalidOperation() = default;
+
+namespace {
+
+[[noreturn]] void RaiseFormatError(const String& AFormat) {
+  throw EConvertError("Format '" + AFormat + "' invalid or incompatible with argument");
+}
+
+int DigitValue(char C, bool AHex) {
+  if (C >= '0' && C <= '9') return C - '0';
+  if (!AHex) return -1;
+  if (C >= 'a' && C <= 'f') return C - 'a' + 10;
+  if (C >= 'A' && C <= 'F') return C - 'A' + 10;
+  return -1;
+}
+
+char AsciiUpper(char C) { return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 32) : C; }
+char AsciiLower(char C) { return (C >= 'A' && C <= 'Z') ? static_cast<char>(C + 32) : C; }
+
+}  // namespace
+
+String Format(const String& AFormat, std::initializer_list<TVarRec> AArgs) {
+  String Result;
+  Result.reserve(AFormat.size() + 16);
+  auto Arg = AArgs.begin();
+  for (std::size_t I = 0; I < AFormat.size(); ++I) {
+    const char C = AFormat[I];
+    if (C != '%') {
+      Result += C;
+      continue;
+    }
+    if (++I >= AFormat.size()) RaiseFormatError(AFormat);
+    const char Spec = AFormat[I];
+    if (Spec == '%') {
+      Result += '%';
+      continue;
+    }
+    if (Arg == AArgs.end()) RaiseFormatError(AFormat);
+    if (Spec == 'd' || Spec == 'D') {
+      const Int64* Value = std::get_if<Int64>(&*Arg);
+      if (!Value) RaiseFormatError(AFormat);
+      Result += std::to_string(*Value);
+    } else if (Spec == 's' || Spec == 'S') {
+      const String* Value = std::get_if<String>(&*Arg);
+      if (!Value) RaiseFormatError(AFormat);
+      Result += *Value;
+    } else {
+      RaiseFormatError(AFormat);
+    }
+    ++Arg;
+  }
+  return Result;
+}
+
+bool TryStrToInt(const String& S, Integer& AValue) {
+  std::size_t I = 0;
+  while (I < S.size() && S[I] == ' ') ++I;
+  bool Negative = false;
+  if (I < S.size() && (S[I] == '+' || S[I] == '-')) Negative = S[I++] == '-';
+  bool Hex = false;
+  if (I < S.size() && S[I] == '$') {
+    Hex = true;
+    ++I;
+  } else if (I + 1 < S.size() && S[I] == '0' && (S[I + 1] == 'x' || S[I + 1] == 'X')) {
+    Hex = true;
+    I += 2;
+  }
+  if (I >= S.size()) return false;
+  const std::int64_t Limit = Negative ? std::int64_t{INT32_MAX} + 1 : INT32_MAX;
+  std::int64_t Value = 0;
+  for (; I < S.size(); ++I) {
+    const int Digit = DigitValue(S[I], Hex);
+    if (Digit < 0) return false;
+    Value = Value * (Hex ? 16 : 10) + Digit;
+    if (Value > Limit) return false;
+  }
+  AValue = static_cast<Integer>(Negative ? -Value : Value);
+  return true;
+}
+
+Integer StrToInt(const String& S) {
+  Integer Value = 0;
+  if (!TryStrToInt(S, Value)) throw EConvertError("'" + S + "' is not a valid integer value");
+  return Value;
+}
+
+Integer StrToIntDef(const String& S, Integer ADefault) {
+  Integer Value = 0;
+  return TryStrToInt(S, Value) ? Value : ADefault;
+}
+
+String IntToStr(Int64 AValue) { return std::to_string(AValue); }
+
+String UpperCase(const String& S) {
+  String Result(S);
+  std::transform(Result.begin(), Result.end(), Result.begin(), AsciiUpper);
+  return Result;
+}
+
+String LowerCase(const String& S) {
+  String Result(S);
+  std::transform(Result.begin(), Result.end(), Result.begin(), AsciiLower);
+  return Result;
+}
+
+int CompareText(const String& S1, const String& S2) {
+  const std::size_t N = std::min(S1.size(), S2.size());
+  for (std::size_t I = 0; I < N; ++I) {
+    const auto A = static_cast<unsigned char>(AsciiLower(S1[I]));
+    const auto B = static_cast<unsigned char>(AsciiLower(S2[I]));
+    if (A != B) return A < B ? -1 : 1;
+  }
+  if (S1.size() == S2.size()) return 0;
+  return S1.size() < S2.size() ? -1 : 1;
+}
+
+bool SameText(const String& S1, const String& S2) {
+  return S1.size() == S2.size() && CompareText(S1, S2) == 0;
+}
+
+String Trim(const String& S) {
+  std::size_t First = 0;
+  std::size_t Last = S.size();
+  while (First < Last && static_cast<unsigned char>(S[First]) <= ' ') ++First;
+  while (Last > First && static_cast<unsigned char>(S[Last - 1]) <= ' ') --Last;
+  return S.substr(First, Last - First);
+}
+
+bool IsValidIdent(const String& S) {
+  if (S.empty()) return false;
+  const auto IsAlpha = [](char C) { return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_'; };
+  if (!IsAlpha(S[0])) return false;
+  return std::all_of(S.begin() + 1, S.end(), [&](char C) { return IsAlpha(C) || (C >= '0' && C <= '9'); });
+}
+
+}  // namespace System::SysUtils
