@@ -1,22 +1,39 @@
-# The two everyday commands: `make run` (the tour of the package in kivo-ide) and `make test`.
-.PHONY: all deps configure build run test clean
+# Everyday commands: `make run` (the tour of the package in kivo-ide) and `make test` (every test:
+# the plain build, then the sanitizer build with the brief fuzz runs). Also: `make fuzz` (long
+# fuzz runs), `make bench` (benchmarks into docs/performance.md).
+.PHONY: all deps build build-sanitize run test test-plain test-sanitize fuzz bench clean
+
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
 
 all: build
 
 deps:
 	@tools/install-deps.sh
 
-configure: deps
+build: deps
 	@cmake --preset default >/dev/null
-
-build: configure
 	@cmake --build --preset default
+
+build-sanitize: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize
 
 run: build
 	@build/bin/kivo-ide
 
-test: build
-	@ctest --preset default -j$$(nproc)
+test: test-plain test-sanitize
+
+test-plain: build
+	@ctest --preset default -j$(JOBS)
+
+test-sanitize: build-sanitize
+	@ctest --preset sanitize -j$(JOBS)
+
+fuzz: build-sanitize
+	@cmake -DKV_FUZZ_SECONDS=$(FUZZ_SECONDS) build-sanitize >/dev/null
+	@ctest --test-dir build-sanitize -R '^fuzz_' -j$(JOBS) --output-on-failure -V | grep -E 'stat::|Test #'
+	@cmake -DKV_FUZZ_SECONDS=30 build-sanitize >/dev/null
 
 clean:
 	rm -rf build build-*

@@ -16,7 +16,12 @@ function(kv_package TARGET STEM)
       $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/${dir}> $<INSTALL_INTERFACE:include/kivo>)
   endforeach()
   target_link_libraries(${TARGET} PUBLIC ${KV_LIBS})
-  target_link_options(${TARGET} PRIVATE -Wl,--no-undefined -Wl,--no-as-needed)
+  target_link_options(${TARGET} PRIVATE -Wl,--no-as-needed)
+  # Sanitizer runtimes live in the program, so only a plain build can insist on no undefined
+  # symbols in a library.
+  if(NOT KV_SANITIZE)
+    target_link_options(${TARGET} PRIVATE -Wl,--no-undefined)
+  endif()
 endfunction()
 
 # kv_test(NAME DIR LIBS lib...): one GoogleTest program from every source file of tests/DIR.
