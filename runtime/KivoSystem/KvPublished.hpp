@@ -1,0 +1,67 @@
+// runtime/KivoSystem/KvPublished.hpp: builders for the library's published-property tables:
+// accessors generated from a class's reader and writer, or from an event member's handler name.
+#pragma once
+
+#include "System.Classes.hpp"
+
+namespace KvPublished {
+
+using System::Int64;
+using System::String;
+using System::TObject;
+using System::TypInfo::TPropInfo;
+using System::TypInfo::TTypeInfoFn;
+
+// An ordinal property (integer, enumeration, Boolean) read and written through C's members.
+template <class C, auto Get, auto Set>
+constexpr TPropInfo OrdProp(const char* AName, TTypeInfoFn AType, Int64 ADefault) {
+  using TValue = decltype((std::declval<const C&>().*Get)());
+  return {.Name = AName,
+          .PropType = AType,
+          .GetOrd = [](const TObject* O) -> Int64 {
+            return static_cast<Int64>((static_cast<const C*>(O)->*Get)());
+          },
+          .SetOrd = [](TObject* O, Int64 V) { (static_cast<C*>(O)->*Set)(static_cast<TValue>(V)); },
+          .Default = ADefault,
+          .HasDefault = true};
+}
+
+// A text property.
+template <class C, auto Get, auto Set>
+constexpr TPropInfo StrProp(const char* AName) {
+  return {.Name = AName,
+          .PropType = &System::TypeInfoString,
+          .GetStr = [](const TObject* O) -> String { return (static_cast<const C*>(O)->*Get)(); },
+          .SetStr = [](TObject* O, const String& V) { (static_cast<C*>(O)->*Set)(V); }};
+}
+
+// An event: at design time it holds the name of its handler, which GetStr/SetStr read and write.
+template <class C, auto Member>
+constexpr TPropInfo EventProp(const char* AName, TTypeInfoFn AType) {
+  return {.Name = AName,
+          .PropType = AType,
+          .GetStr = [](const TObject* O) -> String {
+            return (static_cast<const C*>(O)->*Member).HandlerName();
+          },
+          .SetStr = [](TObject* O,
+                       const String& V) { (static_cast<C*>(O)->*Member).SetHandlerName(V); }};
+}
+
+// A property holding an object that C owns, Get returning its address: reading gives that
+// address, setting copies the given object's content into it (Assign).
+template <class C, auto Get>
+constexpr TPropInfo ObjectProp(const char* AName, TTypeInfoFn AType) {
+  return {.Name = AName,
+          .PropType = AType,
+          .GetOrd = [](const TObject* O) -> Int64 {
+            return reinterpret_cast<System::NativeInt>((static_cast<const C*>(O)->*Get)());
+          },
+          .SetOrd =
+              [](TObject* O, Int64 V) {
+                (static_cast<C*>(O)->*Get)()->Assign(
+                    reinterpret_cast<const System::Classes::TPersistent*>(
+                        static_cast<System::NativeInt>(V)));
+              }};
+}
+
+}  // namespace KvPublished

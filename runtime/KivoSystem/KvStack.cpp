@@ -1,0 +1,186 @@
+// runtime/KivoSystem/KvStack.cpp: the socket stack on the operating system's socket library, its
+// usage count, and address parsing.
+#include "KvStack.hpp"
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netdb.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "KvException.hpp"
+
+namespace KvStack {
+
+TKvStack* GStack = nullptr;
+TKvStackBSDBase* GBSDStack = nullptr;
+
+namespace {
+
+using namespace System::TypInfo;
+using KvSocketHandle::Id_IPv4;
+using KvSocketHandle::Id_IPv6;
+using System::Classes::TCollection;
+
+constexpr System::TTypeInfo LocalAddressInfo{
+    .Kind = tkClass,
+    .Name = "TKvStackLocalAddress",
+    .UnitName = "KvStack",
+    .Parent = &System::Classes::TCollectionItem::ClassInfo,
+    .Create = [](System::TObject* AOwner) -> System::TObject* {
+      return new TKvStackLocalAddress(static_cast<TCollection*>(AOwner));
+    }};
+constexpr System::TTypeInfo LocalAddressListInfo{
+    .Kind = tkClass,
+    .Name = "TKvStackLocalAddressList",
+    .UnitName = "KvStack",
+    .Parent = &TCollection::ClassInfo,
+    .Create = [](System::TObject*) -> System::TObject* { return new TKvStackLocalAddressList; }};
+constexpr System::TTypeInfo IPAddressInfo{.Kind = tkClass,
+                                          .Name = "TKvIPAddress",
+                                          .UnitName = "KvStack",
+                                          .Parent = &System::TObject::ClassInfo};
+constexpr System::TTypeInfo StackInfo{.Kind = tkClass,
+                                      .Name = "TKvStack",
+                                      .UnitName = "KvStack",
+                                      .Parent = &System::TObject::ClassInfo};
+constexpr System::TTypeInfo StackBSDBaseInfo{.Kind = tkClass,
+                                             .Name = "TKvStackBSDBase",
+                                             .UnitName = "KvStack",
+                                             .Parent = &TKvStack::ClassInfo};
+
+int UsageCounter = 0;
+TKvStackFactory StackFactory = nullptr;  // null: the operating system's stack
+
+// Text of an IPv4 or IPv6 socket address; empty for any other family.
+String AddressText(const sockaddr* AAddress) {
+  char Buffer[INET6_ADDRSTRLEN] = {};
+  const void* Raw = nullptr;
+  if (AAddress->sa_family == AF_INET)
+    Raw = &reinterpret_cast<const sockaddr_in*>(AAddress)->sin_addr;
+  else if (AAddress->sa_family == AF_INET6)
+    Raw = &reinterpret_cast<const sockaddr_in6*>(AAddress)->sin6_addr;
+  if (!Raw || !inet_ntop(AAddress->sa_family, Raw, Buffer, sizeof Buffer)) return String();
+  return Buffer;
+}
+
+class TKvStackOS : public TKvStackBSDBase {
+ public:
+  void FillLocalAddresses(TKvStackLocalAddressList& AAddresses) override {
+    ifaddrs* List = nullptr;
+    if (getifaddrs(&List) != 0) throw KvException::EKvSocketError("getifaddrs", errno);
+    System::TScopeExit FreeList([List] { freeifaddrs(List); });
+    System::TUpdateGuard<TCollection> Update(AAddresses);
+    for (const ifaddrs* Entry = List; Entry; Entry = Entry->ifa_next) {
+      if (!Entry->ifa_addr) continue;
+      const String Text = AddressText(Entry->ifa_addr);
+      if (Text.empty()) continue;
+      AAddresses.Add(Entry->ifa_addr->sa_family == AF_INET6 ? Id_IPv6 : Id_IPv4, Text);
+    }
+  }
+
+  void FillServiceNamesForPort(Word APort, System::Classes::TStrings& AList) override {
+    servent Entry{};
+    servent* Found = nullptr;
+    std::vector<char> Buffer(1024);
+    int Error = 0;
+    while ((Error = getservbyport_r(htons(APort), "tcp", &Entry, Buffer.data(), Buffer.size(),
+                                    &Found)) == ERANGE)
+      Buffer.resize(Buffer.size() * 2);
+    if (Error != 0 || !Found) return;
+    System::TUpdateGuard<System::Classes::TStrings> Update(AList);
+    AList.Add(Found->s_name);
+    for (char** Alias = Found->s_aliases; Alias && *Alias; ++Alias) AList.Add(*Alias);
+  }
+};
+
+}  // namespace
+
+KV_CLASS_IMPL(TKvStackLocalAddress, LocalAddressInfo)
+KV_CLASS_IMPL(TKvStackLocalAddressList, LocalAddressListInfo)
+KV_CLASS_IMPL(TKvIPAddress, IPAddressInfo)
+KV_CLASS_IMPL(TKvStack, StackInfo)
+KV_CLASS_IMPL(TKvStackBSDBase, StackBSDBaseInfo)
+
+// TKvStackLocalAddress, TKvStackLocalAddressList
+
+TKvStackLocalAddress::TKvStackLocalAddress(TCollection* ACollection)
+    : TCollectionItem(ACollection) {}
+TKvStackLocalAddress::~TKvStackLocalAddress() = default;
+
+TKvStackLocalAddressList::TKvStackLocalAddressList()
+    : TCollection(TKvStackLocalAddress::ClassInfo()) {}
+TKvStackLocalAddressList::~TKvStackLocalAddressList() = default;
+
+TKvStackLocalAddress* TKvStackLocalAddressList::GetAddress(int AIndex) const {
+  return static_cast<TKvStackLocalAddress*>(Items(AIndex));
+}
+
+TKvStackLocalAddress* TKvStackLocalAddressList::Add(TKvIPVersion AIPVersion,
+                                                    const String& AIPAddress) {
+  auto* Item = static_cast<TKvStackLocalAddress*>(TCollection::Add());
+  Item->FIPVersion = AIPVersion;
+  Item->FIPAddress = AIPAddress;
+  return Item;
+}
+
+// TKvIPAddress
+
+TKvIPAddress::TKvIPAddress(TKvIPVersion AAddrType, String AIPAsString)
+    : FAddrType(AAddrType), FIPAsString(std::move(AIPAsString)) {}
+TKvIPAddress::~TKvIPAddress() = default;
+
+std::unique_ptr<TKvIPAddress> TKvIPAddress::MakeAddressObject(const String& AIP) {
+  // inet_pton reads up to the first NUL; a text holding one is not an address as a whole.
+  if (AIP.find('\0') != String::npos) return nullptr;
+  in6_addr Raw{};
+  char Canonical[INET6_ADDRSTRLEN] = {};
+  if (inet_pton(AF_INET, AIP.c_str(), &Raw) == 1) {
+    inet_ntop(AF_INET, &Raw, Canonical, sizeof Canonical);
+    return std::unique_ptr<TKvIPAddress>(new TKvIPAddress(Id_IPv4, Canonical));
+  }
+  if (inet_pton(AF_INET6, AIP.c_str(), &Raw) == 1) {
+    inet_ntop(AF_INET6, &Raw, Canonical, sizeof Canonical);
+    return std::unique_ptr<TKvIPAddress>(new TKvIPAddress(Id_IPv6, Canonical));
+  }
+  return nullptr;
+}
+
+// TKvStack
+
+TKvStack::TKvStack() = default;
+TKvStack::~TKvStack() = default;
+TKvStackBSDBase::~TKvStackBSDBase() = default;
+
+void TKvStack::IncUsage() {
+  if (UsageCounter == 0) {
+    TKvStackBSDBase* Stack = StackFactory ? StackFactory() : CreateOSStack();
+    if (!Stack) throw KvException::EKvException("The socket stack could not be created");
+    GStack = Stack;
+    GBSDStack = Stack;
+  }
+  ++UsageCounter;
+}
+
+void TKvStack::DecUsage() {
+  if (UsageCounter == 0 || --UsageCounter > 0) return;
+  TKvStack* Stack = GStack;
+  GStack = nullptr;
+  GBSDStack = nullptr;
+  delete Stack;
+}
+
+int TKvStack::UsageCount() { return UsageCounter; }
+
+TKvStackFactory TKvStack::SetStackFactory(TKvStackFactory AFactory) {
+  if (UsageCounter > 0)
+    throw KvException::EKvException("The socket stack cannot be replaced while it is in use");
+  const TKvStackFactory Previous = StackFactory;
+  StackFactory = AFactory;
+  return Previous;
+}
+
+TKvStackBSDBase* CreateOSStack() { return new TKvStackOS; }
+
+}  // namespace KvStack
