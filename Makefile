@@ -35,5 +35,8 @@ fuzz: build-sanitize
 	@ctest --test-dir build-sanitize -R '^fuzz_' -j$(JOBS) --output-on-failure -V | grep -E 'stat::|Test #'
 	@cmake -DKV_FUZZ_SECONDS=30 build-sanitize >/dev/null
 
+bench: build
+	@build/bin/kivo-bench docs/performance.md --benchmark_min_time=0.2
+
 clean:
 	rm -rf build build-*
