@@ -1,0 +1,131 @@
+// tests/about/ShellExecuteTest.cpp: the shell's open call starts the opener named by BROWSER with
+// the text as its one argument, through no shell, and returns before the opener ends.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "Winapi.ShellAPI.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Winapi::ShellAPI;
+
+// A scratch folder with a recording opener: it waits until the test lets it go, then writes its
+// argument count and arguments, one a line.
+class ShellExecuteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Dir = fs::temp_directory_path() /
+          ("kv-shell-" + std::to_string(getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(Dir);
+    fs::create_directories(Dir);
+    Opener = Dir / "opener";
+    std::ofstream(Opener) << "#!/bin/sh\n"
+                          << "while [ ! -e '" << (Dir / "go").string()
+                          << "' ]; do sleep 0.02; done\n"
+                          << "{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '"
+                          << (Dir / "args.tmp").string() << "'\n"
+                          << "mv '" << (Dir / "args.tmp").string() << "' '"
+                          << (Dir / "args").string() << "'\n";
+    fs::permissions(Opener, fs::perms::owner_all);
+    const char* Old = std::getenv("BROWSER");
+    OldBrowser = Old ? Old : "";
+    HadBrowser = Old != nullptr;
+    setenv("BROWSER", Opener.c_str(), 1);
+  }
+  void TearDown() override {
+    if (HadBrowser)
+      setenv("BROWSER", OldBrowser.c_str(), 1);
+    else
+      unsetenv("BROWSER");
+    std::ofstream(Dir / "go");  // lets a stray opener finish
+    fs::remove_all(Dir);
+  }
+  // Lets the opener go and reads what it recorded (waits at most ten seconds).
+  std::string Recorded() {
+    std::ofstream(Dir / "go");
+    for (int I = 0; I < 1000 && !fs::exists(Dir / "args"); ++I)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream In(Dir / "args");
+    std::stringstream S;
+    S << In.rdbuf();
+    return S.str();
+  }
+  fs::path Dir, Opener;
+  std::string OldBrowser;
+  bool HadBrowser = false;
+};
+
+TEST_F(ShellExecuteTest, StartsTheOpenerWithTheTextAsOneArgumentAndDoesNotWait) {
+  const std::string Text = "https://kivo.example.org/a b;$(touch pwned)'\"|`id`";
+  // The opener blocks until "go" exists, so returning at all shows that the call did not wait.
+  EXPECT_GT(ShellExecuteW(0, nullptr, Text.c_str(), nullptr, nullptr, SW_HIDE), 32);
+  EXPECT_EQ(Recorded(), "1\n" + Text + "\n");
+  EXPECT_FALSE(fs::exists(Dir / "pwned"));
+  EXPECT_FALSE(fs::exists("pwned"));
+}
+
+TEST_F(ShellExecuteTest, TheOpenerRunsInTheGivenDirectory) {
+  std::ofstream(Opener) << "#!/bin/sh\npwd > '" << (Dir / "args").string() << "'\n";
+  fs::create_directories(Dir / "work");
+  EXPECT_GT(ShellExecuteW(0, "open", "x", "", (Dir / "work").c_str(), SW_SHOWNORMAL), 32);
+  EXPECT_EQ(Recorded(), fs::canonical(Dir / "work").string() + "\n");
+}
+
+TEST_F(ShellExecuteTest, RefusalsAndFailuresAnswerAnErrorValue) {
+  std::ofstream(Dir / "plain") << "#!/bin/sh\n";  // not executable
+  std::ofstream(Dir / "garbage") << std::string("\x01\x02\x03\x04", 4);
+  fs::permissions(Dir / "garbage", fs::perms::owner_all);
+  struct Case {
+    const char* Browser;  // null: the recording opener
+    const char* Operation;
+    const char* File;
+    const char* Parameters;
+    System::NativeInt Expected;
+  };
+  const std::string Plain = (Dir / "plain").string(), Garbage = (Dir / "garbage").string();
+  const Case Cases[] = {
+      {nullptr, nullptr, "", nullptr, SE_ERR_FNF},
+      {nullptr, nullptr, nullptr, nullptr, SE_ERR_FNF},
+      {nullptr, nullptr, "--help", nullptr, SE_ERR_FNF},
+      {nullptr, "print", "https://kivo.example.org/", nullptr, SE_ERR_NOASSOC},
+      {nullptr, nullptr, "https://kivo.example.org/", "-x", SE_ERR_NOASSOC},
+      {"/nonexistent/opener", nullptr, "https://kivo.example.org/", nullptr, SE_ERR_NOASSOC},
+      {"kv-no-such-opener", nullptr, "https://kivo.example.org/", nullptr, SE_ERR_NOASSOC},
+      {Plain.c_str(), nullptr, "https://kivo.example.org/", nullptr, SE_ERR_NOASSOC},
+      {Garbage.c_str(), nullptr, "https://kivo.example.org/", nullptr, SE_ERR_FNF},
+  };
+  for (const Case& C : Cases) {
+    if (C.Browser) setenv("BROWSER", C.Browser, 1);
+    EXPECT_EQ(ShellExecuteW(0, C.Operation, C.File, C.Parameters, nullptr, SW_HIDE), C.Expected)
+        << (C.Browser ? C.Browser : "recorder") << " " << (C.File ? C.File : "(null)");
+    setenv("BROWSER", Opener.c_str(), 1);
+  }
+  std::ofstream(Dir / "go");
+  EXPECT_FALSE(fs::exists(Dir / "args"));  // nothing was started for a refused call
+}
+
+System::NativeInt RecordingHook(HWND, const char*, const char* AFile, const char*, const char*,
+                                int AShowCmd) {
+  return AFile[0] == 'x' && AShowCmd == SW_HIDE ? 77 : 5;
+}
+
+TEST_F(ShellExecuteTest, AHookTakesThePlaceOfTheOpener) {
+  const TShellExecuteHook Old = SetShellExecuteHook(&RecordingHook);
+  EXPECT_EQ(Old, nullptr);
+  EXPECT_EQ(ShellExecuteW(0, nullptr, "xyz", nullptr, nullptr, SW_HIDE), 77);
+  EXPECT_EQ(SetShellExecuteHook(nullptr), &RecordingHook);
+  std::ofstream(Dir / "go");
+  EXPECT_FALSE(fs::exists(Dir / "args"));
+}
+
+}  // namespace
