@@ -1,0 +1,42 @@
+// host/serve/DesignSession.hpp: what the browser designer asks of the IDE: the designed form, the
+// palette, the inspector, verbs and the IDE's About box. Called on the UI thread only; errors are
+// exceptions whose message the page shows.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace Serve {
+
+class TDesignSession {
+ public:
+  virtual ~TDesignSession() = default;
+
+  // {"name", "class", "file" (empty for the demo form), "modified"}.
+  virtual nlohmann::json FormInfo() = 0;
+  // [{"name", "class"}] in the form's order.
+  virtual nlohmann::json Components() = 0;
+  // [{"name", "value", "dialog": bool, "readOnly": bool, "values": [...]}] of one component.
+  virtual nlohmann::json Inspect(const std::string& AComponent) = 0;
+  // [{"page", "components": [{"class", "bitmap": bool}]}] in palette order.
+  virtual nlohmann::json Palette() = 0;
+  // [{"title", "description", "license"}]: the IDE About box's entries.
+  virtual nlohmann::json AboutEntries() = 0;
+  // [text] of the component editor's verbs.
+  virtual nlohmann::json Verbs(const std::string& AComponent) = 0;
+  // A palette bitmap or a picture resource of the package, as a bitmap file; empty when none.
+  virtual std::string Bitmap(const std::string& AClassName) = 0;
+  virtual std::string Picture(const std::string& AResourceName) = 0;
+
+  // Design actions. Those that open a dialog return when it has closed.
+  virtual std::string AddComponent(const std::string& AClassName) = 0;  // the new name
+  virtual void DeleteComponent(const std::string& AComponent) = 0;
+  virtual void RenameComponent(const std::string& AComponent, const std::string& ANewName) = 0;
+  virtual void SetProperty(const std::string& AComponent, const std::string& AProperty,
+                           const std::string& AText) = 0;
+  virtual void EditProperty(const std::string& AComponent, const std::string& AProperty) = 0;
+  virtual void RunVerb(const std::string& AComponent, int AIndex) = 0;
+  virtual std::string Save() = 0;  // a line saying what was written
+};
+
+}  // namespace Serve

@@ -1,0 +1,236 @@
+// host/serve/Designer.cpp: request dispatch on the UI thread and the dialog's input source.
+#include "Designer.hpp"
+
+#include <stdexcept>
+
+namespace Serve {
+namespace {
+
+using nlohmann::json;
+
+std::string Text(const json& AArgs, const char* AKey) {
+  const auto It = AArgs.find(AKey);
+  if (It == AArgs.end() || !It->is_string())
+    throw std::invalid_argument(std::string("The request lacks its \"") + AKey + "\" text.");
+  return It->get<std::string>();
+}
+
+int Number(const json& AArgs, const char* AKey) {
+  const auto It = AArgs.find(AKey);
+  if (It == AArgs.end() || !It->is_number_integer())
+    throw std::invalid_argument(std::string("The request lacks its \"") + AKey + "\" number.");
+  return It->get<int>();
+}
+
+const json* FindControl(const json& ASnapshot, const std::string& AName) {
+  const auto Controls = ASnapshot.find("controls");
+  if (Controls == ASnapshot.end() || !Controls->is_array()) return nullptr;
+  for (const json& C : *Controls)
+    if (C.value("name", "") == AName) return &C;
+  return nullptr;
+}
+
+// A text that goes into an input-script line: quoted, with its quotes and backslashes escaped.
+std::string Quoted(const std::string& AText) {
+  std::string Out = "\"";
+  for (const char C : AText) {
+    if (static_cast<unsigned char>(C) < 0x20 || C == 0x7f)
+      throw std::invalid_argument("A typed text cannot hold control characters.");
+    if (C == '"' || C == '\\') Out += '\\';
+    Out += C;
+  }
+  return Out + '"';
+}
+
+std::string DialogName(const json& ASnapshot) {
+  const std::string Caption = ASnapshot.value("caption", "");
+  return Caption.empty() ? "A dialog" : "The dialog \"" + Caption + "\"";
+}
+
+}  // namespace
+
+std::string InputLine(const json& AAction, const json& ASnapshot) {
+  const std::string Action = Text(AAction, "action");
+  if (Action == "close") return "close";
+  if (Action == "key") {
+    const std::string Key = Text(AAction, "key");
+    if (Key != "Enter" && Key != "Escape" && Key != "Tab")
+      throw std::invalid_argument("Only Enter, Escape and Tab can be pressed, not \"" + Key +
+                                  "\".");
+    return "key " + Key;
+  }
+  const bool Indexed = Action == "select" || Action == "pick";
+  const bool Typed = Action == "type" || Action == "paste";
+  if (!Indexed && !Typed && Action != "click" && Action != "clear")
+    throw std::invalid_argument("Unknown input action \"" + Action + "\".");
+  const std::string Name = Text(AAction, "name");
+  const json* Control = FindControl(ASnapshot, Name);
+  if (Control == nullptr)
+    throw std::invalid_argument("The dialog has no control \"" + Name + "\".");
+  if (!Control->value("visible", true) || !Control->value("enabled", true))
+    throw std::invalid_argument("The control \"" + Name + "\" is disabled.");
+  std::string Line = Action + " " + Name;
+  if (Indexed) Line += " " + std::to_string(Number(AAction, "index"));
+  if (Typed) Line += " " + Quoted(Text(AAction, "text"));
+  return Line;
+}
+
+TDesigner::TDesigner(TDesignSession& ASession, TUiQueue& AQueue)
+    : FSession(ASession), FQueue(AQueue) {}
+
+void TDesigner::Run() {
+  while (!FStopped) {
+    std::optional<TUiRequestPtr> Next = FQueue.Take();
+    if (!Next) break;
+    Dispatch(*Next);
+  }
+  FStopped = true;
+}
+
+std::string TDesigner::NextInput(const std::string& ASnapshot) {
+  FInDialog = true;
+  FDialog = json::parse(ASnapshot, nullptr, false);
+  if (FDialog.is_discarded()) FDialog = json::object();
+  if (FPending) {
+    FPending->Answer(JsonReply(State(FPending->Tab())));
+    FPending.reset();
+  }
+  while (!FStopped) {
+    std::optional<TUiRequestPtr> Next = FQueue.Take();
+    if (!Next) break;
+    const TUiRequestPtr& R = *Next;
+    if (AnswerRead(R)) continue;
+    if (R->Route() != "input") {
+      R->Answer(ErrorReply(
+          409, R->Tab() == FDialogTab
+                   ? DialogName(FDialog) + " is open: close it first."
+                   : DialogName(FDialog) + " is open in another tab: close it there first."));
+      continue;
+    }
+    if (R->Tab() != FDialogTab) {
+      R->Answer(ErrorReply(409, DialogName(FDialog) + " belongs to another tab."));
+      continue;
+    }
+    try {
+      std::string Line = InputLine(R->Args(), FDialog);
+      FPending = R;
+      ++FRevision;
+      return Line;
+    } catch (const std::exception& E) {
+      R->Answer(ErrorReply(400, E.what()));
+    }
+  }
+  FStopped = true;
+  return "close";
+}
+
+void TDesigner::Dispatch(const TUiRequestPtr& ARequest) {
+  if (AnswerRead(ARequest)) return;
+  if (ARequest->Route() == "input") {
+    ARequest->Answer(ErrorReply(409, "No dialog is open."));
+    return;
+  }
+  RunDesignAction(ARequest);
+}
+
+bool TDesigner::AnswerRead(const TUiRequestPtr& ARequest) {
+  const std::string& Route = ARequest->Route();
+  const json& Args = ARequest->Args();
+  try {
+    if (Route == "state") {
+      ARequest->Answer(JsonReply(State(ARequest->Tab())));
+    } else if (Route == "palette") {
+      ARequest->Answer(JsonReply(FSession.Palette()));
+    } else if (Route == "about") {
+      ARequest->Answer(JsonReply(FSession.AboutEntries()));
+    } else if (Route == "verbs") {
+      ARequest->Answer(JsonReply(FSession.Verbs(Text(Args, "component"))));
+    } else if (Route == "bitmap" || Route == "picture") {
+      const std::string Name = Text(Args, "name");
+      std::string Bytes = Route == "bitmap" ? FSession.Bitmap(Name) : FSession.Picture(Name);
+      if (Bytes.empty())
+        ARequest->Answer(ErrorReply(404, "No picture \"" + Name + "\"."));
+      else
+        ARequest->Answer(TReply{200, std::move(Bytes), "image/bmp"});
+    } else {
+      return false;
+    }
+  } catch (const std::exception& E) {
+    ARequest->Answer(ErrorReply(400, E.what()));
+  }
+  return true;
+}
+
+void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
+  const std::string& Route = ARequest->Route();
+  const json& Args = ARequest->Args();
+  FPending = ARequest;
+  FDialogTab = ARequest->Tab();
+  std::string Said;
+  try {
+    if (Route == "select") {
+      const std::string Name = Text(Args, "name");
+      bool Known = Name.empty();
+      for (const json& C : FSession.Components()) Known = Known || C.value("name", "") == Name;
+      if (!Known) throw std::invalid_argument("The form has no component \"" + Name + "\".");
+      FSelected = Name;
+    } else if (Route == "add") {
+      FSelected = FSession.AddComponent(Text(Args, "class"));
+    } else if (Route == "delete") {
+      const std::string Name = Text(Args, "name");
+      FSession.DeleteComponent(Name);
+      if (FSelected == Name) FSelected.clear();
+    } else if (Route == "rename") {
+      const std::string Name = Text(Args, "name");
+      const std::string NewName = Text(Args, "newName");
+      FSession.RenameComponent(Name, NewName);
+      if (FSelected == Name) FSelected = NewName;
+    } else if (Route == "set") {
+      FSession.SetProperty(Text(Args, "component"), Text(Args, "property"), Text(Args, "value"));
+    } else if (Route == "edit" || Route == "verb") {
+      FFormState = FreshState();
+      if (Route == "edit")
+        FSession.EditProperty(Text(Args, "component"), Text(Args, "property"));
+      else
+        FSession.RunVerb(Text(Args, "component"), Number(Args, "index"));
+    } else if (Route == "save") {
+      Said = FSession.Save();
+    } else {
+      throw std::invalid_argument("Unknown request \"" + Route + "\".");
+    }
+    FInDialog = false;
+    ++FRevision;
+    if (FPending) {
+      json Reply = State(FPending->Tab());
+      if (!Said.empty()) Reply["message"] = Said;
+      FPending->Answer(JsonReply(Reply));
+    }
+  } catch (const std::exception& E) {
+    if (FPending) FPending->Answer(ErrorReply(400, E.what()));
+  }
+  FPending.reset();
+  FInDialog = false;
+  FDialog = nullptr;
+  FFormState = nullptr;
+}
+
+json TDesigner::FreshState() {
+  json Components = FSession.Components();
+  bool Known = false;
+  for (const json& C : Components) Known = Known || C.value("name", "") == FSelected;
+  if (!Known) FSelected.clear();
+  return json{{"form", FSession.FormInfo()},
+              {"components", std::move(Components)},
+              {"selected", FSelected},
+              {"inspector", FSelected.empty() ? json::array() : FSession.Inspect(FSelected)}};
+}
+
+json TDesigner::State(const std::string& ATab) {
+  json S = FInDialog && FFormState.is_object() ? FFormState : FreshState();
+  S["revision"] = FRevision;
+  S["dialog"] = FInDialog ? FDialog : json(nullptr);
+  S["dialogHere"] = FInDialog && ATab == FDialogTab;
+  return S;
+}
+
+}  // namespace Serve

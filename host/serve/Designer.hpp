@@ -1,0 +1,49 @@
+// host/serve/Designer.hpp: the UI thread's side of the browser designer. It takes the page's
+// requests from the queue, runs them against the design session, and while a modal dialog waits
+// it is the dialog's input source: the page's clicks, typing and keys become input-script lines.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "DesignSession.hpp"
+#include "UiQueue.hpp"
+
+namespace Serve {
+
+class TDesigner {
+ public:
+  TDesigner(TDesignSession& ASession, TUiQueue& AQueue);
+
+  // Serves requests until the queue stops.
+  void Run();
+
+  // Called by the application's input source while a modal form waits, with that form's
+  // snapshot; returns the next input-script line. Once the queue stops it returns "close".
+  std::string NextInput(const std::string& ASnapshot);
+
+ private:
+  void Dispatch(const TUiRequestPtr& ARequest);
+  void RunDesignAction(const TUiRequestPtr& ARequest);
+  bool AnswerRead(const TUiRequestPtr& ARequest);  // false: not a read
+  nlohmann::json State(const std::string& ATab);
+  nlohmann::json FreshState();
+
+  TDesignSession& FSession;
+  TUiQueue& FQueue;
+  TUiRequestPtr FPending;  // answered when the dialog next waits or the action ends
+  bool FInDialog = false;
+  std::string FDialogTab;     // the tab that opened the dialog
+  nlohmann::json FDialog;     // the waiting dialog's last snapshot
+  nlohmann::json FFormState;  // the form's state when the dialog opened
+  std::string FSelected;
+  unsigned FRevision = 0;
+  bool FStopped = false;
+};
+
+// The input-script line for one action of the page ({"action", "name", "index", "text",
+// "key"}), checked against the dialog's snapshot: a control it lacks, or one that is hidden or
+// disabled, is refused with a message for the page. Raises std::invalid_argument.
+std::string InputLine(const nlohmann::json& AAction, const nlohmann::json& ASnapshot);
+
+}  // namespace Serve

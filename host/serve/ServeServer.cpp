@@ -1,0 +1,129 @@
+// host/serve/ServeServer.cpp: request checks, the page's files and the API routes.
+#include "ServeServer.hpp"
+
+#include <httplib.h>
+
+#include <stdexcept>
+
+#include "ServeGuard.hpp"
+#include "WebFiles.hpp"
+
+namespace Serve {
+namespace {
+
+constexpr const char* TokenHeader = "X-Kivo-Token";
+constexpr const char* TabHeader = "X-Kivo-Tab";
+
+void Refuse(httplib::Response& ARes, int AStatus, const std::string& AMessage) {
+  const TReply R = ErrorReply(AStatus, AMessage);
+  ARes.status = R.Status;
+  ARes.set_content(R.Body, R.ContentType);
+}
+
+void Send(httplib::Response& ARes, const TReply& AReply) {
+  ARes.status = AReply.Status;
+  ARes.set_content(AReply.Body, AReply.ContentType);
+}
+
+std::string Given(const httplib::Request& AReq) {
+  if (AReq.has_header(TokenHeader)) return AReq.get_header_value(TokenHeader);
+  return AReq.get_param_value("t");
+}
+
+// The page's own address with its token put where the page refers to its files.
+std::string IndexPage(std::string_view ATemplate, const std::string& AToken) {
+  std::string Page(ATemplate);
+  static const std::string Mark = "{{TOKEN}}";
+  for (size_t At = Page.find(Mark); At != std::string::npos; At = Page.find(Mark, At))
+    Page.replace(At, Mark.size(), AToken);
+  return Page;
+}
+
+}  // namespace
+
+TServeServer::TServeServer(TUiQueue& AQueue, std::string AToken, int APort)
+    : FQueue(AQueue), FToken(std::move(AToken)), FServer(std::make_unique<httplib::Server>()) {
+  Route();
+  if (APort == 0)
+    FPort = FServer->bind_to_any_port("127.0.0.1");
+  else
+    FPort = FServer->bind_to_port("127.0.0.1", APort) ? APort : -1;
+  if (FPort <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(APort));
+}
+
+TServeServer::~TServeServer() { Stop(); }
+
+std::string TServeServer::Address() const {
+  return "http://127.0.0.1:" + std::to_string(FPort) + "/?t=" + FToken;
+}
+
+void TServeServer::Start() {
+  FListener = std::thread([this] { FServer->listen_after_bind(); });
+}
+
+void TServeServer::Stop() {
+  FServer->stop();
+  if (FListener.joinable()) FListener.join();
+}
+
+void TServeServer::Route() {
+  FServer->set_pre_routing_handler([this](const httplib::Request& Req, httplib::Response& Res) {
+    Res.set_header("Cache-Control", "no-store");
+    Res.set_header("Referrer-Policy", "no-referrer");
+    Res.set_header("X-Content-Type-Options", "nosniff");
+    Res.set_header("X-Frame-Options", "DENY");
+    Res.set_header("Content-Security-Policy",
+                   "default-src 'self'; img-src 'self'; style-src 'self'; script-src 'self'; "
+                   "connect-src 'self'; frame-ancestors 'none'");
+    if (!IsOwnHost(Req.get_header_value("Host"), FPort)) {
+      Refuse(Res, 403, "This server answers only to 127.0.0.1 and localhost.");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    if (!IsOwnOrigin(Req.get_header_value("Origin"), FPort)) {
+      Refuse(Res, 403, "Requests from another origin are refused.");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    if (!SameToken(Given(Req), FToken)) {
+      Refuse(Res, 403,
+             "The request lacks the designer's token: open the address kivo-ide printed.");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+
+  FServer->Get("/", [this](const httplib::Request&, httplib::Response& Res) {
+    const TWebFile* Index = FindWebFile("/index.html");
+    Res.set_content(IndexPage(Index->Bytes, FToken), std::string(Index->Type));
+  });
+  FServer->Get(R"(/(\w+\.(js|css|svg)))", [](const httplib::Request& Req, httplib::Response& Res) {
+    const TWebFile* File = FindWebFile("/" + Req.matches[1].str());
+    if (File == nullptr) return Refuse(Res, 404, "No such file.");
+    Res.set_content(std::string(File->Bytes), std::string(File->Type));
+  });
+
+  // Images are fetched by the page's <img> elements, which can carry the token only in the URL.
+  FServer->Get(
+      R"(/api/(bitmap|picture))", [this](const httplib::Request& Req, httplib::Response& Res) {
+        Send(Res,
+             FQueue.Post(std::make_shared<TUiRequest>(
+                 Req.matches[1].str(), "", nlohmann::json{{"name", Req.get_param_value("name")}})));
+      });
+  FServer->Get(R"(/api/(state|palette|about|verbs))",
+               [this](const httplib::Request& Req, httplib::Response& Res) {
+                 nlohmann::json Args = nlohmann::json::object();
+                 for (const auto& [Key, Value] : Req.params)
+                   if (Key != "t") Args[Key] = Value;
+                 Send(Res, FQueue.Post(std::make_shared<TUiRequest>(
+                               Req.matches[1].str(), Req.get_header_value(TabHeader), Args)));
+               });
+  FServer->Post(R"(/api/(\w+))", [this](const httplib::Request& Req, httplib::Response& Res) {
+    if (Req.get_header_value("Content-Type").rfind("application/json", 0) != 0)
+      return Refuse(Res, 415, "The request body must be JSON.");
+    nlohmann::json Args = nlohmann::json::parse(Req.body, nullptr, false);
+    if (!Args.is_object()) return Refuse(Res, 400, "The request body is not a JSON object.");
+    Send(Res, FQueue.Post(std::make_shared<TUiRequest>(Req.matches[1].str(),
+                                                       Req.get_header_value(TabHeader), Args)));
+  });
+}
+
+}  // namespace Serve

@@ -1,0 +1,196 @@
+// tests/web/ServeTest.cpp: the browser designer's server without a browser: who may talk to it,
+// the hand-over to the UI thread, and a dialog that holds the form for the tab that opened it.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <thread>
+
+#include "Designer.hpp"
+#include "ServeGuard.hpp"
+#include "ServeServer.hpp"
+
+namespace {
+
+using nlohmann::json;
+
+TEST(ServeGuard, TokensAndNames) {
+  const std::string T = Serve::NewToken();
+  EXPECT_EQ(T.size(), 64u);
+  EXPECT_NE(T, Serve::NewToken());
+  EXPECT_TRUE(Serve::SameToken(T, T));
+  EXPECT_FALSE(Serve::SameToken(T.substr(0, 63), T));
+  EXPECT_FALSE(Serve::SameToken(T + "0", T));
+  EXPECT_FALSE(Serve::SameToken("", T));
+  EXPECT_FALSE(Serve::SameToken("", ""));
+
+  struct {
+    const char* Host;
+    bool Own;
+  } const Hosts[] = {{"127.0.0.1:8080", true},  {"localhost:8080", true},
+                     {"127.0.0.1:8081", false}, {"127.0.0.1", false},
+                     {"evil.test:8080", false}, {"127.0.0.1:8080.evil.test", false}};
+  for (const auto& C : Hosts) EXPECT_EQ(Serve::IsOwnHost(C.Host, 8080), C.Own) << C.Host;
+  EXPECT_TRUE(Serve::IsOwnOrigin("", 8080));
+  EXPECT_TRUE(Serve::IsOwnOrigin("http://127.0.0.1:8080", 8080));
+  EXPECT_FALSE(Serve::IsOwnOrigin("https://127.0.0.1:8080", 8080));
+  EXPECT_FALSE(Serve::IsOwnOrigin("http://evil.test:8080", 8080));
+  EXPECT_FALSE(Serve::IsOwnOrigin("null", 8080));
+}
+
+TEST(ServeInput, LinesFromActions) {
+  const json Snapshot = json::parse(R"({"controls":[
+    {"name":"edtPort","enabled":true,"visible":true},
+    {"name":"btnDelete","enabled":false,"visible":true},
+    {"name":"lbBindings","enabled":true,"visible":true}]})");
+  EXPECT_EQ(
+      Serve::InputLine({{"action", "type"}, {"name", "edtPort"}, {"text", " 8\"0\\ "}}, Snapshot),
+      R"(type edtPort " 8\"0\\ ")");
+  EXPECT_EQ(
+      Serve::InputLine({{"action", "select"}, {"name", "lbBindings"}, {"index", 1}}, Snapshot),
+      "select lbBindings 1");
+  EXPECT_EQ(Serve::InputLine({{"action", "key"}, {"key", "Enter"}}, Snapshot), "key Enter");
+  EXPECT_EQ(Serve::InputLine({{"action", "close"}}, Snapshot), "close");
+  const json Refused[] = {{{"action", "click"}, {"name", "btnDelete"}},
+                          {{"action", "click"}, {"name", "btnMissing"}},
+                          {{"action", "type"}, {"name", "edtPort"}, {"text", "8\n0"}},
+                          {{"action", "key"}, {"key", "F1"}},
+                          {{"action", "dump"}},
+                          {{"action", "select"}, {"name", "lbBindings"}}};
+  for (const json& A : Refused)
+    EXPECT_THROW(Serve::InputLine(A, Snapshot), std::invalid_argument) << A.dump();
+}
+
+// A design session with one component whose Bindings editor opens a small dialog: a port box
+// and an OK button, worked through the designer's input lines.
+class TFakeSession : public Serve::TDesignSession {
+ public:
+  Serve::TDesigner* Designer = nullptr;
+  std::string Bindings = "0.0.0.0:80";
+
+  json FormInfo() override { return {{"name", "DataModule1"}, {"modified", false}}; }
+  json Components() override { return json::array({{{"name", "KvTCPServer1"}}}); }
+  json Inspect(const std::string&) override {
+    return json::array({{{"name", "Bindings"}, {"value", Bindings}, {"dialog", true}}});
+  }
+  json Palette() override { return json::array(); }
+  json AboutEntries() override { return json::array(); }
+  json Verbs(const std::string&) override { return json::array({"About"}); }
+  std::string Bitmap(const std::string& A) override { return A == "TKvTCPServer" ? "BM" : ""; }
+  std::string Picture(const std::string&) override { return ""; }
+  std::string AddComponent(const std::string&) override { return "X"; }
+  void DeleteComponent(const std::string&) override {}
+  void RenameComponent(const std::string&, const std::string&) override {}
+  void SetProperty(const std::string&, const std::string&, const std::string& T) override {
+    Bindings = T;
+  }
+  void RunVerb(const std::string&, int) override {}
+  std::string Save() override { return "saved"; }
+  void EditProperty(const std::string&, const std::string&) override {
+    std::string Port;
+    for (;;) {
+      const json Snapshot = {{"caption", "KvTCPServer1"},
+                             {"controls",
+                              {{{"name", "edtPort"}, {"text", Port}, {"enabled", true}},
+                               {{"name", "btnDelete"}, {"enabled", false}},
+                               {{"name", "btnOk"}, {"enabled", true}}}}};
+      const std::string Line = Designer->NextInput(Snapshot.dump());
+      if (Line.rfind("type edtPort ", 0) == 0) Port += Line.substr(14, Line.size() - 15);
+      if (Line == "click btnOk" || Line == "key Enter") Bindings = "0.0.0.0:" + Port;
+      if (Line == "click btnOk" || Line == "key Enter" || Line == "close") return;
+    }
+  }
+};
+
+class ServeServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Session.Designer = &Designer;
+    Server.Start();
+    UiThread = std::thread([this] { Designer.Run(); });
+  }
+  void TearDown() override {
+    Queue.Stop();
+    UiThread.join();
+    Server.Stop();
+  }
+  httplib::Result Call(const std::string& AMethod, const std::string& APath, const json& ABody,
+                       const std::string& ATab, httplib::Headers AHeaders = {}) {
+    httplib::Client C("127.0.0.1", Server.Port());
+    AHeaders.emplace("X-Kivo-Token", Token);
+    AHeaders.emplace("X-Kivo-Tab", ATab);
+    if (AMethod == "GET") return C.Get(APath, AHeaders);
+    return C.Post(APath, AHeaders, ABody.dump(), "application/json");
+  }
+  static json Body(const httplib::Result& R) { return json::parse(R->body); }
+
+  TFakeSession Session;
+  Serve::TUiQueue Queue;
+  Serve::TDesigner Designer{Session, Queue};
+  std::string Token = Serve::NewToken();
+  Serve::TServeServer Server{Queue, Token, 0};
+  std::thread UiThread;
+};
+
+TEST_F(ServeServerTest, RefusesStrangers) {
+  httplib::Client C("127.0.0.1", Server.Port());
+  EXPECT_EQ(C.Get("/")->status, 403);
+  EXPECT_EQ(C.Get("/?t=" + Token.substr(1))->status, 403);
+  EXPECT_EQ(C.Get("/api/state")->status, 403);
+  EXPECT_EQ(Call("GET", "/api/state", {}, "a", {{"Host", "evil.test"}})->status, 403);
+  EXPECT_EQ(Call("GET", "/api/state", {}, "a", {{"Origin", "http://evil.test"}})->status, 403);
+  EXPECT_EQ(Call("GET", "/api/add", {}, "a")->status, 404);  // design actions are POSTs only
+  const auto Page = C.Get("/?t=" + Token);
+  ASSERT_EQ(Page->status, 200);
+  EXPECT_NE(Page->body.find("app.js?t=" + Token), std::string::npos);
+  EXPECT_EQ(Page->get_header_value("Referrer-Policy"), "no-referrer");
+  EXPECT_EQ(Server.Address().rfind("http://127.0.0.1:", 0), 0u);
+  EXPECT_EQ(C.Get("/api/bitmap?name=TKvTCPServer&t=" + Token)->get_header_value("Content-Type"),
+            "image/bmp");
+  EXPECT_EQ(C.Get("/api/bitmap?name=TNone&t=" + Token)->status, 404);
+}
+
+TEST_F(ServeServerTest, DialogHoldsTheFormForItsTab) {
+  EXPECT_EQ(Call("POST", "/api/select", {{"name", "Nope"}}, "a")->status, 400);
+  ASSERT_EQ(Call("POST", "/api/select", {{"name", "KvTCPServer1"}}, "a")->status, 200);
+  EXPECT_EQ(Call("POST", "/api/input", {{"action", "close"}}, "a")->status, 409);
+
+  auto R =
+      Call("POST", "/api/edit", {{"component", "KvTCPServer1"}, {"property", "Bindings"}}, "a");
+  ASSERT_EQ(R->status, 200);
+  EXPECT_EQ(Body(R)["dialog"]["caption"], "KvTCPServer1");
+  EXPECT_TRUE(Body(R)["dialogHere"]);
+
+  // The other tab sees the dialog, cannot design and cannot work the dialog.
+  R = Call("GET", "/api/state", {}, "b");
+  EXPECT_FALSE(Body(R)["dialog"].is_null());
+  EXPECT_FALSE(Body(R)["dialogHere"]);
+  R = Call("POST", "/api/set",
+           {{"component", "KvTCPServer1"}, {"property", "Bindings"}, {"value", ""}}, "b");
+  EXPECT_EQ(R->status, 409);
+  EXPECT_NE(Body(R)["error"].get<std::string>().find("another tab"), std::string::npos);
+  EXPECT_EQ(Call("POST", "/api/input", {{"action", "key"}, {"key", "Enter"}}, "b")->status, 409);
+  EXPECT_EQ(Call("POST", "/api/input", {{"action", "click"}, {"name", "btnDelete"}}, "a")->status,
+            400);
+
+  R = Call("POST", "/api/input", {{"action", "type"}, {"name", "edtPort"}, {"text", "21"}}, "a");
+  EXPECT_EQ(Body(R)["dialog"]["controls"][0]["text"], "21");
+  R = Call("POST", "/api/input", {{"action", "key"}, {"key", "Enter"}}, "a");
+  EXPECT_TRUE(Body(R)["dialog"].is_null());
+  EXPECT_EQ(Body(R)["inspector"][0]["value"], "0.0.0.0:21");
+  EXPECT_EQ(Body(Call("GET", "/api/state", {}, "b"))["inspector"][0]["value"], "0.0.0.0:21");
+  EXPECT_EQ(Body(Call("POST", "/api/save", json::object(), "b"))["message"], "saved");
+}
+
+TEST_F(ServeServerTest, StoppingClosesAWaitingDialog) {
+  ASSERT_EQ(
+      Call("POST", "/api/edit", {{"component", "KvTCPServer1"}, {"property", "Bindings"}}, "a")
+          ->status,
+      200);
+  Queue.Stop();
+  UiThread.join();
+  UiThread = std::thread([] {});
+  EXPECT_EQ(Session.Bindings, "0.0.0.0:80");
+  EXPECT_EQ(Call("GET", "/api/state", {}, "a")->status, 503);
+}
+
+}  // namespace
