@@ -1,0 +1,375 @@
+// platform/designide/DesignEditors.cpp: the base editors, the standard property editors and the
+// IDE's choice of editor for a property or a component.
+#include "DesignEditors.hpp"
+
+#include <charconv>
+
+#include "DesignRegistry.hpp"
+
+namespace DesignEditors {
+
+using namespace System::TypInfo;
+using DesignIntf::EPropertyError;
+using DesignIntf::TPropertyAttribute;
+using System::TClass;
+using System::TTypeInfo;
+using System::SysUtils::IntToStr;
+using System::SysUtils::Trim;
+
+namespace {
+
+template <class T>
+System::TObject* Make(System::TObject*) {
+  return new T;
+}
+
+constexpr TTypeInfo PropertyEditorInfo{.Kind = tkClass,
+                                       .Name = "TPropertyEditor",
+                                       .UnitName = "DesignEditors",
+                                       .Parent = &System::TObject::ClassInfo,
+                                       .Create = &Make<TPropertyEditor>};
+constexpr TTypeInfo IntegerPropertyInfo{.Kind = tkClass,
+                                        .Name = "TIntegerProperty",
+                                        .UnitName = "DesignEditors",
+                                        .Parent = &TPropertyEditor::ClassInfo,
+                                        .Create = &Make<TIntegerProperty>};
+constexpr TTypeInfo StringPropertyInfo{.Kind = tkClass,
+                                       .Name = "TStringProperty",
+                                       .UnitName = "DesignEditors",
+                                       .Parent = &TPropertyEditor::ClassInfo,
+                                       .Create = &Make<TStringProperty>};
+constexpr TTypeInfo EnumPropertyInfo{.Kind = tkClass,
+                                     .Name = "TEnumProperty",
+                                     .UnitName = "DesignEditors",
+                                     .Parent = &TPropertyEditor::ClassInfo,
+                                     .Create = &Make<TEnumProperty>};
+constexpr TTypeInfo SetPropertyInfo{.Kind = tkClass,
+                                    .Name = "TSetProperty",
+                                    .UnitName = "DesignEditors",
+                                    .Parent = &TPropertyEditor::ClassInfo,
+                                    .Create = &Make<TSetProperty>};
+constexpr TTypeInfo ClassPropertyInfo{.Kind = tkClass,
+                                      .Name = "TClassProperty",
+                                      .UnitName = "DesignEditors",
+                                      .Parent = &TPropertyEditor::ClassInfo,
+                                      .Create = &Make<TClassProperty>};
+constexpr TTypeInfo MethodPropertyInfo{.Kind = tkClass,
+                                       .Name = "TMethodProperty",
+                                       .UnitName = "DesignEditors",
+                                       .Parent = &TPropertyEditor::ClassInfo,
+                                       .Create = &Make<TMethodProperty>};
+constexpr TTypeInfo ComponentEditorInfo{.Kind = tkClass,
+                                        .Name = "TComponentEditor",
+                                        .UnitName = "DesignEditors",
+                                        .Parent = &System::TObject::ClassInfo,
+                                        .Create = &Make<TComponentEditor>};
+constexpr TTypeInfo DefaultEditorInfo{.Kind = tkClass,
+                                      .Name = "TDefaultEditor",
+                                      .UnitName = "DesignEditors",
+                                      .Parent = &TComponentEditor::ClassInfo,
+                                      .Create = &Make<TDefaultEditor>};
+constexpr TTypeInfo SelectionEditorInfo{.Kind = tkClass,
+                                        .Name = "TSelectionEditor",
+                                        .UnitName = "DesignEditors",
+                                        .Parent = &System::TObject::ClassInfo,
+                                        .Create = &Make<TSelectionEditor>};
+
+[[noreturn]] void RaiseInvalidValue(const String& AValue) {
+  throw EPropertyError("Invalid property value: '" + AValue + "'");
+}
+
+// The integer text of a 64-bit property: optional leading blanks, an optional sign, decimal
+// digits, nothing after.
+bool TryStrToInt64(const String& S, Int64& AValue) {
+  std::size_t I = 0;
+  while (I < S.size() && static_cast<unsigned char>(S[I]) <= ' ') ++I;
+  if (I < S.size() && S[I] == '+') ++I;
+  const char* Last = S.data() + S.size();
+  const auto [End, Error] = std::from_chars(S.data() + I, Last, AValue);
+  return Error == std::errc() && End == Last;
+}
+
+// The editor class that the IDE uses for a property type no package registered an editor for.
+TClass StandardEditorClass(System::PTypeInfo AType) {
+  switch (AType->Kind) {
+    case tkInteger:
+    case tkInt64:
+      return TIntegerProperty::ClassInfo();
+    case tkString:
+    case tkLString:
+    case tkWString:
+    case tkUString:
+      return TStringProperty::ClassInfo();
+    case tkEnumeration:
+      return TEnumProperty::ClassInfo();
+    case tkSet:
+      return TSetProperty::ClassInfo();
+    case tkClass:
+      return TClassProperty::ClassInfo();
+    case tkMethod:
+      return TMethodProperty::ClassInfo();
+    default:
+      return TPropertyEditor::ClassInfo();
+  }
+}
+
+template <class T>
+std::unique_ptr<T> CreateEditor(TClass AEditorClass) {
+  if (!AEditorClass->Create)
+    throw EPropertyError(AEditorClass->QualifiedName() + " has no factory");
+  std::unique_ptr<System::TObject> Object(AEditorClass->Create(nullptr));
+  auto* Editor = dynamic_cast<T*>(Object.get());
+  if (!Editor) throw EPropertyError(AEditorClass->QualifiedName() + " is not an editor class");
+  Object.release();
+  return std::unique_ptr<T>(Editor);
+}
+
+}  // namespace
+
+KV_CLASS_IMPL(TPropertyEditor, PropertyEditorInfo)
+KV_CLASS_IMPL(TIntegerProperty, IntegerPropertyInfo)
+KV_CLASS_IMPL(TStringProperty, StringPropertyInfo)
+KV_CLASS_IMPL(TEnumProperty, EnumPropertyInfo)
+KV_CLASS_IMPL(TSetProperty, SetPropertyInfo)
+KV_CLASS_IMPL(TClassProperty, ClassPropertyInfo)
+KV_CLASS_IMPL(TMethodProperty, MethodPropertyInfo)
+KV_CLASS_IMPL(TComponentEditor, ComponentEditorInfo)
+KV_CLASS_IMPL(TDefaultEditor, DefaultEditorInfo)
+KV_CLASS_IMPL(TSelectionEditor, SelectionEditorInfo)
+
+// TPropertyEditor
+
+TPropertyEditor::TPropertyEditor() = default;
+TPropertyEditor::~TPropertyEditor() = default;
+
+void TPropertyEditor::SetPropEntry(IDesigner* ADesigner, const TDesignerSelection& ASelection,
+                                   const TPropInfo* AProp) {
+  FDesigner = ADesigner;
+  FSelection = ASelection;
+  FProp = AProp;
+}
+
+TPropertyAttributes TPropertyEditor::GetAttributes() {
+  return {DesignIntf::paMultiSelect, DesignIntf::paRevertable};
+}
+
+String TPropertyEditor::GetValue() { return "(unknown)"; }
+
+void TPropertyEditor::SetValue(const String&) { Modified(); }
+
+void TPropertyEditor::Edit() {}
+
+String TPropertyEditor::GetName() const { return FProp->Name; }
+
+TPersistent* TPropertyEditor::GetComponent(int AIndex) const {
+  if (AIndex < 0 || AIndex >= PropCount())
+    throw System::SysUtils::EListError("List index out of bounds (" + IntToStr(AIndex) + ")");
+  return FSelection[AIndex];
+}
+
+System::PTypeInfo TPropertyEditor::GetPropType() const { return FProp->PropType(); }
+
+Int64 TPropertyEditor::GetOrdValue() const { return FProp->GetOrd(GetComponent(0)); }
+
+void TPropertyEditor::SetOrdValue(Int64 AValue) {
+  if (!FProp->SetOrd) throw EPropertyError("Property " + GetName() + " is read-only");
+  for (TPersistent* Component : FSelection) FProp->SetOrd(Component, AValue);
+  Modified();
+}
+
+String TPropertyEditor::GetStrValue() const { return FProp->GetStr(GetComponent(0)); }
+
+void TPropertyEditor::SetStrValue(const String& AValue) {
+  if (!FProp->SetStr) throw EPropertyError("Property " + GetName() + " is read-only");
+  for (TPersistent* Component : FSelection) FProp->SetStr(Component, AValue);
+  Modified();
+}
+
+void TPropertyEditor::Modified() {
+  if (FDesigner) FDesigner->Modified();
+}
+
+// TIntegerProperty
+
+TPropertyAttributes TIntegerProperty::GetAttributes() {
+  return {DesignIntf::paMultiSelect, DesignIntf::paRevertable};
+}
+
+String TIntegerProperty::GetValue() { return IntToStr(GetOrdValue()); }
+
+void TIntegerProperty::SetValue(const String& AValue) {
+  const System::PTypeInfo Type = GetPropType();
+  Int64 Value = 0;
+  if (Type->Kind == tkInt64 || Type == System::TypeInfoCardinal()) {
+    if (!TryStrToInt64(AValue, Value)) RaiseInvalidValue(AValue);
+  } else {
+    System::Integer Small = 0;
+    if (!System::SysUtils::TryStrToInt(AValue, Small)) RaiseInvalidValue(AValue);
+    Value = Small;
+  }
+  Int64 Low = INT64_MIN, High = INT64_MAX;
+  if (Type == System::TypeInfoWord()) Low = 0, High = 65535;
+  if (Type == System::TypeInfoCardinal()) Low = 0, High = 4294967295LL;
+  if (Value < Low || Value > High)
+    throw EPropertyError("Value must be between " + IntToStr(Low) + " and " + IntToStr(High));
+  SetOrdValue(Value);
+}
+
+// TStringProperty
+
+TPropertyAttributes TStringProperty::GetAttributes() {
+  return {DesignIntf::paMultiSelect, DesignIntf::paRevertable};
+}
+
+String TStringProperty::GetValue() { return GetStrValue(); }
+
+void TStringProperty::SetValue(const String& AValue) { SetStrValue(AValue); }
+
+// TEnumProperty
+
+TPropertyAttributes TEnumProperty::GetAttributes() {
+  return {DesignIntf::paMultiSelect, DesignIntf::paValueList, DesignIntf::paSortList,
+          DesignIntf::paRevertable};
+}
+
+String TEnumProperty::GetValue() {
+  return GetEnumName(GetPropType(), static_cast<int>(GetOrdValue()));
+}
+
+void TEnumProperty::SetValue(const String& AValue) {
+  const int Value = GetEnumValue(GetPropType(), Trim(AValue));
+  if (Value < 0) RaiseInvalidValue(AValue);
+  SetOrdValue(Value);
+}
+
+// TSetProperty
+
+TPropertyAttributes TSetProperty::GetAttributes() {
+  return {DesignIntf::paMultiSelect, DesignIntf::paSubProperties, DesignIntf::paRevertable};
+}
+
+String TSetProperty::GetValue() {
+  const System::PTypeInfo Type = GetPropType();
+  const Int64 Bits = GetOrdValue();
+  String Result;
+  for (int I = 0; I < Type->NameCount && I < 64; ++I) {
+    if (!(Bits & (Int64{1} << I))) continue;
+    if (!Result.empty()) Result += ',';
+    Result += Type->Names[I];
+  }
+  return "[" + Result + "]";
+}
+
+void TSetProperty::SetValue(const String& AValue) {
+  String Text = Trim(AValue);
+  if (Text.size() < 2 || Text.front() != '[' || Text.back() != ']') RaiseInvalidValue(AValue);
+  Text = Text.substr(1, Text.size() - 2);
+  Int64 Bits = 0;
+  std::size_t Start = 0;
+  while (Start <= Text.size()) {
+    std::size_t Comma = Text.find(',', Start);
+    if (Comma == String::npos) Comma = Text.size();
+    const String Name = Trim(Text.substr(Start, Comma - Start));
+    if (!Name.empty()) {
+      const int Member = GetEnumValue(GetPropType(), Name);
+      if (Member < 0 || Member >= 64) RaiseInvalidValue(AValue);
+      Bits |= Int64{1} << Member;
+    } else if (Comma < Text.size() || Start > 0) {
+      RaiseInvalidValue(AValue);
+    }
+    Start = Comma + 1;
+  }
+  SetOrdValue(Bits);
+}
+
+// TClassProperty
+
+TPropertyAttributes TClassProperty::GetAttributes() {
+  return {DesignIntf::paMultiSelect, DesignIntf::paSubProperties};
+}
+
+String TClassProperty::GetValue() { return "(" + String(GetPropType()->Name) + ")"; }
+
+// TMethodProperty
+
+TPropertyAttributes TMethodProperty::GetAttributes() {
+  return {DesignIntf::paMultiSelect, DesignIntf::paValueList, DesignIntf::paSortList,
+          DesignIntf::paRevertable};
+}
+
+String TMethodProperty::GetValue() { return GetStrValue(); }
+
+void TMethodProperty::SetValue(const String& AValue) {
+  const String Name = Trim(AValue);
+  if (!Name.empty() && !System::SysUtils::IsValidIdent(Name))
+    throw EPropertyError("'" + AValue + "' is not a valid method name");
+  SetStrValue(Name);
+}
+
+// TComponentEditor
+
+TComponentEditor::TComponentEditor() = default;
+TComponentEditor::~TComponentEditor() = default;
+
+void TComponentEditor::SetComponent(TComponent* AComponent, IDesigner* ADesigner) {
+  FComponent = AComponent;
+  FDesigner = ADesigner;
+}
+
+void TComponentEditor::Edit() {}
+void TComponentEditor::ExecuteVerb(int) {}
+String TComponentEditor::GetVerb(int) { return ""; }
+int TComponentEditor::GetVerbCount() { return 0; }
+
+// TDefaultEditor
+
+void TDefaultEditor::Edit() {
+  const TPropInfo* Event = nullptr;
+  for (const TPropInfo* P : GetPropList(Component()->ClassType())) {
+    if (P->PropType()->Kind != tkMethod) continue;
+    if (!Event) Event = P;
+    for (const char* Preferred : {"OnCreate", "OnChange", "OnClick"})
+      if (System::SysUtils::SameText(P->Name, Preferred)) Event = P;
+  }
+  if (!Event || !Event->GetStr || !Event->SetStr || !Event->GetStr(Component()).empty()) return;
+  String EventName = Event->Name;
+  if (EventName.starts_with("On")) EventName.erase(0, 2);
+  Event->SetStr(Component(), Component()->Name() + EventName);
+  if (Designer()) Designer()->Modified();
+}
+
+// TSelectionEditor
+
+TSelectionEditor::TSelectionEditor() = default;
+TSelectionEditor::~TSelectionEditor() = default;
+void TSelectionEditor::RequiresUnits(TGetStrProc) {}
+
+// The IDE's choice of editor
+
+std::unique_ptr<TPropertyEditor> GetPropertyEditor(IDesigner* ADesigner,
+                                                   const TDesignerSelection& ASelection,
+                                                   const TPropInfo* AProp) {
+  const TClass ComponentClass = ASelection.empty() ? nullptr : ASelection.front()->ClassType();
+  TClass EditorClass =
+      DesignRegistry::FindPropertyEditor(AProp->PropType(), ComponentClass, AProp->Name);
+  if (!EditorClass) EditorClass = StandardEditorClass(AProp->PropType());
+  auto Editor = CreateEditor<TPropertyEditor>(EditorClass);
+  Editor->SetPropEntry(ADesigner, ASelection, AProp);
+  return Editor;
+}
+
+std::unique_ptr<TComponentEditor> GetComponentEditor(TComponent* AComponent, IDesigner* ADesigner) {
+  TClass EditorClass = DesignRegistry::FindComponentEditor(AComponent->ClassType());
+  if (!EditorClass) EditorClass = TDefaultEditor::ClassInfo();
+  auto Editor = CreateEditor<TComponentEditor>(EditorClass);
+  Editor->SetComponent(AComponent, ADesigner);
+  return Editor;
+}
+
+std::unique_ptr<TSelectionEditor> CreateSelectionEditor(TClass AEditorClass, IDesigner* ADesigner) {
+  auto Editor = CreateEditor<TSelectionEditor>(AEditorClass);
+  Editor->SetDesigner(ADesigner);
+  return Editor;
+}
+
+}  // namespace DesignEditors

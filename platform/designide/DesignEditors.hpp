@@ -1,0 +1,173 @@
+// platform/designide/DesignEditors.hpp: the editor classes that packages derive from (property,
+// component and selection editors) and the IDE's standard property editors for plain types.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "DesignIntf.hpp"
+
+namespace DesignEditors {
+
+using DesignIntf::IDesigner;
+using DesignIntf::TDesignerSelection;
+using DesignIntf::TPropertyAttributes;
+using System::Int64;
+using System::String;
+using System::Classes::TComponent;
+using System::Classes::TPersistent;
+
+// Edits one published property of the selected components. The IDE creates an editor from its
+// class's factory (owner null), binds it with SetPropEntry, calls it, and frees it.
+class KV_EXPORT TPropertyEditor : public System::TObject {
+  KV_CLASS(TPropertyEditor)
+ public:
+  TPropertyEditor();
+  ~TPropertyEditor() override;
+  void SetPropEntry(IDesigner* ADesigner, const TDesignerSelection& ASelection,
+                    const System::TypInfo::TPropInfo* AProp);
+
+  virtual TPropertyAttributes GetAttributes();
+  virtual String GetValue();  // the base knows no value: "(unknown)"
+  // Takes a text typed into the inspector. The base does nothing with the text and marks the
+  // form as changed.
+  virtual void SetValue(const String& AValue);
+  virtual void Edit();  // the dialog of the property; the base has none and does nothing
+
+  String GetName() const;
+  int PropCount() const { return static_cast<int>(FSelection.size()); }
+  TPersistent* GetComponent(int AIndex) const;
+  IDesigner* Designer() const { return FDesigner; }
+  const System::TypInfo::TPropInfo* GetPropInfo() const { return FProp; }
+  System::PTypeInfo GetPropType() const;
+
+  // Values of the first selected component; setters set every selected component and mark the
+  // form as changed.
+  Int64 GetOrdValue() const;
+  void SetOrdValue(Int64 AValue);
+  String GetStrValue() const;
+  void SetStrValue(const String& AValue);
+  void Modified();
+
+ private:
+  IDesigner* FDesigner = nullptr;
+  TDesignerSelection FSelection;
+  const System::TypInfo::TPropInfo* FProp = nullptr;
+};
+
+// Integer properties: decimal text in the platform's integer syntax, within the type's range.
+class KV_EXPORT TIntegerProperty : public TPropertyEditor {
+  KV_CLASS(TIntegerProperty)
+ public:
+  TPropertyAttributes GetAttributes() override;
+  String GetValue() override;
+  void SetValue(const String& AValue) override;
+};
+
+class KV_EXPORT TStringProperty : public TPropertyEditor {
+  KV_CLASS(TStringProperty)
+ public:
+  TPropertyAttributes GetAttributes() override;
+  String GetValue() override;
+  void SetValue(const String& AValue) override;
+};
+
+// Enumerations and Booleans: the value's name.
+class KV_EXPORT TEnumProperty : public TPropertyEditor {
+  KV_CLASS(TEnumProperty)
+ public:
+  TPropertyAttributes GetAttributes() override;
+  String GetValue() override;
+  void SetValue(const String& AValue) override;
+};
+
+// Sets: the names of the members, "[a,b]".
+class KV_EXPORT TSetProperty : public TPropertyEditor {
+  KV_CLASS(TSetProperty)
+ public:
+  TPropertyAttributes GetAttributes() override;
+  String GetValue() override;
+  void SetValue(const String& AValue) override;
+};
+
+// Object properties: shown as "(TypeName)". Typing stays allowed, so that an editor derived from
+// this one can take the object's content as text.
+class KV_EXPORT TClassProperty : public TPropertyEditor {
+  KV_CLASS(TClassProperty)
+ public:
+  TPropertyAttributes GetAttributes() override;
+  String GetValue() override;
+};
+
+// Events: the name of the handler that the form's source declares; empty for none.
+class KV_EXPORT TMethodProperty : public TPropertyEditor {
+  KV_CLASS(TMethodProperty)
+ public:
+  TPropertyAttributes GetAttributes() override;
+  String GetValue() override;
+  void SetValue(const String& AValue) override;
+};
+
+// The editor of a component in the form designer: its context-menu verbs and its double click.
+// The IDE creates it from its class's factory (owner null) and binds it with SetComponent.
+class KV_EXPORT TComponentEditor : public System::TObject {
+  KV_CLASS(TComponentEditor)
+ public:
+  TComponentEditor();
+  ~TComponentEditor() override;
+  void SetComponent(TComponent* AComponent, IDesigner* ADesigner);
+
+  virtual void Edit();  // the base does nothing
+  virtual void ExecuteVerb(int AIndex);
+  virtual String GetVerb(int AIndex);
+  virtual int GetVerbCount();
+
+  TComponent* Component() const { return FComponent; }
+  IDesigner* Designer() const { return FDesigner; }
+
+ private:
+  TComponent* FComponent = nullptr;
+  IDesigner* FDesigner = nullptr;
+};
+
+// The editor of components without one of their own: a double click gives the component's
+// default event (OnCreate, OnChange, OnClick, else its first event) a handler, named after the
+// component and the event, when it has none yet.
+class KV_EXPORT TDefaultEditor : public TComponentEditor {
+  KV_CLASS(TDefaultEditor)
+ public:
+  void Edit() override;
+};
+
+using TGetStrProc = std::function<void(const String&)>;
+
+// Serves the form designer for the selected components of a class, e.g. with the units that a
+// form using them must name. Created from its class's factory (owner null), bound with
+// SetDesigner.
+class KV_EXPORT TSelectionEditor : public System::TObject {
+  KV_CLASS(TSelectionEditor)
+ public:
+  TSelectionEditor();
+  ~TSelectionEditor() override;
+  void SetDesigner(IDesigner* ADesigner) { FDesigner = ADesigner; }
+  IDesigner* Designer() const { return FDesigner; }
+  virtual void RequiresUnits(TGetStrProc AProc);  // the base names none
+
+ private:
+  IDesigner* FDesigner = nullptr;
+};
+
+// The editor for a property as the IDE picks it: the most specific registration for the
+// property's type, the first selected component's class and the property's name; else the
+// standard editor of the type's kind.
+KV_EXPORT std::unique_ptr<TPropertyEditor> GetPropertyEditor(
+    IDesigner* ADesigner, const TDesignerSelection& ASelection,
+    const System::TypInfo::TPropInfo* AProp);
+// The component editor registered for the component's class, else a TDefaultEditor.
+KV_EXPORT std::unique_ptr<TComponentEditor> GetComponentEditor(TComponent* AComponent,
+                                                               IDesigner* ADesigner);
+// A selection editor of the given class, bound to the designer.
+KV_EXPORT std::unique_ptr<TSelectionEditor> CreateSelectionEditor(System::TClass AEditorClass,
+                                                                  IDesigner* ADesigner);
+
+}  // namespace DesignEditors

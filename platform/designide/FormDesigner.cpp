@@ -1,0 +1,26 @@
+// platform/designide/FormDesigner.cpp: the designer of one form.
+#include "FormDesigner.hpp"
+
+namespace FormDesigner {
+
+using System::Classes::TComponent;
+
+TFormDesigner::TFormDesigner(TComponent* ARoot) : FRoot(ARoot) {}
+TFormDesigner::~TFormDesigner() = default;
+
+void TFormDesigner::SetSelections(const DesignIntf::TDesignerSelection& ASelection) {
+  FSelection = ASelection;
+}
+
+TComponent* TFormDesigner::SelectComponent(const System::String& AName) {
+  TComponent* Component = FRoot->FindComponent(AName);
+  if (!Component && System::SysUtils::SameText(FRoot->Name(), AName)) Component = FRoot;
+  if (!Component) {
+    const System::String Form = FRoot->Name().empty() ? FRoot->ClassName() : FRoot->Name();
+    throw DesignIntf::EPropertyError("Unknown component '" + AName + "' on " + Form);
+  }
+  FSelection = {Component};
+  return Component;
+}
+
+}  // namespace FormDesigner
