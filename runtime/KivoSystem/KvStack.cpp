@@ -127,24 +127,25 @@ TKvStackLocalAddress* TKvStackLocalAddressList::Add(TKvIPVersion AIPVersion,
 
 // TKvIPAddress
 
-TKvIPAddress::TKvIPAddress(TKvIPVersion AAddrType, String AIPAsString)
-    : FAddrType(AAddrType), FIPAsString(std::move(AIPAsString)) {}
+TKvIPAddress::TKvIPAddress(TKvIPVersion AAddrType, const TRawAddress& ARaw)
+    : FAddrType(AAddrType), FRaw(ARaw) {}
 TKvIPAddress::~TKvIPAddress() = default;
 
 std::unique_ptr<TKvIPAddress> TKvIPAddress::MakeAddressObject(const String& AIP) {
   // inet_pton reads up to the first NUL; a text holding one is not an address as a whole.
   if (AIP.find('\0') != String::npos) return nullptr;
-  in6_addr Raw{};
-  char Canonical[INET6_ADDRSTRLEN] = {};
-  if (inet_pton(AF_INET, AIP.c_str(), &Raw) == 1) {
-    inet_ntop(AF_INET, &Raw, Canonical, sizeof Canonical);
-    return std::unique_ptr<TKvIPAddress>(new TKvIPAddress(Id_IPv4, Canonical));
-  }
-  if (inet_pton(AF_INET6, AIP.c_str(), &Raw) == 1) {
-    inet_ntop(AF_INET6, &Raw, Canonical, sizeof Canonical);
-    return std::unique_ptr<TKvIPAddress>(new TKvIPAddress(Id_IPv6, Canonical));
-  }
+  TRawAddress Raw{};
+  if (inet_pton(AF_INET, AIP.c_str(), Raw.data()) == 1)
+    return std::unique_ptr<TKvIPAddress>(new TKvIPAddress(Id_IPv4, Raw));
+  if (inet_pton(AF_INET6, AIP.c_str(), Raw.data()) == 1)
+    return std::unique_ptr<TKvIPAddress>(new TKvIPAddress(Id_IPv6, Raw));
   return nullptr;
+}
+
+String TKvIPAddress::IPAsString() const {
+  char Buffer[INET6_ADDRSTRLEN] = {};
+  inet_ntop(FAddrType == Id_IPv6 ? AF_INET6 : AF_INET, FRaw.data(), Buffer, sizeof Buffer);
+  return Buffer;
 }
 
 // TKvStack

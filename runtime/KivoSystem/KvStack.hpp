@@ -2,6 +2,7 @@
 // database, address parsing, and the usage count that keeps the stack object alive.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "KvSocketHandle.hpp"
@@ -47,12 +48,13 @@ class KV_EXPORT TKvIPAddress : public System::TObject {
   static std::unique_ptr<TKvIPAddress> MakeAddressObject(const String& AIP);
   TKvIPVersion AddrType() const { return FAddrType; }
   // The address in the operating system's canonical text form.
-  const String& IPAsString() const { return FIPAsString; }
+  String IPAsString() const;
 
  private:
-  TKvIPAddress(TKvIPVersion AAddrType, String AIPAsString);
+  using TRawAddress = std::array<System::Byte, 16>;  // network order; IPv4 uses the first 4
+  TKvIPAddress(TKvIPVersion AAddrType, const TRawAddress& ARaw);
   TKvIPVersion FAddrType;
-  String FIPAsString;
+  TRawAddress FRaw;
 };
 
 class TKvStackBSDBase;
