@@ -1,0 +1,184 @@
+// host/FormFileWriter.cpp: writes the tree by copying the text as read and putting the new text
+// of each changed property in place of its old value.
+#include "FormFileWriter.hpp"
+
+namespace FormFileWriter {
+
+using namespace FormFile;
+using System::SysUtils::IntToStr;
+
+namespace {
+
+// The next character of UTF-8 text; a byte that starts no valid sequence stands for itself.
+std::uint32_t NextCodePoint(const String& AText, std::size_t& APos) {
+  const auto Byte = [&](std::size_t I) { return static_cast<unsigned char>(AText[I]); };
+  const unsigned char Lead = Byte(APos);
+  const int Length = Lead < 0x80         ? 1
+                     : (Lead >> 5) == 6  ? 2
+                     : (Lead >> 4) == 14 ? 3
+                     : (Lead >> 3) == 30 ? 4
+                                         : 0;
+  if (Length <= 1 || APos + Length > AText.size()) {
+    ++APos;
+    return Lead;
+  }
+  std::uint32_t Code = Lead & (0x7F >> Length);
+  for (int I = 1; I < Length; ++I) {
+    if ((Byte(APos + I) & 0xC0) != 0x80) {
+      ++APos;
+      return Lead;
+    }
+    Code = (Code << 6) | (Byte(APos + I) & 0x3F);
+  }
+  APos += Length;
+  return Code;
+}
+
+class TWriter {
+ public:
+  explicit TWriter(const TFormDocument& ADocument)
+      : FSource(ADocument.Source), FLineBreak(ADocument.LineBreak) {}
+
+  String Write(const TFormObject& ARoot) {
+    WriteObject(ARoot);
+    CopyTo(FSource.size());
+    return std::move(FOut);
+  }
+
+ private:
+  void CopyTo(std::size_t AOffset) {
+    FOut.append(FSource, FCursor, AOffset - FCursor);
+    FCursor = AOffset;
+  }
+
+  // The blanks that start the line holding AOffset.
+  String LineIndent(std::size_t AOffset) const {
+    std::size_t Start = FSource.rfind('\n', AOffset == 0 ? 0 : AOffset - 1);
+    Start = Start == String::npos ? 0 : Start + 1;
+    std::size_t End = Start;
+    while (End < FSource.size() && (FSource[End] == ' ' || FSource[End] == '\t')) ++End;
+    return FSource.substr(Start, End - Start);
+  }
+
+  // The offset just after the last text before AOffset, so that dropping from there takes the
+  // line break and indentation of the dropped text with it.
+  std::size_t EndOfPrevious(std::size_t AOffset) const {
+    while (AOffset > 0 && String(" \t\r\n").find(FSource[AOffset - 1]) != String::npos) --AOffset;
+    return AOffset;
+  }
+
+  void WriteObject(const TFormObject& AObject) {
+    String AddedIndent = LineIndent(AObject.Pos.Offset) + "  ";
+    for (const TFormProperty& P : AObject.Properties) {
+      if (P.Pos.Offset == NoPos) continue;
+      AddedIndent = LineIndent(P.Pos.Offset);
+      if (P.Removed) {
+        CopyTo(EndOfPrevious(P.Pos.Offset));
+        FCursor = P.ValueEnd;
+      } else if (P.Modified) {
+        CopyTo(P.ValueStart);
+        FOut += ValueText(P.Value, AddedIndent, FLineBreak);
+        FCursor = P.ValueEnd;
+      }
+    }
+    bool Copied = false;
+    for (const TFormProperty& P : AObject.Properties) {
+      if (P.Pos.Offset != NoPos) continue;
+      if (!Copied) CopyTo(AObject.PropertiesEnd);
+      Copied = true;
+      FOut +=
+          FLineBreak + AddedIndent + P.Name + " = " + ValueText(P.Value, AddedIndent, FLineBreak);
+    }
+    for (const TFormObject& Child : AObject.Children) WriteObject(Child);
+  }
+
+  const String& FSource;
+  const String& FLineBreak;
+  String FOut;
+  std::size_t FCursor = 0;
+};
+
+String HexLines(const String& ADigits, const String& AIndent, const String& ALineBreak) {
+  String Result = "{";
+  for (std::size_t I = 0; I < ADigits.size(); I += 64)
+    Result += ALineBreak + AIndent + "  " + ADigits.substr(I, 64);
+  return Result + "}";
+}
+
+String CollectionText(const std::vector<TFormItem>& AItems, const String& AIndent,
+                      const String& ALineBreak) {
+  String Result = "<";
+  const String ItemIndent = AIndent + "  ";
+  const String PropIndent = ItemIndent + "  ";
+  for (const TFormItem& Item : AItems) {
+    Result += ALineBreak + ItemIndent + "item";
+    if (!Item.Order.empty()) Result += " [" + Item.Order + "]";
+    for (const TFormProperty& P : Item.Properties)
+      if (!P.Removed)
+        Result +=
+            ALineBreak + PropIndent + P.Name + " = " + ValueText(P.Value, PropIndent, ALineBreak);
+    Result += ALineBreak + ItemIndent + "end";
+  }
+  return Result + ">";
+}
+
+}  // namespace
+
+String QuotedString(const String& AText) {
+  if (AText.empty()) return "''";
+  String Result;
+  bool InQuotes = false;
+  for (std::size_t P = 0; P < AText.size();) {
+    const std::uint32_t Code = NextCodePoint(AText, P);
+    const bool Printable = Code >= ' ' && Code < 0x7F;
+    if (Printable != InQuotes) Result += '\'';
+    InQuotes = Printable;
+    if (Printable) {
+      if (Code == '\'') Result += '\'';
+      Result += static_cast<char>(Code);
+    } else if (Code >= 0x10000) {
+      Result += "#" + IntToStr(0xD800 + ((Code - 0x10000) >> 10));
+      Result += "#" + IntToStr(0xDC00 + ((Code - 0x10000) & 0x3FF));
+    } else {
+      Result += "#" + IntToStr(Code);
+    }
+  }
+  if (InQuotes) Result += '\'';
+  return Result;
+}
+
+String ValueText(const TFormValue& AValue, const String& AIndent, const String& ALineBreak) {
+  switch (AValue.Kind) {
+    case TValueKind::Integer:
+      return IntToStr(AValue.Int);
+    case TValueKind::Float:
+    case TValueKind::Ident:
+      return AValue.Text;
+    case TValueKind::String:
+      return QuotedString(AValue.Text);
+    case TValueKind::Set: {
+      String Result = "[";
+      for (std::size_t I = 0; I < AValue.Elements.size(); ++I)
+        Result += (I ? ", " : "") + AValue.Elements[I];
+      return Result + "]";
+    }
+    case TValueKind::List: {
+      String Result = "(";
+      for (const TFormValue& Item : AValue.Items)
+        Result += ALineBreak + AIndent + "  " + ValueText(Item, AIndent + "  ", ALineBreak);
+      return Result + ")";
+    }
+    case TValueKind::Binary:
+      return HexLines(AValue.Text, AIndent, ALineBreak);
+    case TValueKind::Collection:
+      return CollectionText(AValue.Collection, AIndent, ALineBreak);
+  }
+  return String();
+}
+
+String WriteForm(const TFormDocument& ADocument) {
+  if (!ADocument.Changed()) return ADocument.Source;
+  return TWriter(ADocument).Write(ADocument.Root);
+}
+
+}  // namespace FormFileWriter

@@ -1,0 +1,228 @@
+// The text form of form files: what the reader makes of it, its faults with their places, and the
+// writer's exact copy of what did not change.
+#include <gtest/gtest.h>
+
+#include "FormFileReader.hpp"
+#include "FormFileWriter.hpp"
+
+using namespace FormFile;
+using FormFileReader::ReadForm;
+using FormFileWriter::WriteForm;
+
+namespace {
+
+// Every kind of value, unknown classes and properties, CR LF line breaks, odd spacing.
+const String Sample =
+    "object DataModule1: TDataModule1\r\n"
+    "  OldCreateOrder = False\r\n"
+    "  Height = 150\r\n"
+    "  Width = -215\r\n"
+    "  object KvTCPServer1: TKvTCPServer\r\n"
+    "    Bindings = <\r\n"
+    "      item\r\n"
+    "        IP = '0.0.0.0'\r\n"
+    "        Port = 80\r\n"
+    "      end\r\n"
+    "      item [1]\r\n"
+    "        IP = '::'\r\n"
+    "        IPVersion = Id_IPv6\r\n"
+    "      end>\r\n"
+    "    DefaultPort = 80\r\n"
+    "    OnExecute = KvTCPServer1Execute\r\n"
+    "    Left   =   $20\r\n"
+    "  end\r\n"
+    "  object Gadget1: TThirdPartyGadget\r\n"
+    "    Ratio = 1.5E3\r\n"
+    "    Caption = 'It''s '#233't'#233 +\r\n"
+    "      ' ok'#13#10\r\n"
+    "    Options = [goFast, goQuiet]\r\n"
+    "    Empty = []\r\n"
+    "    Lines.Strings = (\r\n"
+    "      'one'\r\n"
+    "      'two')\r\n"
+    "    Picture.Data = {\r\n"
+    "      0A0b FF\r\n"
+    "      00}\r\n"
+    "    Link = Form2.Gadget7\r\n"
+    "    Items = <>\r\n"
+    "    inline Frame1: TFrame1 [2]\r\n"
+    "    end\r\n"
+    "  end\r\n"
+    "end\r\n";
+
+}  // namespace
+
+TEST(FormFileReader, ReadsEveryKindOfValue) {
+  const TFormDocument Document = ReadForm(Sample);
+  const TFormObject& Root = Document.Root;
+  EXPECT_EQ(Root.Name, "DataModule1");
+  EXPECT_EQ(Root.ClassName, "TDataModule1");
+  EXPECT_EQ(Document.LineBreak, "\r\n");
+  ASSERT_EQ(Root.Properties.size(), 3u);
+  EXPECT_EQ(Root.Properties[2].Value.Int, -215);
+  ASSERT_EQ(Root.Children.size(), 2u);
+
+  const TFormObject& Server = Root.Children[0];
+  EXPECT_EQ(Server.ClassName, "TKvTCPServer");
+  const TFormValue& Bindings = Server.FindProperty("bindings")->Value;
+  ASSERT_EQ(Bindings.Kind, TValueKind::Collection);
+  ASSERT_EQ(Bindings.Collection.size(), 2u);
+  EXPECT_EQ(Bindings.Collection[0].Properties[0].Value.Text, "0.0.0.0");
+  EXPECT_EQ(Bindings.Collection[0].Properties[1].Value.Int, 80);
+  EXPECT_EQ(Bindings.Collection[1].Order, "1");
+  EXPECT_EQ(Bindings.Collection[1].Properties[1].Value.Text, "Id_IPv6");
+  EXPECT_EQ(Server.FindProperty("OnExecute")->Value.Text, "KvTCPServer1Execute");
+  EXPECT_EQ(Server.FindProperty("Left")->Value.Int, 32);
+
+  const TFormObject& Gadget = Root.Children[1];
+  EXPECT_EQ(Gadget.FindProperty("Ratio")->Value.Kind, TValueKind::Float);
+  EXPECT_EQ(Gadget.FindProperty("Caption")->Value.Text, "It's \xC3\xA9t\xC3\xA9 ok\r\n");
+  EXPECT_EQ(Gadget.FindProperty("Options")->Value.Elements,
+            (std::vector<String>{"goFast", "goQuiet"}));
+  EXPECT_TRUE(Gadget.FindProperty("Empty")->Value.Elements.empty());
+  const TFormValue& Lines = Gadget.FindProperty("Lines.Strings")->Value;
+  ASSERT_EQ(Lines.Items.size(), 2u);
+  EXPECT_EQ(Lines.Items[1].Text, "two");
+  EXPECT_EQ(Gadget.FindProperty("Picture.Data")->Value.Text, "0A0bFF00");
+  EXPECT_EQ(Gadget.FindProperty("Link")->Value.Text, "Form2.Gadget7");
+  EXPECT_TRUE(Gadget.FindProperty("Items")->Value.Collection.empty());
+  ASSERT_EQ(Gadget.Children.size(), 1u);
+  EXPECT_EQ(Gadget.Children[0].Kind, TObjectKind::Inline);
+  EXPECT_EQ(Gadget.Children[0].Order, "2");
+}
+
+TEST(FormFileReader, ReadsStringsAndNames) {
+  struct Case {
+    String Value;
+    String Text;
+  };
+  const Case Cases[] = {
+      {"''", ""},
+      {"''''", "'"},
+      {"#65#$42'c'", "ABc"},
+      {"'a' + 'b'+'c'", "abc"},
+      {"#55357#56832", "\xF0\x9F\x98\x80"},          // a surrogate pair is one character
+      {"'\xC3\xA9t\xC3\xA9'", "\xC3\xA9t\xC3\xA9"},  // UTF-8 text inside the quotes
+      {"#0", String(1, '\0')},
+  };
+  for (const Case& C : Cases) {
+    const TFormDocument Document = ReadForm("object A: T\n  S = " + C.Value + "\nend\n");
+    EXPECT_EQ(Document.Root.Properties[0].Value.Text, C.Text) << C.Value;
+  }
+  const TFormDocument Bare = ReadForm("\xEF\xBB\xBFinherited TForm2\nend");
+  EXPECT_EQ(Bare.Root.Kind, TObjectKind::Inherited);
+  EXPECT_EQ(Bare.Root.Name, "");
+  EXPECT_EQ(Bare.Root.ClassName, "TForm2");
+  EXPECT_EQ(Bare.LineBreak, "\n");
+}
+
+TEST(FormFileReader, NamesTheLineAndColumnOfEveryFault) {
+  struct Case {
+    String Text;
+    int Line;
+    int Column;
+    String Detail;
+  };
+  const Case Cases[] = {
+      {"", 1, 1, "expected 'object', found the end of the file"},
+      {"object A: T\n  X 1\nend", 2, 5, "expected '=', found '1'"},
+      {"object A: T\n  X = \nend", 3, 1, "expected a value, found 'end'"},
+      {"object A: T\n  X = 'abc\nend", 2, 7, "string not closed before the end of the line"},
+      {"object A: T\n  X = 1\n", 3, 1,
+       "expected a property, an object or 'end', found the end "
+       "of the file"},
+      {"object A: T\nend\nobject B: T\nend", 3, 1, "text after the form's 'end'"},
+      {"object A: T\n  X = [a b]\nend", 2, 10, "expected ',', found 'b'"},
+      {"object A: T\n  X = { 0F 1 }\nend", 2, 7, "binary data with an odd number of digits"},
+      {"object A: T\n  X = {0G}\nend", 2, 9, "unexpected character 'G' in binary data"},
+      {"object A: T\n  X = 99999999999999999999\nend", 2, 7, "number out of range"},
+      {"object A: T\n  X = 12ab\nend", 2, 9, "unexpected character 'a' in a number"},
+      {"object A: T\n  X = #55357\nend", 2, 7, "unpaired surrogate character code"},
+      {"object A: T\n  X = <item Y = 1>\nend", 2, 18, "expected a property or 'end', found '>'"},
+      {"object A: T\n  object B: T\n  end\n  X = 1\nend", 4, 3,
+       "expected an object or 'end', found 'X'"},
+      {"object A: T\n  X = 'a' + 1\nend", 2, 13, "expected a string after '+', found '1'"},
+      {"object A: T\n  \xC3\xA9\xC3\xA9 = ;\nend", 2, 8, "unexpected character ';'"},
+      {"object A: T\n\tX = \x01\nend", 2, 6, "unexpected character #1"},
+  };
+  for (const Case& C : Cases) {
+    try {
+      ReadForm(C.Text);
+      ADD_FAILURE() << "read without fault: " << C.Text;
+    } catch (const EFormFileError& E) {
+      EXPECT_EQ(E.Line(), C.Line) << C.Text;
+      EXPECT_EQ(E.Column(), C.Column) << C.Text;
+      EXPECT_EQ(E.Detail(), C.Detail) << C.Text;
+      EXPECT_EQ(E.Message().rfind("line " + std::to_string(C.Line) + ", column ", 0), 0u);
+    }
+  }
+}
+
+TEST(FormFileReader, RefusesNestingThatWouldExhaustTheStack) {
+  const String Deep = "object A: T\n  X = " + String(100000, '(') + "\nend";
+  EXPECT_THROW(ReadForm(Deep), EFormFileError);
+}
+
+TEST(FormFileWriter, WritesAnUnchangedFormExactlyAsRead) {
+  EXPECT_EQ(WriteForm(ReadForm(Sample)), Sample);
+}
+
+TEST(FormFileWriter, RewritesOnlyTheChangedProperties) {
+  TFormDocument Document = ReadForm(Sample);
+  TFormObject& Server = Document.Root.Children[0];
+  TFormValue Port;
+  Port.Kind = TValueKind::Integer;
+  Port.Int = 21;
+  Server.SetProperty("defaultport", Port);
+  TFormValue Bindings;
+  Bindings.Kind = TValueKind::Collection;
+  Bindings.Collection.resize(1);
+  TFormProperty Ip;
+  Ip.Name = "IP";
+  Ip.Value.Kind = TValueKind::String;
+  Ip.Value.Text = "10.0.0.1";
+  Bindings.Collection[0].Properties.push_back(Ip);
+  Server.SetProperty("Bindings", Bindings);
+  Server.RemoveProperty("OnExecute");
+  TFormValue Active;
+  Active.Text = "True";
+  Server.SetProperty("Active", Active);
+  Document.Root.Children[1].Children[0].SetProperty("Caption", Ip.Value);
+  ASSERT_TRUE(Document.Changed());
+
+  String Expected = Sample;
+  const auto Replace = [&](const String& AOld, const String& ANew) {
+    const std::size_t P = Expected.find(AOld);
+    ASSERT_NE(P, String::npos) << AOld;
+    Expected.replace(P, AOld.size(), ANew);
+  };
+  Replace(Sample.substr(Sample.find("<\r\n"), Sample.find("end>") + 4 - Sample.find("<\r\n")),
+          "<\r\n      item\r\n        IP = '10.0.0.1'\r\n      end>");
+  Replace("DefaultPort = 80", "DefaultPort = 21");
+  Replace("\r\n    OnExecute = KvTCPServer1Execute", "");
+  Replace("$20\r\n", "$20\r\n    Active = True\r\n");
+  Replace("TFrame1 [2]\r\n", "TFrame1 [2]\r\n      Caption = '10.0.0.1'\r\n");
+  EXPECT_EQ(WriteForm(Document), Expected);
+}
+
+TEST(FormFileWriter, QuotesTextAsTheTextFormDoes) {
+  struct Case {
+    String Text;
+    String Quoted;
+  };
+  const Case Cases[] = {
+      {"", "''"},
+      {"it's", "'it''s'"},
+      {"a\r\nb", "'a'#13#10'b'"},
+      {"\xC3\xA9t\xC3\xA9", "#233't'#233"},
+      {"\xF0\x9F\x98\x80", "#55357#56832"},
+      {"\xFF", "#255"},
+  };
+  for (const Case& C : Cases) {
+    EXPECT_EQ(FormFileWriter::QuotedString(C.Text), C.Quoted);
+    const String Form = "object A: T\n  S = " + C.Quoted + "\nend";
+    if (C.Text != "\xFF") {
+      EXPECT_EQ(ReadForm(Form).Root.Properties[0].Value.Text, C.Text);
+    }
+  }
+}
