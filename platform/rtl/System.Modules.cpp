@@ -1,0 +1,208 @@
+// platform/rtl/System.Modules.cpp: the module list, translated resource modules and LoadResString.
+#include "System.Modules.hpp"
+
+#include <dlfcn.h>
+
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+
+namespace System {
+
+namespace {
+
+using ResourceImage::TResourceImage;
+
+// A loaded library's record. Records are linked from ModuleList, a plain pointer, so that the
+// list needs no destructor of its own: a library's detach may run after this library's statics
+// are gone.
+struct TLibModule {
+  HINSTANCE Instance = nullptr;
+  String FileName;
+  std::unique_ptr<TResourceImage> Resources;
+  String ResourceModuleFile;
+  std::unique_ptr<TResourceImage> ResourceModule;
+  String Error;
+  TLibModule* Next = nullptr;
+
+  HINSTANCE ResInstance() const { return reinterpret_cast<HINSTANCE>(ResourceModule.get()); }
+};
+
+TLibModule* ModuleList = nullptr;
+std::mutex ModuleLock;  // trivially destroyed on this platform
+constexpr std::size_t MaxLanguageLength = 15;
+char Preferred[MaxLanguageLength + 1] = {};
+
+TLibModule* FindRecord(HINSTANCE AInstance) {
+  for (TLibModule* M = ModuleList; M; M = M->Next)
+    if (M->Instance == AInstance) return M;
+  return nullptr;
+}
+
+String TranslationFileOf(const String& AFileName, const String& ALanguage) {
+  String Stem = AFileName;
+  if (Stem.size() > 4 && SysUtils::SameText(Stem.substr(Stem.size() - 4), ".bpl"))
+    Stem.resize(Stem.size() - 4);
+  return Stem + "." + ALanguage;
+}
+
+String CanonicalPath(const String& AFileName) {
+  std::error_code Error;
+  std::filesystem::path Path = std::filesystem::weakly_canonical(AFileName, Error);
+  return Error ? AFileName : Path.string();
+}
+
+std::unique_ptr<TResourceImage> OwnImage(const void* AStart, const void* AEnd,
+                                         const String& AFileName) {
+  const auto* Start = static_cast<const Byte*>(AStart);
+  const auto* End = static_cast<const Byte*>(AEnd);
+  if (!Start || End <= Start) return nullptr;
+  auto Image = std::make_unique<TResourceImage>(
+      std::span<const Byte>(Start, static_cast<std::size_t>(End - Start)),
+      AFileName + " (resource section)");
+  Image->CheckStringTables();
+  return Image;
+}
+
+void MapTranslation(TLibModule& AModule, const String& ALanguage) {
+  const String File = TranslationFileOf(AModule.FileName, ALanguage);
+  std::error_code Error;
+  if (!std::filesystem::exists(File, Error)) return;
+  try {
+    auto Image = ResourceImage::ReadModuleResources(File);
+    Image->CheckStringTables();
+    AModule.ResourceModule = std::move(Image);
+    AModule.ResourceModuleFile = File;
+  } catch (const std::exception& E) {
+    AModule.Error =
+        "translated resource module refused, keeping the package's own texts: " + String(E.what());
+  }
+}
+
+}  // namespace
+
+String LoadResString(const TResStringRec* AResStringRec) {
+  if (!AResStringRec || !AResStringRec->Module) return {};
+  if (AResStringRec->Identifier < 0 || AResStringRec->Identifier > 0xFFFF) return {};
+  const auto Id = static_cast<Word>(AResStringRec->Identifier);
+  std::lock_guard Lock(ModuleLock);
+  const TLibModule* Module = FindRecord(*AResStringRec->Module);
+  if (!Module) return {};
+  if (Module->ResourceModule)
+    if (auto Text = Module->ResourceModule->FindString(Id)) return *Text;
+  if (Module->Resources)
+    if (auto Text = Module->Resources->FindString(Id)) return *Text;
+  return {};
+}
+
+}  // namespace System
+
+namespace System::Modules {
+
+HINSTANCE ModuleHandleFromAddress(const void* AAddress) {
+  Dl_info Info{};
+  if (!dladdr(AAddress, &Info)) return nullptr;
+  return static_cast<HINSTANCE>(Info.dli_fbase);
+}
+
+void RegisterModule(HINSTANCE AInstance, const void* AResourceStart,
+                    const void* AResourceEnd) noexcept {
+  try {
+    auto Module = std::make_unique<TLibModule>();
+    Module->Instance = AInstance;
+    Dl_info Info{};
+    if (dladdr(AResourceStart, &Info) && Info.dli_fname) Module->FileName = Info.dli_fname;
+    try {
+      Module->Resources = OwnImage(AResourceStart, AResourceEnd, Module->FileName);
+    } catch (const std::exception& E) {
+      Module->Error = E.what();
+    }
+    const String Language = PreferredLanguage();
+    if (!Language.empty() && Module->Resources && !Module->FileName.empty())
+      MapTranslation(*Module, Language);
+    std::lock_guard Lock(ModuleLock);
+    Module->Next = ModuleList;
+    ModuleList = Module.release();
+  } catch (...) {
+    // Out of memory while enrolling: the module runs without resources.
+  }
+}
+
+void UnregisterModule(HINSTANCE AInstance) noexcept {
+  std::unique_ptr<TLibModule> Removed;
+  {
+    std::lock_guard Lock(ModuleLock);
+    for (TLibModule** Link = &ModuleList; *Link; Link = &(*Link)->Next) {
+      if ((*Link)->Instance != AInstance) continue;
+      Removed.reset(*Link);
+      *Link = Removed->Next;
+      break;
+    }
+  }
+}
+
+HINSTANCE FindResourceHInstance(HINSTANCE AInstance) {
+  std::lock_guard Lock(ModuleLock);
+  const TLibModule* Module = FindRecord(AInstance);
+  return Module && Module->ResourceModule ? Module->ResInstance() : AInstance;
+}
+
+void SetPreferredLanguage(const String& ALanguage) {
+  bool Valid = ALanguage.size() <= MaxLanguageLength;
+  for (char C : ALanguage)
+    Valid = Valid && ((C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') ||
+                      C == '-' || C == '_');
+  if (!Valid) throw SysUtils::EConvertError("'" + ALanguage + "' is not a valid language name");
+  std::lock_guard Lock(ModuleLock);
+  std::memset(Preferred, 0, sizeof Preferred);
+  std::memcpy(Preferred, ALanguage.data(), ALanguage.size());
+}
+
+String PreferredLanguage() {
+  std::lock_guard Lock(ModuleLock);
+  return Preferred;
+}
+
+String ResourceError(HINSTANCE AInstance) {
+  std::lock_guard Lock(ModuleLock);
+  const TLibModule* Module = FindRecord(AInstance);
+  return Module ? Module->Error : String();
+}
+
+String ResourceError(const String& AModuleFileName) {
+  const String Wanted = CanonicalPath(AModuleFileName);
+  std::lock_guard Lock(ModuleLock);
+  for (const TLibModule* M = ModuleList; M; M = M->Next)
+    if (CanonicalPath(M->FileName) == Wanted) return M->Error;
+  return {};
+}
+
+String ModuleFileName(HINSTANCE AInstance) {
+  std::lock_guard Lock(ModuleLock);
+  const TLibModule* Module = FindRecord(AInstance);
+  return Module ? Module->FileName : String();
+}
+
+String ResourceModuleFileName(HINSTANCE AInstance) {
+  std::lock_guard Lock(ModuleLock);
+  const TLibModule* Module = FindRecord(AInstance);
+  return Module ? Module->ResourceModuleFile : String();
+}
+
+const ResourceImage::TResourceEntry* FindModuleResource(HINSTANCE AInstance,
+                                                        const ResourceImage::TResId& AType,
+                                                        const ResourceImage::TResId& AName,
+                                                        Word ALanguage) {
+  std::lock_guard Lock(ModuleLock);
+  for (const TLibModule* M = ModuleList; M; M = M->Next) {
+    if (M->ResourceModule && M->ResInstance() == AInstance)
+      return M->ResourceModule->Find(AType, AName, ALanguage);
+    if (M->Instance != AInstance) continue;
+    if (M->ResourceModule)
+      if (auto* Entry = M->ResourceModule->Find(AType, AName, ALanguage)) return Entry;
+    return M->Resources ? M->Resources->Find(AType, AName, ALanguage) : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace System::Modules
