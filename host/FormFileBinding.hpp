@@ -1,0 +1,51 @@
+// host/FormFileBinding.hpp: joins a form file's tree to live components through their run-time
+// type information, and puts back into the tree only the properties that changed.
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "FormFile.hpp"
+#include "System.Classes.hpp"
+
+namespace FormFileBinding {
+
+using System::String;
+using System::Classes::TComponent;
+
+// The component class of that name, or null when the IDE knows none.
+using TClassFinder = std::function<System::TClass(const String& AClassName)>;
+
+class TFormBinding {
+ public:
+  // Names ARoot after the form's root object and sets the root's properties that its class
+  // publishes; creates, owned by ARoot, a component for every nested object whose class
+  // AFindClass knows, named and set from its properties. Objects of unknown classes and
+  // properties that no class publishes stay in the tree as they are. A value that does not fit
+  // its property raises FormFile::EFormFileError at the value. The binding keeps pointers into
+  // ADocument's objects: the document must stay where it is while the binding lives.
+  TFormBinding(FormFile::TFormDocument& ADocument, TComponent& ARoot,
+               const TClassFinder& AFindClass);
+
+  // Puts into the tree each property whose value differs from what the form held when read or
+  // last stored: replaced, added, or left out when it went back to not being stored. Returns
+  // whether this changed the tree.
+  bool Store();
+
+  // The components made from the form, in the order of their objects (the root first).
+  std::vector<TComponent*> Components() const;
+
+ private:
+  // A property's path (Font.Name) and its value as the text form writes it.
+  using TPropertyTexts = std::vector<std::pair<String, FormFile::TFormValue>>;
+  struct TBound {
+    FormFile::TFormObject* Object;
+    TComponent* Component;
+    TPropertyTexts Stored;
+  };
+  TComponent& FRoot;
+  std::vector<TBound> FBound;
+};
+
+}  // namespace FormFileBinding
