@@ -7,6 +7,7 @@
 
 #include "DesignRegistry.hpp"
 #include "DesignideUnitEntries.hpp"
+#include "System.Modules.hpp"
 
 namespace DesignPackages {
 
@@ -62,6 +63,11 @@ TDesignPackage::~TDesignPackage() {
 
 std::unique_ptr<TDesignPackage> TDesignPackage::Load(const String& AFileName) {
   std::unique_ptr<TDesignPackage> Package(new TDesignPackage(AFileName));
+  try {
+    Package->FInfo = System::PackageInfo::ReadPackageInfoFromFile(AFileName);
+  } catch (const std::exception& E) {
+    throw EPackageError("Cannot load package " + AFileName + ": " + E.what());
+  }
   Package->Open();
   Package->InitializeAndRegister();
   return Package;
@@ -83,6 +89,8 @@ void TDesignPackage::Open() {
                         ": it does not export Initialize, Finalize and @GetPackageInfoTable");
   }
   FInfoTable = GetInfo();
+  FResourceError =
+      System::Modules::ResourceError(System::Modules::ModuleHandleFromAddress(FInfoTable));
 }
 
 void TDesignPackage::InitializeAndRegister() {

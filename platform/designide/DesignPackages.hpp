@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "System.PackageInfo.hpp"
 #include "System.Packages.hpp"
 #include "System.SysUtils.hpp"
 
@@ -23,7 +24,8 @@ class KV_EXPORT EPackageError : public System::SysUtils::Exception {
 // One loaded package. Everything it registers is tagged with it and dropped when it unloads.
 class KV_EXPORT TDesignPackage {
  public:
-  // Loads the library, runs its Initialize and the Register of each of its units that has one.
+  // Reads the package information from the file (without loading it), loads the library, runs
+  // its Initialize and the Register of each of its units that has one.
   // On any failure the units initialised so far are finalised in reverse order, the
   // registrations are dropped, the library is unloaded, and EPackageError is raised.
   static std::unique_ptr<TDesignPackage> Load(const String& AFileName);
@@ -42,6 +44,11 @@ class KV_EXPORT TDesignPackage {
   const System::Packages::TPackageInfoTable& InfoTable() const { return *FInfoTable; }
   // The units whose Register ran, in the order called.
   const std::vector<String>& RegisteredUnits() const { return FRegisteredUnits; }
+  // The package information read from the file before it was loaded.
+  const System::PackageInfo::TPackageInfo& Info() const { return FInfo; }
+  // Why the module's resources (a translated resource module) were refused when it enrolled, one
+  // line naming the file; empty when nothing was. The package then runs on its own texts.
+  const String& ResourceError() const { return FResourceError; }
 
  private:
   explicit TDesignPackage(String AFileName);
@@ -50,6 +57,8 @@ class KV_EXPORT TDesignPackage {
   void Close();  // Finalize, drop, unload; the first error is rethrown after all three
 
   String FFileName;
+  System::PackageInfo::TPackageInfo FInfo;
+  String FResourceError;
   void* FHandle = nullptr;
   const System::Packages::TPackageInfoTable* FInfoTable = nullptr;
   System::Packages::TPackageInitProc FInitialize = nullptr;

@@ -1,0 +1,359 @@
+// The IDE's design interface: editor registries by package, the standard property editors, the
+// object inspector's rows and typing path, the default component editor, and unit init counters.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "DesignEditors.hpp"
+#include "DesignRegistry.hpp"
+#include "FormDesigner.hpp"
+#include "ObjectInspector.hpp"
+#include "System.Packages.hpp"
+
+using namespace System;
+using namespace System::Classes;
+using namespace System::TypInfo;
+using namespace DesignEditors;
+
+namespace {
+
+// A component with one published property of each plain kind.
+enum TFixtureKind { fkSmall, fkLarge };
+constexpr const char* KindNames[] = {"fkSmall", "fkLarge"};
+constexpr TTypeInfo KindInfo{.Kind = tkEnumeration,
+                             .Name = "TFixtureKind",
+                             .UnitName = "Fixture",
+                             .Names = KindNames,
+                             .NameCount = 2};
+constexpr TTypeInfo OptionsInfo{.Kind = tkSet,
+                                .Name = "TFixtureOptions",
+                                .UnitName = "Fixture",
+                                .Names = KindNames,
+                                .NameCount = 2};
+
+class TFixture : public TComponent {
+  KV_CLASS(TFixture)
+ public:
+  explicit TFixture(TComponent* AOwner) : TComponent(AOwner) {}
+  Integer Count = 0;
+  Word Port = 0;
+  String Caption;
+  bool Active = false;
+  TFixtureKind Kind = fkSmall;
+  Int64 Options = 0;
+  TStringList Lines;
+  TNotifyEvent OnChange;
+};
+
+#define KV_ORD_PROP(NAME, TYPE)                                                                \
+  {                                                                                            \
+    .Name = #NAME, .PropType = TYPE,                                                           \
+    .GetOrd = [](const TObject* O) -> Int64 { return static_cast<const TFixture*>(O)->NAME; }, \
+    .SetOrd = [](TObject* O, Int64 V) {                                                        \
+      auto& F = static_cast<TFixture*>(O)->NAME;                                               \
+      F = static_cast<std::remove_reference_t<decltype(F)>>(V);                                \
+    }                                                                                          \
+  }
+
+constexpr TPropInfo FixtureProps[] = {
+    KV_ORD_PROP(Count, &TypeInfoInteger),
+    KV_ORD_PROP(Port, &TypeInfoWord),
+    KV_ORD_PROP(Active, &TypeInfoBoolean),
+    KV_ORD_PROP(Kind, []() -> PTypeInfo { return &KindInfo; }),
+    KV_ORD_PROP(Options, []() -> PTypeInfo { return &OptionsInfo; }),
+    {.Name = "Caption",
+     .PropType = &TypeInfoString,
+     .GetStr = [](const TObject* O) { return static_cast<const TFixture*>(O)->Caption; },
+     .SetStr = [](TObject* O, const String& V) { static_cast<TFixture*>(O)->Caption = V; }},
+    {.Name = "Lines",
+     .PropType = &TStringList::ClassInfo,
+     .GetOrd = [](const TObject* O) -> Int64 {
+       return reinterpret_cast<Int64>(&static_cast<const TFixture*>(O)->Lines);
+     }},
+    {.Name = "OnChange",
+     .PropType = &TypeInfoNotifyEvent,
+     .GetStr =
+         [](const TObject* O) { return static_cast<const TFixture*>(O)->OnChange.HandlerName(); },
+     .SetStr = [](TObject* O,
+                  const String& V) { static_cast<TFixture*>(O)->OnChange.SetHandlerName(V); }},
+};
+constexpr TTypeInfo FixtureInfo{.Kind = tkClass,
+                                .Name = "TFixture",
+                                .UnitName = "Fixture",
+                                .Parent = &TComponent::ClassInfo,
+                                .Create = [](TObject* AOwner) -> TObject* {
+                                  return new TFixture(static_cast<TComponent*>(AOwner));
+                                },
+                                .Props = FixtureProps,
+                                .PropCount = static_cast<int>(std::size(FixtureProps))};
+KV_CLASS_IMPL(TFixture, FixtureInfo)
+
+// A descendant, to tell registrations for a class from those for its ancestors.
+class TFixtureChild : public TFixture {
+  KV_CLASS(TFixtureChild)
+ public:
+  using TFixture::TFixture;
+};
+constexpr TTypeInfo FixtureChildInfo{.Kind = tkClass,
+                                     .Name = "TFixtureChild",
+                                     .UnitName = "Fixture",
+                                     .Parent = &TFixture::ClassInfo};
+KV_CLASS_IMPL(TFixtureChild, FixtureChildInfo)
+
+// Editor classes that differ only in identity, for the registry's choice.
+#define KV_FIXTURE_EDITOR(NAME)                                                            \
+  class NAME : public TClassProperty {                                                     \
+    KV_CLASS(NAME)                                                                         \
+  };                                                                                       \
+  constexpr TTypeInfo NAME##Info{.Kind = tkClass,                                          \
+                                 .Name = #NAME,                                            \
+                                 .UnitName = "Fixture",                                    \
+                                 .Parent = &TClassProperty::ClassInfo,                     \
+                                 .Create = [](TObject*) -> TObject* { return new NAME; }}; \
+  KV_CLASS_IMPL(NAME, NAME##Info)
+KV_FIXTURE_EDITOR(TEditorA)
+KV_FIXTURE_EDITOR(TEditorB)
+KV_FIXTURE_EDITOR(TEditorC)
+KV_FIXTURE_EDITOR(TEditorD)
+
+// Drops what a test registered, however it ends.
+struct TRegistrations {
+  DesignRegistry::TRegistrationScope Scope{this};
+  ~TRegistrations() { DesignRegistry::DropPackage(this); }
+};
+
+class DesignInterface : public ::testing::Test {
+ protected:
+  DesignInterface() : Designer(&Root) {
+    Fixture = new TFixture(&Root);
+    Fixture->SetName("Fixture1");
+    Designer.SetSelections({Fixture});
+  }
+  TComponent Root{nullptr};
+  TFixture* Fixture;
+  FormDesigner::TFormDesigner Designer;
+  ObjectInspector::TObjectInspector Inspector{Designer};
+};
+
+}  // namespace
+
+TEST(DesignRegistry, TheMostSpecificPropertyEditorWins) {
+  TRegistrations Made;
+  const PTypeInfo Strings = TStrings::ClassInfo(), List = TStringList::ClassInfo();
+  DesignIntf::RegisterPropertyEditor(Strings, nullptr, "", TEditorA::ClassInfo());
+  DesignIntf::RegisterPropertyEditor(List, nullptr, "", TEditorB::ClassInfo());
+  DesignIntf::RegisterPropertyEditor(List, TFixture::ClassInfo(), "", TEditorC::ClassInfo());
+  DesignIntf::RegisterPropertyEditor(List, TFixture::ClassInfo(), "Lines", TEditorD::ClassInfo());
+  struct Case {
+    PTypeInfo PropType;
+    TClass Component;
+    const char* Name;
+    TClass Expected;
+  };
+  const Case Cases[] = {
+      {Strings, TComponent::ClassInfo(), "Any", TEditorA::ClassInfo()},    // only the ancestor fits
+      {List, TComponent::ClassInfo(), "Any", TEditorB::ClassInfo()},       // nearer type
+      {List, TFixture::ClassInfo(), "Other", TEditorC::ClassInfo()},       // component class
+      {List, TFixtureChild::ClassInfo(), "Other", TEditorC::ClassInfo()},  // inherited class
+      {List, TFixture::ClassInfo(), "lines", TEditorD::ClassInfo()},       // name, ignoring case
+      {TypeInfoInteger(), TFixture::ClassInfo(), "Lines", nullptr},        // other type: none
+  };
+  for (const Case& C : Cases)
+    EXPECT_EQ(DesignRegistry::FindPropertyEditor(C.PropType, C.Component, C.Name), C.Expected)
+        << C.PropType->Name << " on " << C.Component->Name << "." << C.Name;
+
+  // Among equal registrations the later one wins.
+  DesignIntf::RegisterPropertyEditor(List, nullptr, "", TEditorA::ClassInfo());
+  EXPECT_EQ(DesignRegistry::FindPropertyEditor(List, TComponent::ClassInfo(), "X"),
+            TEditorA::ClassInfo());
+}
+
+TEST(DesignRegistry, APackagesRegistrationsGoWithIt) {
+  int PackageA = 0, PackageB = 0;
+  {
+    DesignRegistry::TRegistrationScope Scope(&PackageA);
+    DesignIntf::RegisterPropertyEditor(TStringList::ClassInfo(), nullptr, "",
+                                       TEditorA::ClassInfo());
+    DesignIntf::RegisterComponentEditor(TFixture::ClassInfo(), TDefaultEditor::ClassInfo());
+    DesignIntf::RegisterSelectionEditor(TFixture::ClassInfo(), TSelectionEditor::ClassInfo());
+    DesignIntf::RegisterComponents("Fixtures", {TFixture::ClassInfo()});
+  }
+  {
+    DesignRegistry::TRegistrationScope Scope(&PackageB);
+    DesignIntf::RegisterComponents("Fixtures", {TFixtureChild::ClassInfo()});
+  }
+  EXPECT_EQ(DesignRegistry::CurrentPackage(), nullptr);
+  EXPECT_EQ(DesignRegistry::RegistrationCount(&PackageA), 4);
+  ASSERT_EQ(DesignRegistry::PalettePages().size(), 1u);
+  EXPECT_EQ(DesignRegistry::PalettePages()[0].Classes.size(), 2u);
+  EXPECT_EQ(DesignRegistry::FindComponentClass("tfixture"), TFixture::ClassInfo());
+
+  DesignRegistry::DropPackage(&PackageA);
+  EXPECT_EQ(DesignRegistry::RegistrationCount(&PackageA), 0);
+  EXPECT_EQ(DesignRegistry::FindPropertyEditor(TStringList::ClassInfo(), nullptr, "X"), nullptr);
+  EXPECT_EQ(DesignRegistry::FindComponentEditor(TFixture::ClassInfo()), nullptr);
+  EXPECT_EQ(DesignRegistry::FindSelectionEditor(TFixtureChild::ClassInfo()), nullptr);
+  EXPECT_EQ(DesignRegistry::FindComponentClass("TFixture"), nullptr);
+  EXPECT_EQ(DesignRegistry::FindComponentClass("TFixtureChild"), TFixtureChild::ClassInfo());
+  DesignRegistry::DropPackage(&PackageB);
+  EXPECT_TRUE(DesignRegistry::PalettePages().empty());
+}
+
+TEST_F(DesignInterface, TheInspectorShowsEveryKindThroughItsStandardEditor) {
+  Fixture->Count = -5;
+  Fixture->Port = 8080;
+  Fixture->Caption = "a, b";
+  Fixture->Active = true;
+  Fixture->Kind = fkLarge;
+  Fixture->Options = 3;
+  Fixture->OnChange.SetHandlerName("Fixture1Change");
+  std::vector<String> Lines;
+  for (const auto& Row : Inspector.Rows()) Lines.push_back(ObjectInspector::FormatRow(Row));
+  const std::vector<String> Expected = {"Active = True",
+                                        "Caption = a, b",
+                                        "Count = -5",
+                                        "Kind = fkLarge",
+                                        "Lines = (TStringList)",
+                                        "Name = Fixture1",
+                                        "OnChange = Fixture1Change",
+                                        "Options = [fkSmall,fkLarge]",
+                                        "Port = 8080",
+                                        "Tag = 0"};
+  EXPECT_EQ(Lines, Expected);
+  EXPECT_FALSE(Designer.IsModified());
+}
+
+TEST_F(DesignInterface, TypingGoesThroughTheEditorAndMarksTheForm) {
+  struct Case {
+    const char* Property;
+    const char* Text;
+    const char* Shown;  // null: the text is refused and the value stays
+  };
+  const Case Cases[] = {
+      {"Count", "$50", "80"},
+      {"Count", "1e2", nullptr},
+      {"Count", "4294967376", nullptr},
+      {"Port", "65535", "65535"},
+      {"Port", "65536", nullptr},
+      {"Port", "-1", nullptr},
+      {"Active", "false", "False"},
+      {"Active", "maybe", nullptr},
+      {"Kind", "FKLARGE", "fkLarge"},
+      {"Options", "[fkLarge]", "[fkLarge]"},
+      {"Options", "[]", "[]"},
+      {"Options", "[fkHuge]", nullptr},
+      {"Caption", " x ", " x "},
+      {"OnChange", "Fixture1Changed", "Fixture1Changed"},
+      {"OnChange", "", ""},
+      {"OnChange", "not a name", nullptr},
+  };
+  for (const Case& C : Cases) {
+    Designer.ClearModified();
+    const String Before = Inspector.GetValue(C.Property);
+    if (C.Shown) {
+      Inspector.SetValue(C.Property, C.Text);
+      EXPECT_EQ(Inspector.GetValue(C.Property), C.Shown) << C.Property << " <- " << C.Text;
+      EXPECT_TRUE(Designer.IsModified()) << C.Property << " <- " << C.Text;
+    } else {
+      EXPECT_THROW(Inspector.SetValue(C.Property, C.Text), DesignIntf::EPropertyError)
+          << C.Property << " <- " << C.Text;
+      EXPECT_EQ(Inspector.GetValue(C.Property), Before);
+      EXPECT_FALSE(Designer.IsModified());
+    }
+  }
+}
+
+TEST_F(DesignInterface, AClassPropertyTakesTypingButLeavesTheObjectAlone) {
+  Fixture->Lines.Add("kept");
+  auto Editor = Inspector.EditorFor("Lines");
+  const DesignIntf::TPropertyAttributes Attributes = Editor->GetAttributes();
+  EXPECT_TRUE(Attributes.Contains(DesignIntf::paMultiSelect));
+  EXPECT_TRUE(Attributes.Contains(DesignIntf::paSubProperties));
+  EXPECT_FALSE(Attributes.Contains(DesignIntf::paReadOnly));
+  EXPECT_FALSE(Attributes.Contains(DesignIntf::paDialog));
+  Inspector.SetValue("Lines", "anything");
+  EXPECT_TRUE(Designer.IsModified());
+  EXPECT_EQ(Fixture->Lines.CommaText(), "kept");
+  EXPECT_EQ(reinterpret_cast<TStringList*>(Editor->GetOrdValue()), &Fixture->Lines);
+}
+
+TEST_F(DesignInterface, UnknownPropertiesAndComponentsAreNamed) {
+  try {
+    Inspector.GetValue("Colour");
+    FAIL() << "no error";
+  } catch (const DesignIntf::EPropertyError& E) {
+    EXPECT_STREQ(E.what(), "Unknown property 'Colour' of Fixture1 (TFixture)");
+  }
+  Root.SetName("Form1");
+  EXPECT_THROW(Designer.SelectComponent("Fixture2"), DesignIntf::EPropertyError);
+  EXPECT_EQ(Designer.SelectComponent("FIXTURE1"), Fixture);
+}
+
+TEST_F(DesignInterface, ASeveralComponentSelectionShowsTheirSharedProperties) {
+  auto* Other = new TFixtureChild(&Root);
+  Other->SetName("Fixture2");
+  Designer.SetSelections({Fixture, Other, &Root});
+  std::vector<String> Names;
+  for (const auto& Row : Inspector.Rows()) Names.push_back(Row.Name);
+  EXPECT_EQ(Names, (std::vector<String>{"Name", "Tag"}));
+  Designer.SetSelections({Fixture, Other});
+  Inspector.SetValue("Count", "7");
+  EXPECT_EQ(Fixture->Count, 7);
+  EXPECT_EQ(Other->Count, 7);
+}
+
+TEST_F(DesignInterface, TheDefaultEditorGivesTheDefaultEventAHandler) {
+  auto Editor = GetComponentEditor(Fixture, &Designer);
+  EXPECT_EQ(Editor->ClassType(), TDefaultEditor::ClassInfo());
+  EXPECT_EQ(Editor->GetVerbCount(), 0);
+  Editor->Edit();
+  EXPECT_EQ(Fixture->OnChange.HandlerName(), "Fixture1Change");
+  EXPECT_TRUE(Designer.IsModified());
+  Fixture->OnChange.SetHandlerName("Mine");
+  Editor->Edit();
+  EXPECT_EQ(Fixture->OnChange.HandlerName(), "Mine");
+}
+
+TEST(UnitEntries, AUnitInitialisedTwiceWorksOnceAndFinalisesWithTheLastUndo) {
+  static std::vector<String> Log;
+  Log.clear();
+  static int CountA = 0, CountB = 0, CountC = 0;
+  static const Packages::TUnitEntry A{.Name = "A",
+                                      .InitCount = &CountA,
+                                      .Init = [] { Log.push_back("init A"); },
+                                      .Fini = [] { Log.push_back("fini A"); }};
+  static const Packages::TUnitEntry B{.Name = "B",
+                                      .InitCount = &CountB,
+                                      .Init = [] { Log.push_back("init B"); },
+                                      .Fini = [] { Log.push_back("fini B"); }};
+  static const Packages::TUnitEntry C{
+      .Name = "C", .InitCount = &CountC, .Init = [] { throw std::runtime_error("C failed"); }};
+  const Packages::TUnitEntry* const Units[] = {&A, &B, &C};
+  int Initialized = 0;
+  const Packages::TPackageInfoTable Table{.Units = Units,
+                                          .UnitCount = 3,
+                                          .TypeTable = nullptr,
+                                          .TypeCount = 0,
+                                          .UnitNames = nullptr,
+                                          .UnitNameCount = 0,
+                                          .InitializedCount = &Initialized};
+
+  Packages::InitializeUnit(A);  // another path got there first
+  EXPECT_THROW(Packages::InitializePackage(Table), std::runtime_error);
+  EXPECT_EQ(Initialized, 2);
+  EXPECT_EQ(CountA, 2);
+  EXPECT_EQ(CountC, 0);
+  Packages::FinalizePackage(Table);
+  EXPECT_EQ(Initialized, 0);
+  EXPECT_EQ(CountA, 1);
+  EXPECT_EQ(CountB, 0);
+  Packages::FinalizeUnit(A);
+  Packages::FinalizeUnit(A);  // not initialised: left alone
+  EXPECT_EQ(CountA, 0);
+  EXPECT_EQ(Log, (std::vector<String>{"init A", "init B", "fini B", "fini A"}));
+}
+
+TEST(UnitEntries, TheInfoTableExportIsMappedOntoALegalSymbol) {
+  EXPECT_EQ(Packages::ExportSymbolName("@GetPackageInfoTable"), "GetPackageInfoTable");
+  EXPECT_EQ(Packages::ExportSymbolName("Initialize"), "Initialize");
+}
