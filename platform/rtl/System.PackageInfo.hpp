@@ -53,7 +53,7 @@ struct TPackageInfo {
   String ProductVersion;  // "1.0.0.0"
 
   // "package module, design-only", "package module, run-only", "package module" or "library".
-  String KindText() const;
+  KV_EXPORT String KindText() const;
 };
 
 // Raise ResourceImage::EResourceImageError, naming the file, when a resource is missing or damaged.
