@@ -1,0 +1,263 @@
+// platform/vcl/Vcl.InputScript.cpp: reads the input script line by line, checks each action
+// against the active form and posts it as input messages.
+#include "Vcl.InputScript.hpp"
+
+#include <charconv>
+#include <sstream>
+
+#include "Vcl.ExtCtrls.RadioGroup.hpp"
+#include "Vcl.StdCtrls.hpp"
+
+namespace Vcl {
+
+using namespace Winapi::Messages;
+using Controls::TControl;
+
+namespace {
+
+bool IsBlank(char C) { return C == ' ' || C == '\t'; }
+
+// Walks one script line: words, the index, the TEXT and the end of the line.
+class TLineReader {
+ public:
+  explicit TLineReader(const String& ALine) : FLine(ALine) {}
+
+  // True at the end of the line or at a comment.
+  bool AtEnd() {
+    SkipBlanks();
+    return FPos >= FLine.size() || FLine[FPos] == '#';
+  }
+
+  String Word() {
+    SkipBlanks();
+    const std::size_t Start = FPos;
+    while (FPos < FLine.size() && !IsBlank(FLine[FPos])) ++FPos;
+    return FLine.substr(Start, FPos - Start);
+  }
+
+  // The rest of the line without its trailing blanks, or a double-quoted text; empty Error
+  // when it was read.
+  String Text(String& AError) {
+    SkipBlanks();
+    if (FPos >= FLine.size()) {
+      AError = "a text is missing";
+      return String();
+    }
+    if (FLine[FPos] != '"') {
+      std::size_t End = FLine.size();
+      while (End > FPos && IsBlank(FLine[End - 1])) --End;
+      String Result = FLine.substr(FPos, End - FPos);
+      FPos = FLine.size();
+      return Result;
+    }
+    String Result;
+    for (++FPos; FPos < FLine.size(); ++FPos) {
+      const char C = FLine[FPos];
+      if (C == '"') {
+        ++FPos;
+        return Result;
+      }
+      if (C == '\\') {
+        if (FPos + 1 >= FLine.size() || (FLine[FPos + 1] != '"' && FLine[FPos + 1] != '\\')) {
+          AError = "a backslash in a quoted text must be followed by \" or \\";
+          return String();
+        }
+        ++FPos;
+      }
+      Result += FLine[FPos];
+    }
+    AError = "the closing quote of the text is missing";
+    return String();
+  }
+
+ private:
+  void SkipBlanks() {
+    while (FPos < FLine.size() && IsBlank(FLine[FPos])) ++FPos;
+  }
+  const String& FLine;
+  std::size_t FPos = 0;
+};
+
+// The UTF-16 units of a UTF-8 text, as a keyboard delivers them; false for text that is not
+// valid UTF-8.
+bool Utf16Units(const String& AText, std::u16string& AUnits) {
+  for (std::size_t I = 0; I < AText.size();) {
+    const auto Lead = static_cast<unsigned char>(AText[I]);
+    std::size_t Length = Lead < 0x80             ? 1
+                         : (Lead & 0xE0) == 0xC0 ? 2
+                         : (Lead & 0xF0) == 0xE0 ? 3
+                         : (Lead & 0xF8) == 0xF0 ? 4
+                                                 : 0;
+    if (Length == 0 || I + Length > AText.size()) return false;
+    char32_t Code = Length == 1 ? Lead : Lead & (0x7F >> Length);
+    for (std::size_t K = 1; K < Length; ++K) {
+      const auto Next = static_cast<unsigned char>(AText[I + K]);
+      if ((Next & 0xC0) != 0x80) return false;
+      Code = (Code << 6) | (Next & 0x3F);
+    }
+    constexpr char32_t Min[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (Code < Min[Length] || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) return false;
+    if (Code >= 0x10000) {
+      AUnits += static_cast<char16_t>(0xD800 + ((Code - 0x10000) >> 10));
+      AUnits += static_cast<char16_t>(0xDC00 + ((Code - 0x10000) & 0x3FF));
+    } else {
+      AUnits += static_cast<char16_t>(Code);
+    }
+    I += Length;
+  }
+  return true;
+}
+
+void Post(const TControl& ATarget, UINT AMessage, WPARAM AWParam = 0, LPARAM ALParam = 0,
+          const String& AText = String()) {
+  PostMessageW(MSG{.hwnd = ATarget.Handle(),
+                   .message = AMessage,
+                   .wParam = AWParam,
+                   .lParam = ALParam,
+                   .Text = AText});
+}
+
+}  // namespace
+
+EInputScriptError::~EInputScriptError() = default;
+
+TInputScript::TInputScript(std::istream& AInput, std::ostream& AOutput)
+    : FInput(AInput), FOutput(AOutput) {}
+
+TInputScript::TInputScript(const String& AScript, std::ostream& AOutput)
+    : FOwnInput(std::make_unique<std::istringstream>(AScript)),
+      FInput(*FOwnInput),
+      FOutput(AOutput) {}
+
+TInputScript::~TInputScript() = default;
+
+void TInputScript::Fail(const String& AMessage) const {
+  throw EInputScriptError("script line " + std::to_string(FLineNumber) + ": " + AMessage);
+}
+
+bool TInputScript::PostNextInput() {
+  String Line;
+  while (std::getline(FInput, Line)) {
+    ++FLineNumber;
+    if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+    if (RunLine(Line)) return true;
+  }
+  return false;
+}
+
+bool TInputScript::RunLine(const String& ALine) {
+  TLineReader Reader(ALine);
+  if (Reader.AtEnd()) return false;
+  const String Action = Reader.Word();
+
+  Forms::TCustomForm* Form = Forms::Application().ActiveForm();
+  if (!Form) Fail("no form is open for \"" + Action + "\"");
+  const String FormName = "the form \"" + Form->Caption() + "\"";
+
+  const auto FindControl = [&]() -> TControl& {
+    const String Name = Reader.Word();
+    if (Name.empty()) Fail(Action + " needs a control name");
+    auto* Control = dynamic_cast<TControl*>(Form->FindComponent(Name));
+    if (!Control || Forms::GetParentForm(Control) != Form)
+      Fail(FormName + " has no control \"" + Name + "\"");
+    if (!Control->Showing()) Fail("\"" + Name + "\" is hidden");
+    if (!Control->EnabledInTree()) Fail("\"" + Name + "\" is disabled");
+    return *Control;
+  };
+  const auto WrongKind = [&](const TControl& AControl) {
+    Fail("\"" + AControl.Name() + "\" (" + AControl.ClassName() + ") cannot take \"" + Action +
+         "\"");
+  };
+  const auto ReadIndex = [&](int ALow, int ACount) {
+    const String Word = Reader.Word();
+    int Index = 0;
+    const auto [End, Error] = std::from_chars(Word.data(), Word.data() + Word.size(), Index);
+    if (Word.empty() || Error != std::errc() || End != Word.data() + Word.size())
+      Fail(Action + " needs a line number, not \"" + Word + "\"");
+    if (Index < ALow || Index >= ACount)
+      Fail("there is no line " + Word + " (the control has " + std::to_string(ACount) + " lines)");
+    return Index;
+  };
+  const auto EditableCombo = [&](TControl& AControl) -> StdCtrls::TComboBox& {
+    auto* Combo = dynamic_cast<StdCtrls::TComboBox*>(&AControl);
+    if (!Combo || !Combo->Editable()) WrongKind(AControl);
+    return *Combo;
+  };
+  const auto ReadText = [&] {
+    String Error;
+    String Text = Reader.Text(Error);
+    if (!Error.empty()) Fail(Error);
+    return Text;
+  };
+  const auto EndOfLine = [&] {
+    if (!Reader.AtEnd()) Fail("unexpected text after \"" + Action + "\"");
+  };
+
+  if (Action == "click") {
+    TControl& Control = FindControl();
+    if (!dynamic_cast<StdCtrls::TButton*>(&Control) && !dynamic_cast<StdCtrls::TLabel*>(&Control))
+      WrongKind(Control);
+    EndOfLine();
+    Post(Control, Controls::CM_INPUTCLICK);
+  } else if (Action == "select") {
+    TControl& Control = FindControl();
+    auto* List = dynamic_cast<StdCtrls::TListBox*>(&Control);
+    if (!List) WrongKind(Control);
+    const int Index = ReadIndex(-1, List->Items().Count());
+    EndOfLine();
+    Post(Control, Controls::CM_INPUTSELECT, 0, Index);
+  } else if (Action == "pick") {
+    TControl& Control = FindControl();
+    int Count = 0;
+    if (auto* Combo = dynamic_cast<StdCtrls::TComboBox*>(&Control))
+      Count = Combo->Items().Count();
+    else if (auto* Group = dynamic_cast<ExtCtrls::TRadioGroup*>(&Control))
+      Count = Group->Items().Count();
+    else
+      WrongKind(Control);
+    const int Index = ReadIndex(0, Count);
+    EndOfLine();
+    Post(Control, Controls::CM_INPUTPICK, 0, Index);
+  } else if (Action == "type") {
+    StdCtrls::TComboBox& Combo = EditableCombo(FindControl());
+    std::u16string Units;
+    if (!Utf16Units(ReadText(), Units)) Fail("the text is not valid UTF-8");
+    EndOfLine();
+    for (char16_t Unit : Units) Post(Combo, WM_CHAR, Unit);
+  } else if (Action == "paste") {
+    StdCtrls::TComboBox& Combo = EditableCombo(FindControl());
+    const String Text = ReadText();
+    EndOfLine();
+    Post(Combo, Controls::CM_INPUTPASTE, 0, 0, Text);
+  } else if (Action == "clear") {
+    StdCtrls::TComboBox& Combo = EditableCombo(FindControl());
+    EndOfLine();
+    Post(Combo, Controls::CM_INPUTCLEAR);
+  } else if (Action == "key") {
+    const String Key = Reader.Word();
+    WPARAM Code = 0;
+    if (System::SysUtils::SameText(Key, "Enter")) Code = VK_RETURN;
+    if (System::SysUtils::SameText(Key, "Escape")) Code = VK_ESCAPE;
+    if (System::SysUtils::SameText(Key, "Tab")) Code = VK_TAB;
+    if (Code == 0) Fail("key needs Enter, Escape or Tab, not \"" + Key + "\"");
+    EndOfLine();
+    Post(*Form, WM_KEYDOWN, Code);
+  } else if (Action == "close") {
+    EndOfLine();
+    if (!Form->BorderIcons().Contains(Forms::TBorderIcon::biSystemMenu))
+      Fail(FormName + " has no close box");
+    Post(*Form, WM_CLOSE);
+  } else if (Action == "idle") {
+    EndOfLine();
+  } else if (Action == "dump") {
+    EndOfLine();
+    FOutput << Form->Snapshot() << '\n';
+    FOutput.flush();
+    return false;
+  } else {
+    Fail("unknown action \"" + Action + "\"");
+  }
+  return true;
+}
+
+}  // namespace Vcl

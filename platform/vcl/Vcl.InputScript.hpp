@@ -1,0 +1,50 @@
+// platform/vcl/Vcl.InputScript.hpp: TInputScript, a person's actions read from a script, one a
+// line, and posted to the UI thread's queue as input messages for the active form.
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <ostream>
+
+#include "Vcl.Forms.Application.hpp"
+
+namespace Vcl {
+
+using System::String;
+
+// A script line that cannot be carried out; the message names the line.
+class KV_EXPORT EInputScriptError : public System::SysUtils::Exception {
+ public:
+  using Exception::Exception;
+  ~EInputScriptError() override;
+};
+
+// Actions: click NAME, select NAME INDEX, pick NAME INDEX, type NAME TEXT, paste NAME TEXT,
+// clear NAME, key Enter|Escape|Tab, close, idle, and dump, which writes the active form's
+// snapshot as one line to the output. Blank lines and lines starting with "#" are skipped, and a
+// "#" after an action's last word starts a comment. TEXT is the rest of the line, or a text in
+// double quotes holding \" and \\. Each line is checked against the active form when it comes
+// up: a control the form does not have, or that is hidden or disabled, is an error.
+class KV_EXPORT TInputScript : public Forms::TInputSource {
+ public:
+  // Reads the script from AInput as the loop asks for it; dump lines write to AOutput.
+  TInputScript(std::istream& AInput, std::ostream& AOutput);
+  // A script held as text.
+  TInputScript(const String& AScript, std::ostream& AOutput);
+  ~TInputScript() override;
+
+  bool PostNextInput() override;
+  String Description() const override { return "the input script"; }
+  int LineNumber() const { return FLineNumber; }
+
+ private:
+  // Carries out one line; false for a line that posts nothing (a blank, a comment, a dump).
+  bool RunLine(const String& ALine);
+  [[noreturn]] void Fail(const String& AMessage) const;
+  std::unique_ptr<std::istream> FOwnInput;
+  std::istream& FInput;
+  std::ostream& FOutput;
+  int FLineNumber = 0;
+};
+
+}  // namespace Vcl

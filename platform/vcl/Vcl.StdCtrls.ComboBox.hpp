@@ -1,0 +1,63 @@
+// platform/vcl/Vcl.StdCtrls.ComboBox.hpp: TComboBox, an edit box with a drop-down list of lines.
+#pragma once
+
+#include "Vcl.Controls.WinControl.hpp"
+#include "Vcl.StdCtrls.ItemStrings.hpp"
+
+namespace Vcl::StdCtrls {
+
+enum class TComboBoxStyle {
+  csDropDown,
+  csSimple,
+  csDropDownList,
+  csOwnerDrawFixed,
+  csOwnerDrawVariable
+};
+
+using TKeyPressEvent = System::Classes::TEvent<System::TObject*, System::WideChar&>;
+
+class KV_EXPORT TComboBox : public Controls::TWinControl {
+  KV_CLASS(TComboBox)
+ public:
+  explicit TComboBox(System::Classes::TComponent* AOwner);
+  ~TComboBox() override;
+
+  TComboBoxStyle Style() const { return FStyle; }
+  void SetStyle(TComboBoxStyle AValue) { FStyle = AValue; }
+  // Whether a person can type into the box (csDropDown, csSimple).
+  bool Editable() const;
+  // The edit text. Set by code it clears the selection and raises no event.
+  const String& Text() const { return GetText(); }
+  void SetText(const String& AValue) override;
+  TItemStrings& Items() { return FItems; }
+  const TItemStrings& Items() const { return FItems; }
+  // The selected drop-down line, -1 for none. Set by code it puts that line's text (none: the
+  // empty text) into the edit box and raises no event.
+  int ItemIndex() const { return FItemIndex; }
+  void SetItemIndex(int AValue);
+  int ItemHeight() const { return FItemHeight; }
+  void SetItemHeight(int AValue) { FItemHeight = AValue; }
+
+  // A person's change of the text (typing, picking a line, pasting, deleting) raises OnChange
+  // once per change; every typed character first passes OnKeyPress, which may change it or drop
+  // it (character 0). A character outside 16 bits comes as a surrogate pair, joined here.
+  System::Classes::TNotifyEvent OnChange;
+  TKeyPressEvent OnKeyPress;
+
+  Winapi::Messages::LRESULT WndProc(const Controls::MSG& AMsg) override;
+
+ protected:
+  void WriteSnapshotFields(TJsonWriter& AWriter) const override;
+  bool ShowsActionCaption() const override { return false; }
+
+ private:
+  void KeyPress(System::WideChar AKey);
+  void PersonChangedText(const String& AText);
+  TComboBoxStyle FStyle = TComboBoxStyle::csDropDown;
+  TItemStrings FItems;
+  int FItemIndex = -1;
+  int FItemHeight = 13;
+  System::WideChar FPendingHighSurrogate = 0;
+};
+
+}  // namespace Vcl::StdCtrls
