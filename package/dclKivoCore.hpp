@@ -1,0 +1,17 @@
+// package/dclKivoCore.hpp: the package's main unit: its entry points. The library exports them
+// under these qualified names and, for the IDE's loader, as the plain symbols Initialize,
+// Finalize and GetPackageInfoTable (the legal ELF name of the export "@GetPackageInfoTable").
+#pragma once
+
+#include "System.Packages.hpp"
+
+namespace dclKivoCore {
+
+// Initialises the units of the package's unit table, in order.
+KV_EXPORT void Initialize();
+// Finalises the units that Initialize initialised, in reverse order.
+KV_EXPORT void Finalize();
+// The unit entries in unit order, the type table and the names of the contained units.
+KV_EXPORT const System::Packages::TPackageInfoTable* GetPackageInfoTable();
+
+}  // namespace dclKivoCore
