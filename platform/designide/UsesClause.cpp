@@ -15,19 +15,16 @@ using System::Classes::TComponent;
 
 namespace {
 
-// The editor classes for the components on the form, each once, in the order first met.
-std::vector<TClass> SelectionEditorClasses(DesignIntf::IDesigner& ADesigner) {
-  std::vector<TClass> Result;
-  const auto Add = [&](const System::TObject* AObject) {
-    const TClass Editor = DesignRegistry::FindSelectionEditor(AObject->ClassType());
-    if (Editor && std::find(Result.begin(), Result.end(), Editor) == Result.end())
-      Result.push_back(Editor);
-  };
-  const TComponent* Root = ADesigner.GetRoot();
-  for (int I = 0; I < Root->ComponentCount(); ++I) Add(Root->Components(I));
-  for (const System::Classes::TPersistent* Selected : ADesigner.GetSelections())
-    if (Selected) Add(Selected);
-  return Result;
+// The editor classes for the components on the form (those the root owns, and theirs in turn),
+// each once, in the order first met.
+void AddSelectionEditorClasses(const TComponent& AOwner, std::vector<TClass>& AClasses) {
+  for (int I = 0; I < AOwner.ComponentCount(); ++I) {
+    const TComponent* Component = AOwner.Components(I);
+    const TClass Editor = DesignRegistry::FindSelectionEditor(Component->ClassType());
+    if (Editor && std::find(AClasses.begin(), AClasses.end(), Editor) == AClasses.end())
+      AClasses.push_back(Editor);
+    AddSelectionEditorClasses(*Component, AClasses);
+  }
 }
 
 }  // namespace
@@ -41,7 +38,9 @@ std::vector<String> RequiredUnits(DesignIntf::IDesigner& ADesigner) {
     });
     if (!Known) Units.push_back(AUnit);
   };
-  for (const TClass EditorClass : SelectionEditorClasses(ADesigner))
+  std::vector<TClass> EditorClasses;
+  AddSelectionEditorClasses(*ADesigner.GetRoot(), EditorClasses);
+  for (const TClass EditorClass : EditorClasses)
     DesignEditors::CreateSelectionEditor(EditorClass, &ADesigner)->RequiresUnits(AddUnit);
   return Units;
 }

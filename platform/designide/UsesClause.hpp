@@ -8,10 +8,10 @@
 
 namespace UsesClause {
 
-// Asks, once each, every selection editor registered for the classes of the root's components
-// and of the selected components (the most specific one for each class, in the order the
-// components come), and gives each unit name once (unit names ignore letter case), in the order
-// first named. A form without a root gives none.
+// Asks, once each, every selection editor registered for the classes of the components on the
+// form (those the root owns, and the components they own in turn; the most specific editor for
+// each class, in the order the components come), and gives each unit name once (unit names
+// ignore letter case), in the order first named. A designer without a root gives none.
 KV_EXPORT std::vector<System::String> RequiredUnits(DesignIntf::IDesigner& ADesigner);
 
 }  // namespace UsesClause
