@@ -3,7 +3,17 @@
 
 #include <cstring>
 
+#include "System.TypInfo.hpp"
+
 namespace KvException {
+
+namespace {
+constexpr System::TTypeInfo ExceptionInfo{.Kind = System::TypInfo::tkClass, .Name = "Exception",
+                                          .UnitName = "System.SysUtils",
+                                          .Parent = &System::TObject::ClassInfo};
+}  // namespace
+
+System::PTypeInfo TypeInfoException() { return &ExceptionInfo; }
 
 EKvException::~EKvException() = default;
 

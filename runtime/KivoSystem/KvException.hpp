@@ -5,6 +5,9 @@
 
 namespace KvException {
 
+// Type information of the platform's Exception class, for the library's event parameters.
+KV_EXPORT System::PTypeInfo TypeInfoException();
+
 // Root of the library's own errors.
 class KV_EXPORT EKvException : public System::SysUtils::Exception {
  public:

@@ -1,5 +1,5 @@
-// runtime/KivoSystem/KvPublished.hpp: builders for the library's published-property tables:
-// accessors generated from a class's reader and writer, or from an event member's handler name.
+// runtime/KivoSystem/KvPublished.hpp: builders for the library's type tables: component factories,
+// and property accessors made from a class's reader and writer or from an event member.
 #pragma once
 
 #include "System.Classes.hpp"
@@ -11,6 +11,12 @@ using System::String;
 using System::TObject;
 using System::TypInfo::TPropInfo;
 using System::TypInfo::TTypeInfoFn;
+
+// The factory of a component class: a new C owned by AOwner (a TComponent or null).
+template <class C>
+TObject* NewComponent(TObject* AOwner) {
+  return new C(static_cast<System::Classes::TComponent*>(AOwner));
+}
 
 // An ordinal property (integer, enumeration, Boolean) read and written through C's members.
 template <class C, auto Get, auto Set>
