@@ -3,10 +3,12 @@
 #include "dclKivoCore.hpp"
 
 #include "DesignideUnitEntries.hpp"
+#include "KivoCoreUnitEntries.hpp"
 #include "KivoSystemUnitEntries.hpp"
 #include "KvAboutVCL.hpp"
 #include "KvCoreDsnRegister.hpp"
 #include "RtlUnitEntries.hpp"
+#include "VclUnitEntries.hpp"
 #include "VclactnbandUnitEntries.hpp"
 #include "XmlrtlUnitEntries.hpp"
 
@@ -36,7 +38,8 @@ const TUnitEntry KvRegisterCoreUnit{.Name = "KvRegisterCore", .InitCount = &KvRe
 const TUnitEntry dclKivoCoreUnit{.Name = "dclKivoCore", .InitCount = &dclKivoCoreCount};
 
 // Each unit after the units it uses; the units of the required and platform packages start as
-// the package's own units reach them.
+// the package's own units reach them, so the component units of KivoCore, which only
+// KvRegisterCore uses, start after KvCoreDsnRegister.
 const TUnitEntry* const Units[] = {
     &UnitEntries::SystemUnit,
     &SysInitUnit,
@@ -49,6 +52,12 @@ const TUnitEntry* const Units[] = {
     &UnitEntries::WinapiMessagesUnit,
     &UnitEntries::WinapiShellAPIUnit,
     &UnitEntries::SystemRttiUnit,
+    &UnitEntries::VclGraphicsUnit,
+    &UnitEntries::VclControlsUnit,
+    &UnitEntries::VclStdCtrlsUnit,
+    &UnitEntries::VclExtCtrlsUnit,
+    &UnitEntries::VclActnListUnit,
+    &UnitEntries::VclFormsUnit,
     &UnitEntries::VclActnManUnit,
     &UnitEntries::VclActnMenusUnit,
     &UnitEntries::XmlXMLIntfUnit,
@@ -67,6 +76,43 @@ const TUnitEntry* const Units[] = {
     &UnitEntries::KvCoreDsnRegisterUnit,
     &UnitEntries::KvAntiFreezeBaseUnit,
     &KvAntiFreezeUnit,
+    &UnitEntries::KvComponentUnit,
+    &UnitEntries::KvTCPConnectionUnit,
+    &UnitEntries::KvTCPClientUnit,
+    &UnitEntries::KvUDPBaseUnit,
+    &UnitEntries::KvUDPClientUnit,
+    &UnitEntries::KvContextUnit,
+    &UnitEntries::KvCmdTCPClientUnit,
+    &UnitEntries::KvIPMCastBaseUnit,
+    &UnitEntries::KvServerBindingsUnit,
+    &UnitEntries::KvIPMCastClientUnit,
+    &UnitEntries::KvIcmpClientUnit,
+    &UnitEntries::KvTraceRouteUnit,
+    &UnitEntries::KvUDPServerUnit,
+    &UnitEntries::KvCustomTCPServerUnit,
+    &UnitEntries::KvTCPServerUnit,
+    &UnitEntries::KvCmdTCPServerUnit,
+    &UnitEntries::KvSimpleServerUnit,
+    &UnitEntries::KvIPMCastServerUnit,
+    &UnitEntries::KvIOHandlerUnit,
+    &UnitEntries::KvIOHandlerStackUnit,
+    &UnitEntries::KvIOHandlerStreamUnit,
+    &UnitEntries::KvServerIOHandlerUnit,
+    &UnitEntries::KvServerIOHandlerStackUnit,
+    &UnitEntries::KvInterceptUnit,
+    &UnitEntries::KvInterceptSimLogUnit,
+    &UnitEntries::KvInterceptThrottlerUnit,
+    &UnitEntries::KvLogBaseUnit,
+    &UnitEntries::KvLogDebugUnit,
+    &UnitEntries::KvLogEventUnit,
+    &UnitEntries::KvLogFileUnit,
+    &UnitEntries::KvLogStreamUnit,
+    &UnitEntries::KvSocksUnit,
+    &UnitEntries::KvSchedulerUnit,
+    &UnitEntries::KvSchedulerOfThreadUnit,
+    &UnitEntries::KvSchedulerOfThreadDefaultUnit,
+    &UnitEntries::KvSchedulerOfThreadPoolUnit,
+    &UnitEntries::KvThreadComponentUnit,
     &KvRegisterCoreUnit,
     &dclKivoCoreUnit,
 };
