@@ -54,7 +54,7 @@ DesignPackages::TDesignPackage& THostSession::Package() {
   System::Modules::SetPreferredLanguage(FOptions.Language);
   FPackage = DesignPackages::TDesignPackage::Load(FPackageFile);
   if (!FPackage->ResourceError().empty())
-    FErr << "kivo-ide: " << FPackage->ResourceError() << "; using the package's own texts\n";
+    FErr << "kivo-ide: " << FPackage->ResourceError() << "\n";
   return *FPackage;
 }
 

@@ -1,0 +1,172 @@
+// End-to-end: the kivo-ide program as a person runs it: package information from the file, the
+// tour, the demo form's components, and the bindings property in the inspector.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct TRun {
+  std::string Out;
+  std::string Err;
+  int Status = -1;
+};
+
+std::string ReadAll(int AFd) {
+  std::string Text;
+  char Buffer[4096];
+  ssize_t N;
+  while ((N = read(AFd, Buffer, sizeof(Buffer))) > 0) Text.append(Buffer, static_cast<size_t>(N));
+  close(AFd);
+  return Text;
+}
+
+// Runs ./kivo-ide (the tests run in the build's bin folder) with the arguments, no shell between.
+TRun KivoIde(std::vector<std::string> AArgs) {
+  AArgs.insert(AArgs.begin(), "./kivo-ide");
+  std::vector<char*> Argv;
+  for (std::string& A : AArgs) Argv.push_back(A.data());
+  Argv.push_back(nullptr);
+  int OutPipe[2], ErrPipe[2];
+  if (pipe(OutPipe) != 0 || pipe(ErrPipe) != 0) return {};
+  posix_spawn_file_actions_t Actions;
+  posix_spawn_file_actions_init(&Actions);
+  posix_spawn_file_actions_adddup2(&Actions, OutPipe[1], 1);
+  posix_spawn_file_actions_adddup2(&Actions, ErrPipe[1], 2);
+  posix_spawn_file_actions_addclose(&Actions, OutPipe[0]);
+  posix_spawn_file_actions_addclose(&Actions, ErrPipe[0]);
+  pid_t Pid;
+  const int Spawned = posix_spawn(&Pid, Argv[0], &Actions, nullptr, Argv.data(), environ);
+  posix_spawn_file_actions_destroy(&Actions);
+  close(OutPipe[1]);
+  close(ErrPipe[1]);
+  TRun Run;
+  Run.Out = ReadAll(OutPipe[0]);  // outputs are small: stderr's pipe never fills meanwhile
+  Run.Err = ReadAll(ErrPipe[0]);
+  if (Spawned != 0) return Run;
+  int WaitStatus = 0;
+  waitpid(Pid, &WaitStatus, 0);
+  Run.Status = WIFEXITED(WaitStatus) ? WEXITSTATUS(WaitStatus) : -1;
+  return Run;
+}
+
+int CountLines(const std::string& AText) {
+  return static_cast<int>(std::count(AText.begin(), AText.end(), '\n'));
+}
+
+}  // namespace
+
+TEST(KivoIde, InfoReadsThePackageFromItsFile) {
+  const TRun Run = KivoIde({"info"});
+  EXPECT_EQ(Run.Status, 0) << Run.Err;
+  EXPECT_EQ(Run.Out,
+            "Description: Kivo 10 Core Design Time\n"
+            "Kind: package module, design-only\n"
+            "Requires: KivoCore230.bpl, KivoSystem230.bpl, designide230.bpl\n"
+            "Contains: dclKivoCore, KvRegisterCore, KvAntiFreeze, SysInit, "
+            "KvDsnCoreResourceStrings, KvDsnPropEdBindingVCL, KvCoreDsnRegister, KvAboutVCL\n"
+            "Version: 1.0.0.0\n");
+  EXPECT_EQ(Run.Err, "");
+}
+
+TEST(KivoIde, TheTourLoadsRegistersAndUnloads) {
+  const TRun Run = KivoIde({});
+  EXPECT_EQ(Run.Status, 0) << Run.Err;
+  for (const char* Expected : {"Description: Kivo 10 Core Design Time", "Registered KvRegisterCore",
+                               "Registered KvCoreDsnRegister", "KvTCPServer1: TKvTCPServer",
+                               "KvTCPServer1.Bindings = 0.0.0.0:80,[::]:80", "Unloaded"})
+    EXPECT_NE(Run.Out.find(Expected), std::string::npos) << Expected << " in\n" << Run.Out;
+}
+
+TEST(KivoIde, TheDemoFormHoldsTheLibrarysComponents) {
+  const TRun Run = KivoIde({"components"});
+  EXPECT_EQ(Run.Status, 0) << Run.Err;
+  for (const char* Expected : {"KvTCPServer1: TKvTCPServer\n", "KvUDPServer1: TKvUDPServer\n",
+                               "KvTCPClient1: TKvTCPClient\n"})
+    EXPECT_NE(Run.Out.find(Expected), std::string::npos) << Expected << " in\n" << Run.Out;
+}
+
+TEST(KivoIde, BindingsAreOneLineOfTextInTheInspector) {
+  struct Case {
+    std::vector<std::string> Args;
+    std::string Out;
+  };
+  const Case Cases[] = {
+      {{"get", "KvTCPServer1.Bindings"}, "0.0.0.0:80,[::]:80\n"},
+      {{"set", "KvTCPServer1.Bindings", "0.0.0.0:21,localhost:80,[::1]:65536"}, "0.0.0.0:21\n"},
+      {{"set", "KvTCPServer1.Bindings", " 127.0.0.1:$50 , \"[::1]:0\" "}, "127.0.0.1:80,[::1]:0\n"},
+      {{"set", "KvTCPServer1.Bindings", ""}, "\n"},
+      {{"get", "KvTCPServer1.OnExecute"}, "KvTCPServer1Execute\n"},
+      {{"get", "KvTCPClient1.OnConnected"}, "KvTCPClient1Connected\n"},
+  };
+  for (const Case& C : Cases) {
+    const TRun Run = KivoIde(C.Args);
+    EXPECT_EQ(Run.Status, 0) << C.Args[1] << ": " << Run.Err;
+    EXPECT_EQ(Run.Out, C.Out) << C.Args[1];
+  }
+}
+
+TEST(KivoIde, EverySocketBindingsPropertyGetsTheDialogMarker) {
+  const TRun Server = KivoIde({"inspect", "KvTCPServer1"});
+  EXPECT_EQ(Server.Status, 0) << Server.Err;
+  EXPECT_NE(Server.Out.find("\nBindings = 0.0.0.0:80,[::]:80 [...]\n"), std::string::npos)
+      << Server.Out;
+  EXPECT_NE(Server.Out.find("\nDefaultPort = 80\n"), std::string::npos) << Server.Out;
+  EXPECT_NE(Server.Out.find("\nOnExecute = KvTCPServer1Execute\n"), std::string::npos);
+  // Only the bindings carry the marker on a server.
+  EXPECT_EQ(Server.Out.find(" [...]"), Server.Out.rfind(" [...]"));
+
+  const TRun Udp = KivoIde({"inspect", "KvUDPServer1"});
+  EXPECT_EQ(Udp.Status, 0) << Udp.Err;
+  EXPECT_NE(Udp.Out.find("\nBindings =  [...]\n"), std::string::npos) << Udp.Out;
+}
+
+TEST(KivoIde, BadInputAndWrongUsageAreOneClearLine) {
+  struct Case {
+    std::vector<std::string> Args;
+    int Status;
+    std::string ErrStart;
+  };
+  const Case Cases[] = {
+      {{"get", "KvTCPServer9.Bindings"}, 2, "kivo-ide: Unknown component 'KvTCPServer9' on "},
+      {{"get", "KvTCPServer1.Bindingz"},
+       2,
+       "kivo-ide: Unknown property 'Bindingz' of KvTCPServer1 (TKvTCPServer)"},
+      {{"set", "KvTCPServer1.DefaultPort", "65536"}, 2, "kivo-ide: Value must be between 0"},
+      {{"--package", "missing.bpl", "info"}, 2, "kivo-ide: missing.bpl"},
+      {{"--package", "rtl230.bpl", "components"}, 2, "kivo-ide: Cannot load package rtl230.bpl"},
+      {{"inspect"}, 1, "kivo-ide: inspect takes COMPONENT\nusage: kivo-ide "},
+      {{"get", "KvTCPServer1"}, 1, "kivo-ide: expected COMPONENT.PROPERTY"},
+      {{"frobnicate"}, 1, "kivo-ide: unknown command 'frobnicate'\nusage: "},
+      {{"--colour", "info"}, 1, "kivo-ide: unknown option '--colour'\nusage: "},
+      {{"info", "--package"}, 1, "kivo-ide: option --package needs a value\nusage: "},
+  };
+  for (const Case& C : Cases) {
+    const TRun Run = KivoIde(C.Args);
+    EXPECT_EQ(Run.Status, C.Status) << C.Args[0] << "\n" << Run.Err;
+    EXPECT_EQ(Run.Err.rfind(C.ErrStart, 0), 0u) << C.Args[0] << ": " << Run.Err;
+    EXPECT_EQ(CountLines(Run.Err), C.Status == 1 ? 2 : 1) << Run.Err;
+  }
+}
+
+TEST(KivoIde, ARefusedTranslationIsReportedAndThePackageKeepsItsTexts) {
+  {
+    std::ofstream Damaged("dclKivoCore230.XX", std::ios::binary);
+    Damaged << "not a resource module";
+  }
+  const TRun Run = KivoIde({"--lang", "XX", "get", "KvTCPServer1.Bindings"});
+  std::remove("dclKivoCore230.XX");
+  EXPECT_EQ(Run.Status, 0) << Run.Err;
+  EXPECT_EQ(Run.Out, "0.0.0.0:80,[::]:80\n");
+  EXPECT_NE(Run.Err.find("dclKivoCore230.XX"), std::string::npos) << Run.Err;
+  EXPECT_EQ(CountLines(Run.Err), 1) << Run.Err;
+}
