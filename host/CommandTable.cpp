@@ -8,7 +8,10 @@
   X(Components)             \
   X(Inspect)                \
   X(Get)                    \
-  X(Set)
+  X(Set)                    \
+  X(AboutBox)               \
+  X(Verbs)                  \
+  X(Verb)
 
 namespace HostCommands {
 

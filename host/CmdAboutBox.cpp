@@ -1,0 +1,46 @@
+// host/CmdAboutBox.cpp: `kivo-ide about-box`: the IDE About box's entries while the package is
+// loaded: each entry's title, then its description and licence text, indented.
+#include <ostream>
+
+#include "HostCommand.hpp"
+
+namespace HostCommands {
+
+namespace {
+
+using System::String;
+
+void PrintIndented(std::ostream& AOut, const String& AText) {
+  System::Classes::TStringList Lines;
+  Lines.SetText(AText);
+  for (int I = 0; I < Lines.Count(); ++I)
+    AOut << (Lines[I].empty() ? String() : "  " + Lines[I]) << "\n";
+}
+
+int RunAboutBox(HostSession::THostSession& ASession, const std::vector<String>&) {
+  ASession.Package();
+  const ToolsAPI::TAboutBoxServices* AboutBox = ASession.AboutBox();
+  if (!AboutBox) {
+    ASession.Out() << "(this IDE has no About box)\n";
+    return 0;
+  }
+  for (const ToolsAPI::TAboutBoxEntry& Entry : AboutBox->Entries()) {
+    ASession.Out() << Entry.Title << "\n";
+    PrintIndented(ASession.Out(), Entry.Description);
+    PrintIndented(ASession.Out(), Entry.LicenseStatus);
+  }
+  return 0;
+}
+
+}  // namespace
+
+extern const TCommand CmdAboutBox{
+    .Name = "about-box",
+    .Arguments = "",
+    .Summary = "the IDE About box's entries while the package is loaded",
+    .MinArguments = 0,
+    .MaxArguments = 0,
+    .Run = &RunAboutBox,
+};
+
+}  // namespace HostCommands

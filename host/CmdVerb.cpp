@@ -1,0 +1,48 @@
+// host/CmdVerb.cpp: `kivo-ide verb COMPONENT INDEX`: runs one of the component editor's verbs; a
+// dialog that it opens is worked by the input script (--script FILE, else standard input).
+#include <fstream>
+#include <iostream>
+
+#include "DesignEditors.hpp"
+#include "HostCommand.hpp"
+#include "Vcl.InputScript.hpp"
+
+namespace HostCommands {
+
+namespace {
+
+using System::String;
+
+int RunVerb(HostSession::THostSession& ASession, const std::vector<String>& AArgs) {
+  System::Integer Index = 0;
+  if (!System::SysUtils::TryStrToInt(AArgs[1], Index))
+    throw HostOptions::EUsageError("verb INDEX must be a number, not '" + AArgs[1] + "'");
+  System::Classes::TComponent& Component = ASession.SelectComponent(AArgs[0]);
+  const auto Editor = DesignEditors::GetComponentEditor(&Component, &ASession.Designer());
+
+  const String& ScriptFile = ASession.Options().ScriptFile;
+  std::ifstream File;
+  if (!ScriptFile.empty() && ScriptFile != "-") {
+    File.open(ScriptFile);
+    if (!File) throw System::SysUtils::EInvalidOperation("cannot read the script " + ScriptFile);
+  }
+  Vcl::TInputScript Script(File.is_open() ? static_cast<std::istream&>(File) : std::cin,
+                           ASession.Out());
+  Vcl::Forms::Application().SetInputSource(&Script);
+  System::TScopeExit Restore([] { Vcl::Forms::Application().SetInputSource(nullptr); });
+  Editor->ExecuteVerb(Index);
+  return 0;
+}
+
+}  // namespace
+
+extern const TCommand CmdVerb{
+    .Name = "verb",
+    .Arguments = "COMPONENT INDEX",
+    .Summary = "runs a verb; a dialog it opens is driven from the script",
+    .MinArguments = 2,
+    .MaxArguments = 2,
+    .Run = &RunVerb,
+};
+
+}  // namespace HostCommands
