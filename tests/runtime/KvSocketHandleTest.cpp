@@ -64,6 +64,6 @@ TEST(SocketHandle, PublishedPropertiesAndTypeInformation) {
   EXPECT_EQ(Handle->IP(), "::1");
   EXPECT_EQ(Handle->Port(), 443);
   EXPECT_EQ(Handle->IPVersion(), Id_IPv6);
-  EXPECT_THROW(TKvSocketHandles(System::Classes::TStringList::ClassInfo()),
+  EXPECT_THROW(TKvSocketHandles{System::Classes::TStringList::ClassInfo()},
                System::SysUtils::EInvalidOperation);
 }
