@@ -5,13 +5,12 @@
 #define KV_HOST_COMMANDS(X) \
   X(Tour)                   \
   X(Info)                   \
+  X(Palette)                \
   X(Components)             \
   X(Inspect)                \
   X(Get)                    \
   X(Set)                    \
-  X(AboutBox)               \
-  X(Verbs)                  \
-  X(Verb)
+  X(Uses)
 
 namespace HostCommands {
 

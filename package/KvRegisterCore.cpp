@@ -6,8 +6,35 @@
 
 #include "DesignEditors.hpp"
 #include "DesignIntf.hpp"
+#include "KvAntiFreeze.hpp"
 #include "KvBaseComponent.hpp"
+#include "KvCmdTCPClient.hpp"
+#include "KvCmdTCPServer.hpp"
+#include "KvDsnCoreResourceStrings.hpp"
 #include "KvGlobal.hpp"
+#include "KvIOHandlerStack.hpp"
+#include "KvIOHandlerStream.hpp"
+#include "KvIPMCastClient.hpp"
+#include "KvIPMCastServer.hpp"
+#include "KvIcmpClient.hpp"
+#include "KvIntercept.hpp"
+#include "KvInterceptSimLog.hpp"
+#include "KvInterceptThrottler.hpp"
+#include "KvLogDebug.hpp"
+#include "KvLogEvent.hpp"
+#include "KvLogFile.hpp"
+#include "KvLogStream.hpp"
+#include "KvSchedulerOfThreadDefault.hpp"
+#include "KvSchedulerOfThreadPool.hpp"
+#include "KvServerIOHandlerStack.hpp"
+#include "KvSimpleServer.hpp"
+#include "KvSocks.hpp"
+#include "KvTCPClient.hpp"
+#include "KvTCPServer.hpp"
+#include "KvThreadComponent.hpp"
+#include "KvTraceRoute.hpp"
+#include "KvUDPClient.hpp"
+#include "KvUDPServer.hpp"
 #include "System.Rtti.hpp"
 
 namespace KvRegisterCore {
@@ -81,6 +108,34 @@ void TKvBaseComponentSelectionEditor::RequiresUnits(TGetStrProc AProc) {
 }
 
 void Register() {
+  namespace RS = KvDsnCoreResourceStrings;
+  DesignIntf::RegisterComponents(
+      System::LoadResString(&RS::RSRegKivoClients),
+      {KvTCPClient::TKvTCPClient::ClassInfo(), KvUDPClient::TKvUDPClient::ClassInfo(),
+       KvCmdTCPClient::TKvCmdTCPClient::ClassInfo(), KvIPMCastClient::TKvIPMCastClient::ClassInfo(),
+       KvIcmpClient::TKvIcmpClient::ClassInfo(), KvTraceRoute::TKvTraceRoute::ClassInfo()});
+  DesignIntf::RegisterComponents(
+      System::LoadResString(&RS::RSRegKivoServers),
+      {KvUDPServer::TKvUDPServer::ClassInfo(), KvCmdTCPServer::TKvCmdTCPServer::ClassInfo(),
+       KvSimpleServer::TKvSimpleServer::ClassInfo(), KvTCPServer::TKvTCPServer::ClassInfo(),
+       KvIPMCastServer::TKvIPMCastServer::ClassInfo()});
+  DesignIntf::RegisterComponents(System::LoadResString(&RS::RSRegKivoIOHandlers),
+                                 {KvIOHandlerStack::TKvIOHandlerStack::ClassInfo(),
+                                  KvIOHandlerStream::TKvIOHandlerStream::ClassInfo(),
+                                  KvServerIOHandlerStack::TKvServerIOHandlerStack::ClassInfo()});
+  DesignIntf::RegisterComponents(
+      System::LoadResString(&RS::RSRegKivoIntercepts),
+      {KvIntercept::TKvConnectionIntercept::ClassInfo(),
+       KvInterceptSimLog::TKvInterceptSimLog::ClassInfo(),
+       KvInterceptThrottler::TKvInterceptThrottler::ClassInfo(),
+       KvLogDebug::TKvLogDebug::ClassInfo(), KvLogEvent::TKvLogEvent::ClassInfo(),
+       KvLogFile::TKvLogFile::ClassInfo(), KvLogStream::TKvLogStream::ClassInfo()});
+  DesignIntf::RegisterComponents(
+      System::LoadResString(&RS::RSRegKivoMisc),
+      {KvSocks::TKvSocksInfo::ClassInfo(), KvAntiFreeze::TKvAntiFreeze::ClassInfo(),
+       KvSchedulerOfThreadDefault::TKvSchedulerOfThreadDefault::ClassInfo(),
+       KvSchedulerOfThreadPool::TKvSchedulerOfThreadPool::ClassInfo(),
+       KvThreadComponent::TKvThreadComponent::ClassInfo()});
   DesignIntf::RegisterSelectionEditor(TKvBaseComponent::ClassInfo(),
                                       TKvBaseComponentSelectionEditor::ClassInfo());
 }
