@@ -6,7 +6,9 @@
 #include <climits>
 #include <ostream>
 
+#include "DataModule.hpp"
 #include "DemoForm.hpp"
+#include "DesignRegistry.hpp"
 #include "System.Modules.hpp"
 
 namespace HostSession {
@@ -67,9 +69,15 @@ void THostSession::UnloadPackage() {
 
 FormDesigner::TFormDesigner& THostSession::Designer() {
   if (FDesigner) return *FDesigner;
-  if (!FOptions.FormFile.empty())
-    throw HostOptions::EUsageError("--form: this kivo-ide designs only its built-in demo form");
   Package();
+  if (!FOptions.FormFile.empty()) {
+    FForm = std::make_unique<DataModule::TDataModule>(nullptr);
+    FForm->SetDesigning(true);
+    FFormFile = std::make_unique<FormFileSession::TFormFileSession>(
+        FOptions.FormFile, *FForm, &DesignRegistry::FindComponentClass);
+    FDesigner = std::make_unique<FormDesigner::TFormDesigner>(FForm.get());
+    return *FDesigner;
+  }
   FForm = DemoForm::CreateDemoRoot();
   FDesigner = std::make_unique<FormDesigner::TFormDesigner>(FForm.get());
   DemoForm::DesignDemoForm(*FDesigner);
@@ -78,6 +86,7 @@ FormDesigner::TFormDesigner& THostSession::Designer() {
 
 void THostSession::CloseForm() {
   FDesigner.reset();
+  FFormFile.reset();
   FForm.reset();
 }
 
@@ -85,7 +94,10 @@ System::Classes::TComponent& THostSession::SelectComponent(const String& AName) 
   return *Designer().SelectComponent(AName);
 }
 
-void THostSession::FormChanged() { Designer().ClearModified(); }
+void THostSession::FormChanged() {
+  if (FFormFile) FFormFile->Save();
+  Designer().ClearModified();
+}
 
 TPropertyPath ParsePropertyPath(const String& AText) {
   const std::size_t Dot = AText.find('.');

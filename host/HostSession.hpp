@@ -7,6 +7,7 @@
 
 #include "DesignPackages.hpp"
 #include "FormDesigner.hpp"
+#include "FormFileSession.hpp"
 #include "HostOptions.hpp"
 #include "ObjectInspector.hpp"
 #include "ToolsAPI.hpp"
@@ -41,7 +42,9 @@ class THostSession {
   // The IDE About box's service; null when the IDE runs without it (--no-about-service).
   ToolsAPI::TAboutBoxServices* AboutBox() const { return FAboutBox; }
 
-  // The designer of the form, opened at first use (the package loaded first).
+  // The designer of the form, opened at first use (the package loaded first): the form file of
+  // --form, read into a data module with the components of the classes the IDE knows, else the
+  // built-in demo form.
   FormDesigner::TFormDesigner& Designer();
   System::Classes::TComponent& Form() { return *Designer().GetRoot(); }
   void CloseForm();
@@ -50,8 +53,8 @@ class THostSession {
   ObjectInspector::TObjectInspector Inspector() {
     return ObjectInspector::TObjectInspector(Designer());
   }
-  // Called after a command changed the form through an editor: the built-in demo form is never
-  // saved.
+  // Called after a command changed the form through an editor: saves the form file when its
+  // text changed (atomically); the built-in demo form is never saved.
   void FormChanged();
 
  private:
@@ -64,6 +67,7 @@ class THostSession {
   ToolsAPI::TIDEServices* FServices = nullptr;
   std::unique_ptr<DesignPackages::TDesignPackage> FPackage;
   std::unique_ptr<System::Classes::TComponent> FForm;
+  std::unique_ptr<FormFileSession::TFormFileSession> FFormFile;  // with --form
   std::unique_ptr<FormDesigner::TFormDesigner> FDesigner;
 };
 

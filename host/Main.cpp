@@ -4,30 +4,24 @@
 #include <iostream>
 
 #include "CommandTable.hpp"
+#include "HostHelp.hpp"
 
 namespace {
 
 using HostCommands::TCommand;
 using System::String;
 
-void PrintHelp(std::ostream& AOut) {
-  AOut << HostCommands::UsageLine() << "\n\ncommands:\n";
-  for (const TCommand* Command : HostCommands::Commands()) {
-    const String Name = *Command->Name ? String(Command->Name) : String("(none)");
-    String Words = Name + (*Command->Arguments ? " " + String(Command->Arguments) : String());
-    Words.resize(std::max<std::size_t>(Words.size() + 2, 34), ' ');
-    AOut << "  " << Words << Command->Summary << "\n";
-  }
-}
-
 int Run(const std::vector<String>& AArgs) {
   const HostOptions::THostOptions Options = HostOptions::ParseCommandLine(AArgs);
+  const TCommand* Command = HostCommands::FindCommand(Options.Command);
+  if (!Command) throw HostOptions::EUsageError(HostHelp::UnknownCommand(Options.Command));
   if (Options.Help) {
-    PrintHelp(std::cout);
+    if (*Command->Name)
+      HostHelp::PrintCommandHelp(std::cout, *Command);
+    else
+      HostHelp::PrintHelp(std::cout);
     return 0;
   }
-  const TCommand* Command = HostCommands::FindCommand(Options.Command);
-  if (!Command) throw HostOptions::EUsageError("unknown command '" + Options.Command + "'");
   const int Count = static_cast<int>(Options.Arguments.size());
   if (Count < Command->MinArguments || Count > Command->MaxArguments) {
     const String Name = *Command->Name ? Command->Name : "the tour";

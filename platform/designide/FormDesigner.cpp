@@ -1,6 +1,8 @@
 // platform/designide/FormDesigner.cpp: the designer of one form.
 #include "FormDesigner.hpp"
 
+#include "NearestName.hpp"
+
 namespace FormDesigner {
 
 using System::Classes::TComponent;
@@ -17,7 +19,10 @@ TComponent* TFormDesigner::SelectComponent(const System::String& AName) {
   if (!Component && System::SysUtils::SameText(FRoot->Name(), AName)) Component = FRoot;
   if (!Component) {
     const System::String Form = FRoot->Name().empty() ? FRoot->ClassName() : FRoot->Name();
-    throw DesignIntf::EPropertyError("Unknown component '" + AName + "' on " + Form);
+    std::vector<System::String> Names;
+    for (int I = 0; I < FRoot->ComponentCount(); ++I) Names.push_back(FRoot->Components(I)->Name());
+    throw DesignIntf::EPropertyError("Unknown component '" + AName + "' on " + Form +
+                                     NearestName::NearestHint(AName, Names));
   }
   FSelection = {Component};
   return Component;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "NearestName.hpp"
+
 namespace ObjectInspector {
 
 using namespace System::TypInfo;
@@ -64,10 +66,14 @@ std::vector<TInspectorRow> TObjectInspector::Rows() const {
 std::unique_ptr<DesignEditors::TPropertyEditor> TObjectInspector::EditorFor(
     const String& APropName) const {
   const DesignIntf::TDesignerSelection& Selection = FDesigner.GetSelections();
-  for (const TPropInfo* P : SharedProperties(Selection))
+  std::vector<String> Names;
+  for (const TPropInfo* P : SharedProperties(Selection)) {
     if (System::SysUtils::SameText(P->Name, APropName))
       return DesignEditors::GetPropertyEditor(&FDesigner, Selection, P);
-  throw EPropertyError("Unknown property '" + APropName + "' of " + DescribeSelection(Selection));
+    Names.push_back(P->Name);
+  }
+  throw EPropertyError("Unknown property '" + APropName + "' of " + DescribeSelection(Selection) +
+                       NearestName::NearestHint(APropName, Names));
 }
 
 String TObjectInspector::GetValue(const String& APropName) const {

@@ -1,0 +1,31 @@
+// host/FormFileSession.cpp: opening a form file for design and saving it back.
+#include "FormFileSession.hpp"
+
+#include "AtomicFile.hpp"
+#include "FormFileReader.hpp"
+#include "FormFileWriter.hpp"
+
+namespace FormFileSession {
+
+TFormFileSession::TFormFileSession(const String& APath, System::Classes::TComponent& ARoot,
+                                   const FormFileBinding::TClassFinder& AFindClass)
+    : FPath(APath), FSavedText(AtomicFile::LoadFile(APath)) {
+  try {
+    FDocument = FormFileReader::ReadForm(FSavedText);
+    FBinding = std::make_unique<FormFileBinding::TFormBinding>(FDocument, ARoot, AFindClass);
+  } catch (const FormFile::EFormFileError& E) {
+    throw System::SysUtils::Exception(FPath + ": " + E.Message());
+  }
+}
+
+TFormFileSession::~TFormFileSession() = default;
+
+bool TFormFileSession::Save() {
+  FBinding->Store();
+  String Text = FormFileWriter::WriteForm(FDocument);
+  if (!AtomicFile::SaveFileIfChanged(FPath, FSavedText, Text)) return false;
+  FSavedText = std::move(Text);
+  return true;
+}
+
+}  // namespace FormFileSession

@@ -1,0 +1,95 @@
+// host/HostHelp.cpp: the help texts, laid out in two columns from the command table.
+#include "HostHelp.hpp"
+
+#include <ostream>
+
+#include "CommandTable.hpp"
+#include "NearestName.hpp"
+
+namespace HostHelp {
+
+using HostCommands::TCommand;
+using System::String;
+
+namespace {
+
+constexpr std::size_t OptionColumn = 22;
+constexpr std::size_t CommandColumn = 30;
+constexpr std::size_t LineWidth = 100;
+
+struct TOptionHelp {
+  const char* Words;
+  const char* Meaning;
+};
+
+constexpr TOptionHelp Options[] = {
+    {"--package FILE",
+     "the design-time package to load; default: dclKivoCore230.bpl beside kivo-ide"},
+    {"--lang LANG", "map the translated module dclKivoCore230.LANG onto the package"},
+    {"--form FILE", "the form file to design; default: the built-in demo form, never saved"},
+    {"--script FILE", "the input script for a command's dialogs; default and -: standard input"},
+    {"--no-about-service", "run as an IDE that offers no About-box service"},
+    {"--help", "this help; after a command, that command's help"},
+};
+
+// "  WORDS   MEANING", the meaning wrapped at word ends to fit the line, its further lines under
+// its first.
+void Row(std::ostream& AOut, String AWords, const String& AMeaning, std::size_t AColumn) {
+  AWords.resize(std::max(AWords.size() + 2, AColumn), ' ');
+  String Line = "  " + AWords;
+  const String Indent(AColumn + 2, ' ');
+  std::size_t Start = 0;
+  bool LineEmpty = true;
+  while (Start < AMeaning.size()) {
+    std::size_t End = AMeaning.find(' ', Start);
+    if (End == String::npos) End = AMeaning.size();
+    const String Word = AMeaning.substr(Start, End - Start);
+    if (!LineEmpty && Line.size() + 1 + Word.size() > LineWidth) {
+      AOut << Line << "\n";
+      Line = Indent;
+      LineEmpty = true;
+    }
+    Line += (LineEmpty ? "" : " ") + Word;
+    LineEmpty = false;
+    Start = End + 1;
+  }
+  AOut << Line << "\n";
+}
+
+String CommandWords(const TCommand& ACommand) {
+  const String Name = *ACommand.Name ? String(ACommand.Name) : String("(none)");
+  return Name + (*ACommand.Arguments ? " " + String(ACommand.Arguments) : String());
+}
+
+void PrintOptions(std::ostream& AOut) {
+  AOut << "\noptions:\n";
+  for (const TOptionHelp& O : Options) Row(AOut, O.Words, O.Meaning, OptionColumn);
+}
+
+}  // namespace
+
+void PrintHelp(std::ostream& AOut) {
+  AOut << HostCommands::UsageLine() << "\n";
+  PrintOptions(AOut);
+  AOut << "\ncommands:\n";
+  for (const TCommand* Command : HostCommands::Commands())
+    Row(AOut, CommandWords(*Command), Command->Summary, CommandColumn);
+  AOut << "\nWith --form, set and edit save the form file when its text changed, atomically;\n"
+          "the other commands never write it. Exit status: 0 done, 1 wrong usage, 2 bad input\n"
+          "(a missing or damaged file, an unknown component or property, a script error).\n";
+}
+
+void PrintCommandHelp(std::ostream& AOut, const TCommand& ACommand) {
+  AOut << "usage: kivo-ide [OPTIONS] " << CommandWords(ACommand) << "\n\n"
+       << ACommand.Name << ": " << ACommand.Summary << "\n";
+  PrintOptions(AOut);
+}
+
+String UnknownCommand(const String& AName) {
+  std::vector<String> Names;
+  for (const TCommand* Command : HostCommands::Commands())
+    if (*Command->Name) Names.push_back(Command->Name);
+  return "unknown command '" + AName + "'" + NearestName::NearestHint(AName, Names);
+}
+
+}  // namespace HostHelp

@@ -1,0 +1,244 @@
+// End-to-end: kivo-ide designing a form file with --form: a set rewrites only the property it
+// changed, a set that changes nothing and every other command leave the file untouched, and a
+// damaged or missing form is refused with its place. Also the help and the nearest-name hints.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "AtomicFile.hpp"
+#include "NearestName.hpp"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using System::String;
+
+namespace {
+
+struct TRun {
+  String Out;
+  String Err;
+  int Status = -1;
+};
+
+// Runs ./kivo-ide (the tests run in the build's bin folder) with the arguments and no shell;
+// standard input is empty, the outputs go to files that are read afterwards.
+TRun KivoIde(const fs::path& AFolder, std::vector<String> AArgs) {
+  AArgs.insert(AArgs.begin(), "./kivo-ide");
+  std::vector<char*> Argv;
+  for (String& A : AArgs) Argv.push_back(A.data());
+  Argv.push_back(nullptr);
+  const String OutFile = (AFolder / "stdout").string();
+  const String ErrFile = (AFolder / "stderr").string();
+  posix_spawn_file_actions_t Actions;
+  posix_spawn_file_actions_init(&Actions);
+  posix_spawn_file_actions_addopen(&Actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&Actions, 1, OutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&Actions, 2, ErrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  pid_t Pid = 0;
+  const int Spawned = posix_spawn(&Pid, Argv[0], &Actions, nullptr, Argv.data(), environ);
+  posix_spawn_file_actions_destroy(&Actions);
+  TRun Run;
+  if (Spawned != 0) return Run;
+  int WaitStatus = 0;
+  waitpid(Pid, &WaitStatus, 0);
+  Run.Status = WIFEXITED(WaitStatus) ? WEXITSTATUS(WaitStatus) : -1;
+  Run.Out = AtomicFile::LoadFile(OutFile);
+  Run.Err = AtomicFile::LoadFile(ErrFile);
+  return Run;
+}
+
+// A data module as another tool wrote it: CR LF line breaks, classes and properties that this
+// IDE does not know, a bindings collection with a host name in it.
+const String Form =
+    "object MainModule: TMainModule\r\n"
+    "  OldCreateOrder = False\r\n"
+    "  Height = 300\r\n"
+    "  object KvTCPServer1: TKvTCPServer\r\n"
+    "    Bindings = <\r\n"
+    "      item\r\n"
+    "        IP = '0.0.0.0'\r\n"
+    "        Port = 80\r\n"
+    "      end\r\n"
+    "      item\r\n"
+    "        IP = 'localhost'\r\n"
+    "        Port = 8080\r\n"
+    "      end>\r\n"
+    "    DefaultPort = 80\r\n"
+    "    OnExecute = KvTCPServer1Execute\r\n"
+    "    Left = 40\r\n"
+    "    Top = 16\r\n"
+    "    FutureSetting = 'kept as it is'\r\n"
+    "  end\r\n"
+    "  object Gauge1: TVendorGauge\r\n"
+    "    Needle.Colour = $00FF00\r\n"
+    "    Ranges = <\r\n"
+    "      item\r\n"
+    "        Low = -1.5e3\r\n"
+    "      end>\r\n"
+    "  end\r\n"
+    "end\r\n";
+
+class FormFileCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FFolder = fs::temp_directory_path() /
+              ("kv-formcmd-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(FFolder);
+    fs::create_directories(FFolder);
+    FPath = (FFolder / "MainModule.dfm").string();
+    AtomicFile::SaveFile(FPath, Form);
+  }
+  void TearDown() override { fs::remove_all(FFolder); }
+
+  TRun Run(std::vector<String> AArgs) {
+    AArgs.insert(AArgs.begin(), {"--form", FPath});
+    return KivoIde(FFolder, std::move(AArgs));
+  }
+
+  // The file's identity and time: a rewrite, even with the same text, changes them.
+  String Stamp() const {
+    struct stat Info {};
+    ::stat(FPath.c_str(), &Info);
+    return std::to_string(Info.st_ino) + "/" + std::to_string(Info.st_mtim.tv_sec) + "." +
+           std::to_string(Info.st_mtim.tv_nsec);
+  }
+
+  fs::path FFolder;
+  String FPath;
+};
+
+}  // namespace
+
+TEST_F(FormFileCommandTest, ASetRewritesOnlyTheBindingsAndKeepsEverythingElse) {
+  const TRun Set = Run({"set", "KvTCPServer1.Bindings", "0.0.0.0:21,[::1]:22"});
+  ASSERT_EQ(Set.Status, 0) << Set.Err;
+  EXPECT_EQ(Set.Out, "0.0.0.0:21,[::1]:22\n");
+  const std::size_t Start = Form.find("<\r\n");
+  const std::size_t End = Form.find("end>") + 4;
+  String Expected = Form;
+  Expected.replace(Start, End - Start,
+                   "<\r\n"
+                   "      item\r\n"
+                   "        IP = '0.0.0.0'\r\n"
+                   "        IPVersion = Id_IPv4\r\n"
+                   "        Port = 21\r\n"
+                   "      end\r\n"
+                   "      item\r\n"
+                   "        IP = '::1'\r\n"
+                   "        IPVersion = Id_IPv6\r\n"
+                   "        Port = 22\r\n"
+                   "      end>");
+  EXPECT_EQ(AtomicFile::LoadFile(FPath), Expected);
+  EXPECT_EQ(std::distance(fs::directory_iterator(FFolder), {}), 3);  // no file left beside it
+
+  const TRun Get = Run({"get", "KvTCPServer1.Bindings"});
+  EXPECT_EQ(Get.Out, "0.0.0.0:21,[::1]:22\n");
+}
+
+TEST_F(FormFileCommandTest, ASetToTheValueItHasAndReadingCommandsLeaveTheFileUntouched) {
+  const String Before = Stamp();
+  const std::vector<std::vector<String>> Commands = {
+      {"set", "KvTCPServer1.DefaultPort", "80"},
+      {"set", "KvTCPServer1.OnExecute", "KvTCPServer1Execute"},
+      {"components"},
+      {"inspect", "KvTCPServer1"},
+      {"get", "KvTCPServer1.Bindings"},
+  };
+  for (const auto& Command : Commands) {
+    const TRun R = Run(Command);
+    EXPECT_EQ(R.Status, 0) << Command[0] << ": " << R.Err;
+  }
+  EXPECT_EQ(Stamp(), Before);
+  EXPECT_EQ(AtomicFile::LoadFile(FPath), Form);
+  EXPECT_EQ(Run({"components"}).Out, "KvTCPServer1: TKvTCPServer\n");
+  EXPECT_EQ(Run({"get", "KvTCPServer1.Bindings"}).Out, "0.0.0.0:80,localhost:8080\n");
+}
+
+TEST_F(FormFileCommandTest, ADamagedOrMissingFormIsRefusedWithItsPlace) {
+  String Damaged = Form;
+  Damaged.replace(Damaged.find("Height = 300"), 12, "Height 300");
+  AtomicFile::SaveFile(FPath, Damaged);
+  const String Before = Stamp();
+  const TRun R = Run({"set", "KvTCPServer1.DefaultPort", "21"});
+  EXPECT_EQ(R.Status, 2);
+  EXPECT_EQ(R.Out, "");
+  EXPECT_EQ(R.Err, "kivo-ide: " + FPath + ": line 3, column 10: expected '=', found '300'\n");
+  EXPECT_EQ(Stamp(), Before);
+  EXPECT_EQ(AtomicFile::LoadFile(FPath), Damaged);
+
+  AtomicFile::SaveFile(FPath,
+                       "object M: T\n  object KvTCPServer1: TKvTCPServer\n"
+                       "    DefaultPort = 70000\n  end\nend\n");
+  EXPECT_EQ(Run({"components"}).Err, "kivo-ide: " + FPath +
+                                         ": line 3, column 19: invalid value for "
+                                         "KvTCPServer1.DefaultPort: 70000 is out of range\n");
+
+  const String Missing = (FFolder / "none.dfm").string();
+  const TRun NoFile = KivoIde(FFolder, {"--form", Missing, "components"});
+  EXPECT_EQ(NoFile.Status, 2);
+  EXPECT_EQ(NoFile.Err, "kivo-ide: cannot open " + Missing + ": No such file or directory\n");
+  EXPECT_FALSE(fs::exists(Missing));
+}
+
+TEST(NearestName, FindsTheNameFewestEditsAway) {
+  const std::vector<String> Names = {"Bindings", "DefaultPort", "OnExecute", "Active"};
+  struct Case {
+    String Typed;
+    String Nearest;
+  };
+  const Case Cases[] = {
+      {"Bindigns", "Bindings"},  // two neighbours swapped
+      {"bindings", "Bindings"},  // letter case does not count
+      {"DefaultPrt", "DefaultPort"}, {"OnExecut", "OnExecute"},
+      {"Activ", "Active"},           {"zzzzzzzz", "Bindings"},  // always the nearest, however far
+  };
+  for (const Case& C : Cases) EXPECT_EQ(NearestName::NearestName(C.Typed, Names), C.Nearest);
+  EXPECT_EQ(NearestName::NearestName("x", {}), "");
+  EXPECT_EQ(NearestName::NearestHint("x", {}), "");
+}
+
+TEST_F(FormFileCommandTest, HelpAndOneLineWithTheNearestNameForWhatIsUnknown) {
+  const TRun Help = KivoIde(FFolder, {"--help"});
+  EXPECT_EQ(Help.Status, 0);
+  EXPECT_NE(Help.Out.find("\n  --form FILE "), String::npos) << Help.Out;
+  EXPECT_NE(Help.Out.find("\n  set COMPONENT.PROPERTY TEXT "), String::npos) << Help.Out;
+  const TRun SetHelp = KivoIde(FFolder, {"set", "--help"});
+  EXPECT_EQ(SetHelp.Status, 0);
+  EXPECT_EQ(SetHelp.Out.rfind("usage: kivo-ide [OPTIONS] set COMPONENT.PROPERTY TEXT\n\nset: ", 0),
+            0u)
+      << SetHelp.Out;
+
+  struct Case {
+    std::vector<String> Args;
+    int Status;
+    String FirstLine;
+  };
+  const Case Cases[] = {
+      {{"inspekt", "KvTCPServer1"},
+       1,
+       "kivo-ide: unknown command 'inspekt'; the nearest is 'inspect'"},
+      {{"get", "KvTCPSrever1.Bindings"},
+       2,
+       "kivo-ide: Unknown component 'KvTCPSrever1' on MainModule; the nearest is 'KvTCPServer1'"},
+      {{"set", "KvTCPServer1.DefaultPrt", "21"},
+       2,
+       "kivo-ide: Unknown property 'DefaultPrt' of KvTCPServer1 (TKvTCPServer); the nearest is "
+       "'DefaultPort'"},
+  };
+  for (const Case& C : Cases) {
+    const TRun R = Run(C.Args);
+    EXPECT_EQ(R.Status, C.Status) << C.Args[0];
+    EXPECT_EQ(R.Err.substr(0, R.Err.find('\n')), C.FirstLine);
+  }
+  EXPECT_EQ(AtomicFile::LoadFile(FPath), Form);
+}
