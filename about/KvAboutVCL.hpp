@@ -2,7 +2,7 @@
 // copyright notice and a link to the project's web address.
 #pragma once
 
-#include "Vcl.ExtCtrls.Image.hpp"
+#include "Vcl.ExtCtrls.hpp"
 #include "Vcl.Forms.hpp"
 #include "Vcl.StdCtrls.hpp"
 
