@@ -282,7 +282,8 @@ TEST_F(DesignInterface, UnknownPropertiesAndComponentsAreNamed) {
     Inspector.GetValue("Colour");
     FAIL() << "no error";
   } catch (const DesignIntf::EPropertyError& E) {
-    EXPECT_STREQ(E.what(), "Unknown property 'Colour' of Fixture1 (TFixture)");
+    EXPECT_STREQ(E.what(),
+                 "Unknown property 'Colour' of Fixture1 (TFixture); the nearest is 'Count'");
   }
   Root.SetName("Form1");
   EXPECT_THROW(Designer.SelectComponent("Fixture2"), DesignIntf::EPropertyError);

@@ -146,7 +146,7 @@ TEST(KivoIde, BadInputAndWrongUsageAreOneClearLine) {
       {{"--package", "rtl230.bpl", "components"}, 2, "kivo-ide: Cannot load package rtl230.bpl"},
       {{"inspect"}, 1, "kivo-ide: inspect takes COMPONENT\nusage: kivo-ide "},
       {{"get", "KvTCPServer1"}, 1, "kivo-ide: expected COMPONENT.PROPERTY"},
-      {{"frobnicate"}, 1, "kivo-ide: unknown command 'frobnicate'\nusage: "},
+      {{"frobnicate"}, 1, "kivo-ide: unknown command 'frobnicate'; the nearest is '"},
       {{"--colour", "info"}, 1, "kivo-ide: unknown option '--colour'\nusage: "},
       {{"info", "--package"}, 1, "kivo-ide: option --package needs a value\nusage: "},
   };
