@@ -10,6 +10,9 @@
   X(Inspect)                \
   X(Get)                    \
   X(Set)                    \
+  X(AboutBox)               \
+  X(Verbs)                  \
+  X(Verb)                   \
   X(Uses)
 
 namespace HostCommands {
