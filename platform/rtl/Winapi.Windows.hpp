@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Exports.hpp"
+#include "System.ResourceImage.hpp"
 
 namespace Winapi::Windows {
 
@@ -36,7 +36,7 @@ inline bool IS_INTRESOURCE(LPCWSTR AName) {
 #define RT_RCDATA MAKEINTRESOURCE(10)
 #define RT_VERSION MAKEINTRESOURCE(16)
 
-constexpr WORD LANG_NEUTRAL = 0;
+using System::ResourceImage::LANG_NEUTRAL;
 
 // Finds a resource of a registered module by name and type (names ignore ASCII case). A module
 // with a translated resource module mapped onto it searches the translation first. The language

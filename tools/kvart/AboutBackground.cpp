@@ -49,7 +49,7 @@ void DrawAboutBackground(TCanvas& C) {
   for (std::size_t I = 0; I < Points.size(); ++I)
     for (std::size_t J = I + 1; J < Points.size(); ++J) {
       const double D = std::hypot(Points[I].X - Points[J].X, Points[I].Y - Points[J].Y);
-      if (D < 64) C.Line(Points[I], Points[J], 1.1, Gold, 0.30 * (1.2 - D / 64));
+      if (D < 72) C.Line(Points[I], Points[J], 1.1, Gold, 0.30 * (1.2 - D / 72));
     }
   for (std::size_t I = 0; I < Points.size(); ++I) {
     const double R = 2 + (I * 7 % 5) * 0.6;

@@ -53,11 +53,15 @@ void BadgeLetter(TCanvas& C, TColor AColor, char ALetter) {
   Badge(C, AColor);
   C.Text(14.5, 13.5, std::string(1, ALetter), 1, White);
 }
+// One sender fanning out to three receivers.
 void BadgeCast(TCanvas& C) {
   Badge(C, CastPurple);
-  C.FillCircle({17, 19.5}, 1.4, White);
-  for (double Angle : {50.0, 90.0, 130.0})
-    C.Line(Polar({17, 19.5}, 2.8, Angle), Polar({17, 19.5}, 4.6, Angle), 1.2, White);
+  const TPoint Source{13.8, 17};
+  for (double Y : {13.6, 17.0, 20.4}) {
+    C.Line(Source, {19.6, Y}, 1.0, White);
+    C.FillCircle({19.6, Y}, 1.2, White);
+  }
+  C.FillCircle(Source, 1.6, White);
 }
 void BadgePing(TCanvas& C) {
   Badge(C, PingOrange);
