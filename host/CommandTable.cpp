@@ -10,6 +10,7 @@
   X(Inspect)                \
   X(Get)                    \
   X(Set)                    \
+  X(Edit)                   \
   X(AboutBox)               \
   X(Verbs)                  \
   X(Verb)                   \

@@ -1,6 +1,8 @@
 // package/KvCoreDsnRegister.cpp: the bindings property editor and the unit's registrations.
 #include "KvCoreDsnRegister.hpp"
 
+#include <memory>
+
 #include "KvAboutVCL.hpp"
 #include "KvBaseComponent.hpp"
 #include "KvDsnCoreResourceStrings.hpp"
@@ -89,6 +91,22 @@ String TKvBaseComponentEditor::GetVerb(int AIndex) {
 int TKvBaseComponentEditor::GetVerbCount() { return 1; }
 
 KV_CLASS_IMPL(TKvPropEdBinding, PropEdBindingInfo)
+
+void TKvPropEdBinding::Edit() {
+  TClassProperty::Edit();
+  auto& Handles = *reinterpret_cast<TKvSocketHandles*>(GetOrdValue());
+  const auto Dialog = std::make_unique<KvDsnPropEdBindingVCL::TKvDsnPropEdBindingVCL>();
+  if (const auto* Component = dynamic_cast<const System::Classes::TComponent*>(GetComponent(0)))
+    Dialog->SetCaption(Component->Name());
+  Dialog->SetDefaultPort(Handles.DefaultPort());
+  // Rebuilds the collection from its own text before the dialog opens.
+  SetValue(KvDsnPropEdBindingVCL::GetListValues(Handles));
+  Dialog->SetList(GetValue());
+  if (Dialog->Execute()) {
+    SetValue(Dialog->GetList());
+    KvDsnPropEdBindingVCL::FillHandleList(GetValue(), Handles);
+  }
+}
 
 DesignIntf::TPropertyAttributes TKvPropEdBinding::GetAttributes() {
   return TClassProperty::GetAttributes() + DesignIntf::paDialog;

@@ -14,6 +14,8 @@ namespace KvCoreDsnRegister {
 class KV_EXPORT TKvPropEdBinding : public DesignEditors::TClassProperty {
   KV_CLASS(TKvPropEdBinding)
  public:
+  // Opens the Binding Editor on the bindings; OK writes the dialog's bindings back.
+  void Edit() override;
   DesignIntf::TPropertyAttributes GetAttributes() override;
   System::String GetValue() override;
   // Replaces the bindings of the first selected component by the valid entries of AValue.

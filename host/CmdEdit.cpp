@@ -1,0 +1,47 @@
+// host/CmdEdit.cpp: `kivo-ide edit COMPONENT.PROPERTY`: opens the property's dialog, drives it
+// from the input script (--script FILE, or standard input) and prints the value afterwards.
+#include <fstream>
+#include <iostream>
+
+#include "HostCommand.hpp"
+#include "Vcl.Forms.hpp"
+#include "Vcl.InputScript.hpp"
+
+namespace HostCommands {
+
+namespace {
+
+int RunEdit(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs) {
+  const HostSession::TPropertyPath Path = HostSession::ParsePropertyPath(AArgs[0]);
+  ASession.SelectComponent(Path.Component);
+  const ObjectInspector::TObjectInspector Inspector = ASession.Inspector();
+
+  const System::String& ScriptFile = ASession.Options().ScriptFile;
+  std::ifstream File;
+  if (!ScriptFile.empty() && ScriptFile != "-") {
+    File.open(ScriptFile);
+    if (!File) throw System::SysUtils::Exception("cannot read the script file " + ScriptFile);
+  }
+  Vcl::TInputScript Script(File.is_open() ? static_cast<std::istream&>(File) : std::cin,
+                           ASession.Out());
+  Vcl::Forms::Application().SetInputSource(&Script);
+  System::TScopeExit Restore([] { Vcl::Forms::Application().SetInputSource(nullptr); });
+
+  Inspector.Edit(Path.Property);
+  if (ASession.Designer().IsModified()) ASession.FormChanged();
+  ASession.Out() << Inspector.GetValue(Path.Property) << "\n";
+  return 0;
+}
+
+}  // namespace
+
+extern const TCommand CmdEdit{
+    .Name = "edit",
+    .Arguments = "COMPONENT.PROPERTY",
+    .Summary = "opens the property's dialog, driven by the script; prints the value afterwards",
+    .MinArguments = 1,
+    .MaxArguments = 1,
+    .Run = &RunEdit,
+};
+
+}  // namespace HostCommands
