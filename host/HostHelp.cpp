@@ -32,30 +32,6 @@ constexpr TOptionHelp Options[] = {
     {"--help", "this help; after a command, that command's help"},
 };
 
-// "  WORDS   MEANING", the meaning wrapped at word ends to fit the line, its further lines under
-// its first.
-void Row(std::ostream& AOut, String AWords, const String& AMeaning, std::size_t AColumn) {
-  AWords.resize(std::max(AWords.size() + 2, AColumn), ' ');
-  String Line = "  " + AWords;
-  const String Indent(AColumn + 2, ' ');
-  std::size_t Start = 0;
-  bool LineEmpty = true;
-  while (Start < AMeaning.size()) {
-    std::size_t End = AMeaning.find(' ', Start);
-    if (End == String::npos) End = AMeaning.size();
-    const String Word = AMeaning.substr(Start, End - Start);
-    if (!LineEmpty && Line.size() + 1 + Word.size() > LineWidth) {
-      AOut << Line << "\n";
-      Line = Indent;
-      LineEmpty = true;
-    }
-    Line += (LineEmpty ? "" : " ") + Word;
-    LineEmpty = false;
-    Start = End + 1;
-  }
-  AOut << Line << "\n";
-}
-
 String CommandWords(const TCommand& ACommand) {
   const String Name = *ACommand.Name ? String(ACommand.Name) : String("(none)");
   return Name + (*ACommand.Arguments ? " " + String(ACommand.Arguments) : String());
@@ -63,7 +39,7 @@ String CommandWords(const TCommand& ACommand) {
 
 void PrintOptions(std::ostream& AOut) {
   AOut << "\noptions:\n";
-  for (const TOptionHelp& O : Options) Row(AOut, O.Words, O.Meaning, OptionColumn);
+  for (const TOptionHelp& O : Options) PrintRow(AOut, O.Words, O.Meaning, OptionColumn);
 }
 
 }  // namespace
@@ -73,7 +49,7 @@ void PrintHelp(std::ostream& AOut) {
   PrintOptions(AOut);
   AOut << "\ncommands:\n";
   for (const TCommand* Command : HostCommands::Commands())
-    Row(AOut, CommandWords(*Command), Command->Summary, CommandColumn);
+    PrintRow(AOut, CommandWords(*Command), Command->Summary, CommandColumn);
   AOut << "\nWith --form, set and edit save the form file when its text changed, atomically;\n"
           "the other commands never write it. Exit status: 0 done, 1 wrong usage, 2 bad input\n"
           "(a missing or damaged file, an unknown component or property, a script error).\n";
@@ -90,6 +66,39 @@ String UnknownCommand(const String& AName) {
   for (const TCommand* Command : HostCommands::Commands())
     if (*Command->Name) Names.push_back(Command->Name);
   return "unknown command '" + AName + "'" + NearestName::NearestHint(AName, Names);
+}
+
+void PrintRow(std::ostream& AOut, String AWords, const String& AText, std::size_t AColumn) {
+  AWords.resize(std::max(AWords.size() + 2, AColumn), ' ');
+  String Line = "  " + AWords;
+  const String Indent(AColumn + 2, ' ');
+  std::size_t Start = 0;
+  bool LineEmpty = true;
+  while (Start < AText.size()) {
+    std::size_t End = AText.find(' ', Start);
+    if (End == String::npos) End = AText.size();
+    const String Word = AText.substr(Start, End - Start);
+    if (!LineEmpty && Line.size() + 1 + Word.size() > LineWidth) {
+      AOut << Line << "\n";
+      Line = Indent;
+      LineEmpty = true;
+    }
+    Line += (LineEmpty ? "" : " ") + Word;
+    LineEmpty = false;
+    Start = End + 1;
+  }
+  AOut << Line << "\n";
+}
+
+void PrintIndented(std::ostream& AOut, const String& AText, const String& AIndent) {
+  std::size_t Start = 0;
+  while (Start < AText.size()) {
+    std::size_t End = AText.find('\n', Start);
+    if (End == String::npos) End = AText.size();
+    if (End > Start) AOut << AIndent << AText.substr(Start, End - Start);
+    AOut << "\n";
+    Start = End + 1;
+  }
 }
 
 }  // namespace HostHelp

@@ -1,7 +1,8 @@
 // host/HostHelp.hpp: kivo-ide's help for a person: `--help` (the options and every command) and
-// `COMMAND --help` (that command alone).
+// `COMMAND --help` (that command alone), and the two-column layout that the help and the tour use.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 
 #include "HostCommand.hpp"
@@ -15,5 +16,12 @@ void PrintHelp(std::ostream& AOut);
 void PrintCommandHelp(std::ostream& AOut, const HostCommands::TCommand& ACommand);
 // The unknown command's error line, naming the nearest command.
 System::String UnknownCommand(const System::String& AName);
+
+// "  WORDS   TEXT": WORDS padded to AColumn, TEXT wrapped at blanks to 100 columns, its further
+// lines under its first.
+void PrintRow(std::ostream& AOut, System::String AWords, const System::String& AText,
+              std::size_t AColumn);
+// Each line of AText (lines end at LF) with AIndent before it; empty lines stay empty.
+void PrintIndented(std::ostream& AOut, const System::String& AText, const System::String& AIndent);
 
 }  // namespace HostHelp

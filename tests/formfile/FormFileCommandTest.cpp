@@ -242,3 +242,21 @@ TEST_F(FormFileCommandTest, HelpAndOneLineWithTheNearestNameForWhatIsUnknown) {
   }
   EXPECT_EQ(AtomicFile::LoadFile(FPath), Form);
 }
+
+TEST_F(FormFileCommandTest, TheTourShowsEachPartUnderItsHeadingInOrder) {
+  const TRun Tour = KivoIde(FFolder, {});
+  ASSERT_EQ(Tour.Status, 0) << Tour.Err;
+  std::size_t At = 0;
+  for (const char* Heading :
+       {"A tour of the design-time package ", "\nPackage information, read from the file",
+        "\n  Description: Kivo 10 Core Design Time\n", "\nLoaded\n",
+        "\n  Registered KvRegisterCore\n",
+        "\nPalette: 26 components on 5 pages, 25 with a bitmap\n", "\nIDE About box\n",
+        "\nDemo form DataModule1: ", "\n  KvTCPServer1: TKvTCPServer\n",
+        "\nInspector: KvTCPServer1", "\n  Bindings = 0.0.0.0:80,[::]:80 [...]\n",
+        "\nVerbs of KvTCPServer1\n  0: ", "\nUnits the form needs\n", "\nUnloaded\n"}) {
+    const std::size_t Found = Tour.Out.find(Heading, At);
+    ASSERT_NE(Found, String::npos) << Heading << " after offset " << At << " in\n" << Tour.Out;
+    At = Found;
+  }
+}

@@ -83,7 +83,7 @@ TEST(KivoIde, TheTourLoadsRegistersAndUnloads) {
   EXPECT_EQ(Run.Status, 0) << Run.Err;
   for (const char* Expected : {"Description: Kivo 10 Core Design Time", "Registered KvRegisterCore",
                                "Registered KvCoreDsnRegister", "KvTCPServer1: TKvTCPServer",
-                               "KvTCPServer1.Bindings = 0.0.0.0:80,[::]:80", "Unloaded"})
+                               "  Bindings = 0.0.0.0:80,[::]:80 [...]\n", "Unloaded"})
     EXPECT_NE(Run.Out.find(Expected), std::string::npos) << Expected << " in\n" << Run.Out;
 }
 
