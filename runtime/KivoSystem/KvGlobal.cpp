@@ -11,8 +11,8 @@ using namespace System::TypInfo;
 constexpr System::TTypeInfo KvBytesInfo{
     .Kind = tkDynArray, .Name = "TKvBytes", .UnitName = "KvGlobal"};
 
-// The services the library has protocol support for; several (systat, ftps-data, socks and
-// others) are missing from some services databases.
+// The services the library has protocol support for. Several (bootps, tftp, ntp, talk, the
+// proxy port 3128 and others) have no TCP entry in a usual services database.
 constexpr int WellKnownPorts[] = {
     7,    9,    11,   13,   17,   19,   20,   21,   22,   23,   25,   37,   43,  49,  53,
     67,   68,   69,   70,   79,   80,   88,   110,  113,  119,  123,  135,  137, 138, 139,

@@ -61,7 +61,7 @@ String AddressText(const sockaddr* AAddress) {
     Raw = &reinterpret_cast<const sockaddr_in*>(AAddress)->sin_addr;
   else if (AAddress->sa_family == AF_INET6)
     Raw = &reinterpret_cast<const sockaddr_in6*>(AAddress)->sin6_addr;
-  if (!Raw || !inet_ntop(AAddress->sa_family, Raw, Buffer, sizeof Buffer)) return String();
+  if (!Raw || !inet_ntop(AAddress->sa_family, Raw, Buffer, sizeof Buffer)) return {};
   return Buffer;
 }
 
