@@ -2,6 +2,8 @@
 // and property accessors made from a class's reader and writer or from an event member.
 #pragma once
 
+#include <functional>
+
 #include "System.Classes.hpp"
 
 namespace KvPublished {
@@ -25,9 +27,10 @@ constexpr TPropInfo OrdProp(const char* AName, TTypeInfoFn AType, Int64 ADefault
   return {.Name = AName,
           .PropType = AType,
           .GetOrd = [](const TObject* O) -> Int64 {
-            return static_cast<Int64>((static_cast<const C*>(O)->*Get)());
+            return static_cast<Int64>(std::invoke(Get, static_cast<const C*>(O)));
           },
-          .SetOrd = [](TObject* O, Int64 V) { (static_cast<C*>(O)->*Set)(static_cast<TValue>(V)); },
+          .SetOrd = [](TObject* O,
+                       Int64 V) { std::invoke(Set, static_cast<C*>(O), static_cast<TValue>(V)); },
           .Default = ADefault,
           .HasDefault = true};
 }
@@ -37,8 +40,10 @@ template <class C, auto Get, auto Set>
 constexpr TPropInfo StrProp(const char* AName) {
   return {.Name = AName,
           .PropType = &System::TypeInfoString,
-          .GetStr = [](const TObject* O) -> String { return (static_cast<const C*>(O)->*Get)(); },
-          .SetStr = [](TObject* O, const String& V) { (static_cast<C*>(O)->*Set)(V); }};
+          .GetStr = [](const TObject* O) -> String {
+            return std::invoke(Get, static_cast<const C*>(O));
+          },
+          .SetStr = [](TObject* O, const String& V) { std::invoke(Set, static_cast<C*>(O), V); }};
 }
 
 // An event: at design time it holds the name of its handler, which GetStr/SetStr read and write.
@@ -60,12 +65,12 @@ constexpr TPropInfo ObjectProp(const char* AName, TTypeInfoFn AType) {
   return {.Name = AName,
           .PropType = AType,
           .GetOrd = [](const TObject* O) -> Int64 {
-            return reinterpret_cast<System::NativeInt>((static_cast<const C*>(O)->*Get)());
+            return reinterpret_cast<System::NativeInt>(std::invoke(Get, static_cast<const C*>(O)));
           },
           .SetOrd =
               [](TObject* O, Int64 V) {
-                (static_cast<C*>(O)->*Get)()->Assign(
-                    reinterpret_cast<const System::Classes::TPersistent*>(
+                std::invoke(Get, static_cast<C*>(O))
+                    ->Assign(reinterpret_cast<const System::Classes::TPersistent*>(
                         static_cast<System::NativeInt>(V)));
               }};
 }
