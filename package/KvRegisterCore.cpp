@@ -66,11 +66,11 @@ constexpr System::TTypeInfo SelectionEditorInfo{
 
 // The unit that declares the type: its qualified name less the dot and the simple name.
 String UnitOfType(const TRttiType* AType) {
-  if (!AType) return String();
+  if (!AType) return {};
   const String Qualified = AType->QualifiedName();
   const auto Length = static_cast<std::ptrdiff_t>(Qualified.size()) -
                       static_cast<std::ptrdiff_t>(AType->Name().size()) - 1;
-  if (Length <= 0) return String();
+  if (Length <= 0) return {};
   return Qualified.substr(0, static_cast<std::size_t>(Length));
 }
 

@@ -40,7 +40,7 @@ std::vector<TExpectedPage> Shown(const std::vector<ComponentPalette::TPalettePag
   std::vector<TExpectedPage> Result;
   for (const auto& Page : APalette) {
     TExpectedPage& P = Result.emplace_back(TExpectedPage{Page.Name, {}});
-    for (const auto& Item : Page.Items) P.Classes.push_back(Item.ComponentClass->Name);
+    for (const auto& Item : Page.Items) P.Classes.emplace_back(Item.ComponentClass->Name);
   }
   return Result;
 }
