@@ -123,7 +123,9 @@ TEST(AboutDialog, SnapshotShowsThePictureNamesVersionFontsAndColours) {
             "{\"name\":\"Arial\",\"height\":-14,\"color\":\"$00FFFBCA\",\"style\":[]}"}}) {
     const String Object = ControlOf(Dump, Label);
     EXPECT_NE(Object.find(Geometry(300, Top, 200, Height)), String::npos) << Object;
-    if (!Caption.empty()) EXPECT_NE(Object.find("\"caption\":\"" + Caption + "\""), String::npos);
+    if (!Caption.empty()) {
+      EXPECT_NE(Object.find("\"caption\":\"" + Caption + "\""), String::npos);
+    }
     EXPECT_NE(Object.find("\"font\":" + Font), String::npos) << Object;
     EXPECT_NE(Object.find("\"anchors\":[\"akTop\",\"akRight\"],\"alignment\":\"taRightJustify\""),
               String::npos)
