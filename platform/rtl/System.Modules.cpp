@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <type_traits>
 
 namespace System {
 
@@ -29,7 +30,9 @@ struct TLibModule {
 };
 
 TLibModule* ModuleList = nullptr;
-std::mutex ModuleLock;  // trivially destroyed on this platform
+std::mutex ModuleLock;
+static_assert(std::is_trivially_destructible_v<std::mutex>,
+              "a detach after this library's statics are gone still locks the list");
 constexpr std::size_t MaxLanguageLength = 15;
 char Preferred[MaxLanguageLength + 1] = {};
 

@@ -11,32 +11,6 @@ using namespace Winapi::Windows;
 
 namespace {
 
-const char* const PaletteClasses[] = {"TKVTCPCLIENT",
-                                      "TKVUDPCLIENT",
-                                      "TKVCMDTCPCLIENT",
-                                      "TKVIPMCASTCLIENT",
-                                      "TKVICMPCLIENT",
-                                      "TKVUDPSERVER",
-                                      "TKVCMDTCPSERVER",
-                                      "TKVSIMPLESERVER",
-                                      "TKVTCPSERVER",
-                                      "TKVIPMCASTSERVER",
-                                      "TKVIOHANDLERSTACK",
-                                      "TKVIOHANDLERSTREAM",
-                                      "TKVSERVERIOHANDLERSTACK",
-                                      "TKVCONNECTIONINTERCEPT",
-                                      "TKVINTERCEPTSIMLOG",
-                                      "TKVINTERCEPTTHROTTLER",
-                                      "TKVLOGDEBUG",
-                                      "TKVLOGEVENT",
-                                      "TKVLOGFILE",
-                                      "TKVLOGSTREAM",
-                                      "TKVSOCKSINFO",
-                                      "TKVANTIFREEZE",
-                                      "TKVSCHEDULEROFTHREADDEFAULT",
-                                      "TKVSCHEDULEROFTHREADPOOL",
-                                      "TKVTHREADCOMPONENT"};
-
 // Raises with a message naming ASource and holding AReason.
 template <class F>
 void ExpectRefused(F ARead, const std::string& ASource, const std::string& AReason,
@@ -224,6 +198,49 @@ TEST(PackageInfo, ReadsBackFromThePackageFile) {
   const std::string German = (BinDir() / "dclKivoCore230.DE").string();
   ExpectRefused([&] { System::PackageInfo::ReadPackageInfoFromFile(German); }, German,
                 "no DESCRIPTION resource", "resource module");
+}
+
+namespace {
+
+// Walks a version block and its children: each length within its parent, the keys in order.
+void WalkVersionBlock(std::span<const System::Byte> AData, std::vector<std::u16string>& AKeys) {
+  ASSERT_GE(AData.size(), 6u);
+  const std::size_t Length = AData[0] | AData[1] << 8, ValueLength = AData[2] | AData[3] << 8;
+  const bool Text = AData[4] == 1;
+  ASSERT_LE(Length, AData.size());
+  std::size_t At = 6;
+  std::u16string Key;
+  for (; At + 1 < Length && (AData[At] | AData[At + 1]); At += 2)
+    Key += static_cast<char16_t>(AData[At] | AData[At + 1] << 8);
+  AKeys.push_back(Key);
+  At = (At + 2 + 3) & ~std::size_t{3};
+  At += Text ? ValueLength * 2 : ValueLength;
+  while ((At = (At + 3) & ~std::size_t{3}) < Length) {
+    const std::size_t ChildLength = AData[At] | AData[At + 1] << 8;
+    ASSERT_GT(ChildLength, 0u);
+    ASSERT_LE(At + ChildLength, Length);
+    WalkVersionBlock(AData.subspan(At, ChildLength), AKeys);
+    At += ChildLength;
+  }
+}
+
+}  // namespace
+
+TEST(PackageInfo, TheVersionResourceIsAWholeVersionInfoBlock) {
+  const Bytes Res = ReadBytes(KV_PACKAGE_RES);
+  TResourceImage Image(std::span<const System::Byte>(Res), "pkg.res");
+  const TResourceEntry* Version = Image.Find(RT_VERSION_ID, System::Word{1});
+  ASSERT_NE(Version, nullptr);
+  EXPECT_EQ(Version->Data[0] | Version->Data[1] << 8, static_cast<int>(Version->Data.size()));
+  std::vector<std::u16string> Keys;
+  WalkVersionBlock(Version->Data, Keys);
+  ASSERT_GE(Keys.size(), 6u);
+  EXPECT_EQ(Keys[0], u"VS_VERSION_INFO");
+  EXPECT_EQ(Keys[1], u"StringFileInfo");
+  EXPECT_EQ(Keys[2], u"040904B0");
+  EXPECT_NE(std::find(Keys.begin(), Keys.end(), u"FileVersion"), Keys.end());
+  EXPECT_EQ(Keys[Keys.size() - 2], u"VarFileInfo");
+  EXPECT_EQ(Keys.back(), u"Translation");
 }
 
 TEST(PackageInfo, ADamagedRecordIsRefused) {

@@ -132,8 +132,10 @@ TEST(ResourceStrings, GapsAndStrangeRecordsGiveTheEmptyText) {
 TEST(ResourceStrings, TheGermanModuleChangesTheTextsAndTheUnloadReleasesIt) {
   TScratch Scratch;
   fs::copy_file(BinDir() / "dclKivoCore230.DE", Scratch.Dir() / "kvrestest230.DE");
+  System::HINSTANCE Unloaded = nullptr;
   {
     TLoadedModule Module(Scratch.Dir(), "DE");
+    Unloaded = Module.Instance();
     EXPECT_EQ(Modules::ResourceError(Module.Instance()), "");
     EXPECT_EQ(Modules::ResourceModuleFileName(Module.Instance()),
               (Scratch.Dir() / "kvrestest230.DE").string());
@@ -154,6 +156,10 @@ TEST(ResourceStrings, TheGermanModuleChangesTheTextsAndTheUnloadReleasesIt) {
     }
     EXPECT_GT(Changed, 30);
   }
+  EXPECT_EQ(Modules::ModuleFileName(Unloaded), "");
+  EXPECT_EQ(Modules::ResourceModuleFileName(Unloaded), "");
+  EXPECT_EQ(Modules::FindModuleResource(Unloaded, System::ResourceImage::RT_STRING_ID, 4096, 0),
+            nullptr);
   // Loaded again without a language: the package's own texts.
   TLoadedModule Again(Scratch.Dir(), "");
   EXPECT_EQ(LoadResString(Again.ResString("RSAAboutFormCaption")), "About");
