@@ -54,11 +54,7 @@ String RegisterSymbolName(const String& AUnitName) {
 TDesignPackage::TDesignPackage(String AFileName) : FFileName(std::move(AFileName)) {}
 
 TDesignPackage::~TDesignPackage() {
-  if (!Loaded()) return;
-  try {
-    Close();
-  } catch (...) {  // NOLINT(bugprone-empty-catch): a destructor has no one to report to
-  }
+  if (Loaded()) Close();  // a destructor has no one to report a failed Finalize to
 }
 
 std::unique_ptr<TDesignPackage> TDesignPackage::Load(const String& AFileName) {
@@ -94,6 +90,8 @@ void TDesignPackage::Open() {
 }
 
 void TDesignPackage::InitializeAndRegister() {
+  // The error is turned into text inside the handler: once the library is unloaded, nothing of
+  // what it raised may be touched.
   String Failure;
   try {
     DesignRegistry::TRegistrationScope Scope(this);
@@ -108,39 +106,34 @@ void TDesignPackage::InitializeAndRegister() {
       Register();
       FRegisteredUnits.push_back(Unit);
     }
+    return;
   } catch (...) {
-    const String Message = Failure + ": " + ErrorText(std::current_exception());
-    try {
-      Close();
-    } catch (...) {  // NOLINT(bugprone-empty-catch): the first failure is the one reported
-    }
-    throw EPackageError(Message);
+    Failure += ": " + ErrorText(std::current_exception());
   }
+  Close();
+  throw EPackageError(Failure);
 }
 
 void TDesignPackage::Unload() {
   if (!Loaded()) return;
-  try {
-    Close();
-  } catch (const std::exception& E) {
-    throw EPackageError("Cannot finalise package " + FFileName + ": " + E.what());
-  }
+  const String Error = Close();
+  if (!Error.empty()) throw EPackageError("Cannot finalise package " + FFileName + ": " + Error);
 }
 
-void TDesignPackage::Close() {
-  std::exception_ptr Error;
+String TDesignPackage::Close() {
+  String Error;
   try {
     DesignRegistry::TRegistrationScope Scope(this);
     FFinalize();
   } catch (...) {
-    Error = std::current_exception();
+    Error = ErrorText(std::current_exception());
   }
   DesignRegistry::DropPackage(this);
   FRegisteredUnits.clear();
   FInfoTable = nullptr;
   dlclose(FHandle);
   FHandle = nullptr;
-  if (Error) std::rethrow_exception(Error);
+  return Error;
 }
 
 TDesignInterfaceHold::TDesignInterfaceHold() {

@@ -54,7 +54,9 @@ class KV_EXPORT TDesignPackage {
   explicit TDesignPackage(String AFileName);
   void Open();
   void InitializeAndRegister();
-  void Close();  // Finalize, drop, unload; the first error is rethrown after all three
+  // Finalize, drop the registrations, unload; the error of a failed Finalize as text, else
+  // empty.
+  String Close();
 
   String FFileName;
   System::PackageInfo::TPackageInfo FInfo;
