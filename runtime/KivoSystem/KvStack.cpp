@@ -50,6 +50,8 @@ constexpr System::TTypeInfo StackBSDBaseInfo{.Kind = tkClass,
                                              .UnitName = "KvStack",
                                              .Parent = &TKvStack::ClassInfo};
 
+constexpr std::size_t MaxServiceEntrySize = 1 << 20;
+
 int UsageCounter = 0;
 TKvStackFactory StackFactory = nullptr;  // null: the operating system's stack
 
@@ -85,8 +87,10 @@ class TKvStackOS : public TKvStackBSDBase {
     servent* Found = nullptr;
     std::vector<char> Buffer(1024);
     int Error = 0;
+    // An entry larger than the buffer asks for a larger one; a runaway database stops at 1 MiB.
     while ((Error = getservbyport_r(htons(APort), "tcp", &Entry, Buffer.data(), Buffer.size(),
-                                    &Found)) == ERANGE)
+                                    &Found)) == ERANGE &&
+           Buffer.size() < MaxServiceEntrySize)
       Buffer.resize(Buffer.size() * 2);
     if (Error != 0 || !Found) return;
     System::TUpdateGuard<System::Classes::TStrings> Update(AList);
