@@ -1,6 +1,5 @@
-// host/CmdTour.cpp: kivo-ide without a command: a tour of the package on the demo form, one
-// headed section after another: the package information, the load, the palette, the About box,
-// the demo form, KvTCPServer1 in the inspector, its verbs, the units the form needs, the unload.
+// host/CmdTour.cpp: kivo-ide without a command: a tour of the package on the demo form in headed
+// sections: information, load, palette, About box, demo form, inspector, verbs, uses, unload.
 #include <ostream>
 #include <sstream>
 

@@ -1,6 +1,5 @@
-// package/KvCoreDsnRegister.hpp: the package's registrations with the IDE: the editor of every
-// socket-bindings property, the About verb of every library component, the library's entry in
-// the IDE's About box, and the unit's Register procedure.
+// package/KvCoreDsnRegister.hpp: the package's IDE side: the bindings property editor, the About
+// verb of every library component, the library's About box entry, and the unit's Register.
 #pragma once
 
 #include "DesignEditors.hpp"

@@ -1,6 +1,5 @@
-// package/dclKivoCore.hpp: the package's main unit: its entry points. The library exports them
-// under these qualified names and, for the IDE's loader, as the plain symbols Initialize,
-// Finalize and GetPackageInfoTable (the legal ELF name of the export "@GetPackageInfoTable").
+// package/dclKivoCore.hpp: the package's main unit: its entry points, exported under these names
+// and as Initialize, Finalize and GetPackageInfoTable (the ELF name of "@GetPackageInfoTable").
 #pragma once
 
 #include "System.Packages.hpp"

@@ -1,6 +1,5 @@
-// platform/designide/DesignideUnitEntries.cpp: the unit entries of the IDE's design-time interface
-// (designide230.bpl); these units do no work at initialisation or finalisation, only their counters
-// move.
+// platform/designide/DesignideUnitEntries.cpp: the unit entries of designide230.bpl; these units do
+// no work at initialisation or finalisation, only their counters move.
 #include "DesignideUnitEntries.hpp"
 
 namespace UnitEntries {

@@ -1,6 +1,5 @@
-// platform/designide/DesignideUnitEntries.hpp: the unit entries of the IDE's design-time interface
-// (designide230.bpl), with their init counters; a package's unit table lists them so that its
-// Initialize initialises these units in order.
+// platform/designide/DesignideUnitEntries.hpp: the unit entries of designide230.bpl, with their
+// init counters, for the unit tables of the packages that use these units.
 #pragma once
 
 #include "System.Packages.hpp"

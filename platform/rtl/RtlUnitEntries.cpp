@@ -1,5 +1,5 @@
-// platform/rtl/RtlUnitEntries.cpp: the unit entries of the run-time library (rtl230.bpl); these
-// units do no work at initialisation or finalisation, only their counters move.
+// platform/rtl/RtlUnitEntries.cpp: the unit entries of rtl230.bpl; these units do no work
+// at initialisation or finalisation, only their counters move.
 #include "RtlUnitEntries.hpp"
 
 namespace UnitEntries {

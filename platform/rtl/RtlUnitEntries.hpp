@@ -1,6 +1,5 @@
-// platform/rtl/RtlUnitEntries.hpp: the unit entries of the run-time library (rtl230.bpl), with
-// their init counters; a package's unit table lists them so that its Initialize initialises these
-// units in order.
+// platform/rtl/RtlUnitEntries.hpp: the unit entries of rtl230.bpl, with their init counters,
+// for the unit tables of the packages that use these units.
 #pragma once
 
 #include "System.Packages.hpp"

@@ -1,5 +1,5 @@
-// platform/vcl/VclUnitEntries.cpp: the unit entries of the visual class library (vcl230.bpl); these
-// units do no work at initialisation or finalisation, only their counters move.
+// platform/vcl/VclUnitEntries.cpp: the unit entries of vcl230.bpl; these units do no work
+// at initialisation or finalisation, only their counters move.
 #include "VclUnitEntries.hpp"
 
 namespace UnitEntries {

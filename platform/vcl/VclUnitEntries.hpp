@@ -1,6 +1,5 @@
-// platform/vcl/VclUnitEntries.hpp: the unit entries of the visual class library (vcl230.bpl), with
-// their init counters; a package's unit table lists them so that its Initialize initialises these
-// units in order.
+// platform/vcl/VclUnitEntries.hpp: the unit entries of vcl230.bpl, with their init counters,
+// for the unit tables of the packages that use these units.
 #pragma once
 
 #include "System.Packages.hpp"

@@ -1,6 +1,5 @@
-// platform/vclactnband/VclactnbandUnitEntries.cpp: the unit entries of the action bands package
-// (vclactnband230.bpl); these units do no work at initialisation or finalisation, only their
-// counters move.
+// platform/vclactnband/VclactnbandUnitEntries.cpp: the unit entries of vclactnband230.bpl; these
+// units do no work at initialisation or finalisation, only their counters move.
 #include "VclactnbandUnitEntries.hpp"
 
 namespace UnitEntries {

@@ -1,6 +1,5 @@
-// platform/vclactnband/VclactnbandUnitEntries.hpp: the unit entries of the action bands package
-// (vclactnband230.bpl), with their init counters; a package's unit table lists them so that its
-// Initialize initialises these units in order.
+// platform/vclactnband/VclactnbandUnitEntries.hpp: the unit entries of vclactnband230.bpl, with
+// their init counters, for the unit tables of the packages that use these units.
 #pragma once
 
 #include "System.Packages.hpp"

@@ -1,6 +1,5 @@
-// platform/xmlrtl/XmlrtlUnitEntries.cpp: the unit entries of the XML run-time package
-// (xmlrtl230.bpl); these units do no work at initialisation or finalisation, only their counters
-// move.
+// platform/xmlrtl/XmlrtlUnitEntries.cpp: the unit entries of xmlrtl230.bpl; these units do no work
+// at initialisation or finalisation, only their counters move.
 #include "XmlrtlUnitEntries.hpp"
 
 namespace UnitEntries {

@@ -1,6 +1,5 @@
-// platform/xmlrtl/XmlrtlUnitEntries.hpp: the unit entries of the XML run-time package
-// (xmlrtl230.bpl), with their init counters; a package's unit table lists them so that its
-// Initialize initialises these units in order.
+// platform/xmlrtl/XmlrtlUnitEntries.hpp: the unit entries of xmlrtl230.bpl, with their init
+// counters, for the unit tables of the packages that use these units.
 #pragma once
 
 #include "System.Packages.hpp"

@@ -1,6 +1,5 @@
-// runtime/KivoSystem/KivoSystemUnitEntries.cpp: the unit entries of the runtime package KivoSystem
-// (KivoSystem230.bpl); these units do no work at initialisation or finalisation, only their
-// counters move.
+// runtime/KivoSystem/KivoSystemUnitEntries.cpp: the unit entries of KivoSystem230.bpl; these units
+// do no work at initialisation or finalisation, only their counters move.
 #include "KivoSystemUnitEntries.hpp"
 
 namespace UnitEntries {

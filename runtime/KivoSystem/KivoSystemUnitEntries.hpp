@@ -1,6 +1,5 @@
-// runtime/KivoSystem/KivoSystemUnitEntries.hpp: the unit entries of the runtime package KivoSystem
-// (KivoSystem230.bpl), with their init counters; a package's unit table lists them so that its
-// Initialize initialises these units in order.
+// runtime/KivoSystem/KivoSystemUnitEntries.hpp: the unit entries of KivoSystem230.bpl, with their
+// init counters, for the unit tables of the packages that use these units.
 #pragma once
 
 #include "System.Packages.hpp"

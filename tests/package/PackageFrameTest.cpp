@@ -1,6 +1,5 @@
-// The package frame: the package file's dynamic dependencies and exports, and load, unload and
-// load again through the IDE's loader, with every unit's work once per load and nothing left
-// behind; a package whose Initialize or Register fails leaves nothing behind either.
+// The package frame: the file's dependencies and exports; load, unload and load again leave
+// nothing behind; a package whose Initialize or Register fails leaves nothing behind either.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
