@@ -1,5 +1,6 @@
 // host/CmdAboutBox.cpp: `kivo-ide about-box`: the IDE About box's entries while the package is
-// loaded: each entry's title, then its description and licence text, indented.
+// loaded: each entry's title, then its description and, after a blank line, its licence text,
+// indented.
 #include <ostream>
 
 #include "HostCommand.hpp"
@@ -27,6 +28,7 @@ int RunAboutBox(HostSession::THostSession& ASession, const std::vector<String>&)
   for (const ToolsAPI::TAboutBoxEntry& Entry : AboutBox->Entries()) {
     ASession.Out() << Entry.Title << "\n";
     PrintIndented(ASession.Out(), Entry.Description);
+    ASession.Out() << "\n";
     PrintIndented(ASession.Out(), Entry.LicenseStatus);
   }
   return 0;

@@ -1,0 +1,128 @@
+// tests/about/BitmapTest.cpp: a bitmap loads from a module's bitmap resource with its size and
+// format; a missing resource and damaged ones are refused and leave the old picture in place.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "System.Modules.hpp"
+#include "Vcl.ExtCtrls.hpp"
+#include "Vcl.Graphics.Bitmap.hpp"
+
+namespace {
+
+using System::Byte;
+using Vcl::Graphics::EInvalidGraphic;
+using Vcl::Graphics::TBitmap;
+
+void Put32(std::vector<Byte>& AOut, std::uint32_t AValue) {
+  for (int I = 0; I < 4; ++I) AOut.push_back(static_cast<Byte>(AValue >> (8 * I)));
+}
+void Put16(std::vector<Byte>& AOut, std::uint16_t AValue) {
+  AOut.push_back(static_cast<Byte>(AValue));
+  AOut.push_back(static_cast<Byte>(AValue >> 8));
+}
+void Align4(std::vector<Byte>& AOut) {
+  while (AOut.size() % 4) AOut.push_back(0);
+}
+
+// A bitmap resource's data: the 40-byte header, then APixelBytes bytes of pixels.
+std::vector<Byte> Dib(std::int32_t AWidth, std::int32_t AHeight, std::uint16_t ABitCount,
+                      std::uint32_t ACompression, std::size_t APixelBytes) {
+  std::vector<Byte> D;
+  Put32(D, 40);
+  Put32(D, static_cast<std::uint32_t>(AWidth));
+  Put32(D, static_cast<std::uint32_t>(AHeight));
+  Put16(D, 1);
+  Put16(D, ABitCount);
+  Put32(D, ACompression);
+  for (int I = 0; I < 5; ++I) Put32(D, 0);  // image size, resolution, colours used and important
+  D.resize(D.size() + APixelBytes, 0x7F);
+  return D;
+}
+
+// A resource file image: the empty first entry, then one RT_BITMAP entry per named bitmap.
+std::vector<Byte> ResourceImage(
+    const std::vector<std::pair<std::u16string, std::vector<Byte>>>& A) {
+  std::vector<Byte> R(32, 0);
+  R[4] = 32;  // the empty entry: DataSize 0, HeaderSize 32, type and name ordinal 0
+  R[8] = R[9] = R[12] = R[13] = 0xFF;
+  for (const auto& [Name, Data] : A) {
+    std::vector<Byte> Header;
+    Put16(Header, 0xFFFF);
+    Put16(Header, 2);  // RT_BITMAP
+    for (char16_t C : Name) Put16(Header, C);
+    Put16(Header, 0);
+    Align4(Header);
+    Put32(Header, 0);  // DataVersion
+    Put16(Header, 0x1030);
+    Put16(Header, 0);  // neutral language
+    Put32(Header, 0);
+    Put32(Header, 0);
+    Put32(R, static_cast<std::uint32_t>(Data.size()));
+    Put32(R, static_cast<std::uint32_t>(Header.size() + 8));
+    R.insert(R.end(), Header.begin(), Header.end());
+    R.insert(R.end(), Data.begin(), Data.end());
+    Align4(R);
+  }
+  return R;
+}
+
+class BitmapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Image = ResourceImage({
+        {u"GOOD", Dib(5, 3, 24, 0, 16 * 3)},  // rows of 15 bytes padded to 16
+        {u"TOPDOWN", Dib(2, -2, 32, 0, 8 * 2)},
+        {u"SHORT", Dib(5, 3, 24, 0, 16 * 3 - 1)},
+        {u"RLE", Dib(4, 4, 8, 1, 16)},
+        {u"PALETTE", Dib(4, 4, 8, 0, 16)},
+        {u"HUGE", Dib(0x7FFFFFFF, 0x7FFFFFFF, 24, 0, 0)},
+        {u"TINY", std::vector<Byte>(12, 0)},
+    });
+    System::Modules::RegisterModule(Module, Image.data(), Image.data() + Image.size());
+  }
+  void TearDown() override { System::Modules::UnregisterModule(Module); }
+  const System::HINSTANCE Module = reinterpret_cast<System::HINSTANCE>(0x5A5A0000);
+  std::vector<Byte> Image;
+};
+
+TEST_F(BitmapTest, LoadsSizeAndFormatFromTheModulesResource) {
+  TBitmap Bitmap;
+  EXPECT_TRUE(Bitmap.Empty());
+  Bitmap.LoadFromResourceName(Module, "good");  // names ignore case
+  EXPECT_EQ(Bitmap.Width(), 5);
+  EXPECT_EQ(Bitmap.Height(), 3);
+  EXPECT_EQ(Bitmap.BitCount(), 24);
+  EXPECT_TRUE(Bitmap.BottomUp());
+  EXPECT_EQ(Bitmap.ResourceName(), "good");
+  Bitmap.LoadFromResourceName(Module, "TOPDOWN");
+  EXPECT_EQ(Bitmap.Height(), 2);
+  EXPECT_FALSE(Bitmap.BottomUp());
+}
+
+TEST_F(BitmapTest, MissingAndDamagedResourcesAreRefusedAndTheOldPictureStays) {
+  TBitmap Bitmap;
+  Bitmap.LoadFromResourceName(Module, "GOOD");
+  EXPECT_THROW(Bitmap.LoadFromResourceName(Module, "NOSUCH"), System::SysUtils::EResNotFound);
+  EXPECT_THROW(Bitmap.LoadFromResourceName(nullptr, "GOOD"), System::SysUtils::EResNotFound);
+  for (const char* Name : {"SHORT", "RLE", "PALETTE", "HUGE", "TINY"})
+    EXPECT_THROW(Bitmap.LoadFromResourceName(Module, Name), EInvalidGraphic) << Name;
+  EXPECT_EQ(Bitmap.ResourceName(), "GOOD");
+  EXPECT_EQ(Bitmap.Width(), 5);
+}
+
+TEST_F(BitmapTest, AnImageAlignedToTheClientFillsItsParent) {
+  Vcl::Controls::TWinControl Parent(nullptr);
+  Parent.SetBounds(0, 0, 300, 200);
+  Vcl::ExtCtrls::TImage Image(nullptr);
+  Image.SetBounds(10, 10, 50, 50);
+  Image.SetAlign(Vcl::Controls::TAlign::alClient);  // no parent yet: stays
+  EXPECT_EQ(Image.Width(), 50);
+  Image.SetParent(&Parent);
+  EXPECT_EQ(Image.Left(), 0);
+  EXPECT_EQ(Image.Width(), 300);
+  EXPECT_EQ(Image.Height(), 200);
+  Image.SetParent(nullptr);
+}
+
+}  // namespace
