@@ -32,7 +32,7 @@ int RunPalette(HostSession::THostSession& ASession, const std::vector<System::St
 extern const TCommand CmdPalette{
     .Name = "palette",
     .Arguments = "",
-    .Summary = "the palette's pages and their components, with whether each has a bitmap",
+    .Summary = "the palette's pages and their components, and which have bitmaps",
     .MinArguments = 0,
     .MaxArguments = 0,
     .Run = &RunPalette,
