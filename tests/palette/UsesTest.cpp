@@ -167,8 +167,11 @@ TEST(Uses, TheEditorNamesTheUnitsOfAssignedEvents) {
     if (Root.ComponentCount() > 0) Designer.SetSelections({Root.Components(0)});
     const int Before = Rtti::TRttiContext::CreatedCount();
     EXPECT_EQ(EditorUnits(&Designer), C.Passed);
-    EXPECT_EQ(Rtti::TRttiContext::CreatedCount() - Before, C.Contexts);
+    const int Between = Rtti::TRttiContext::CreatedCount();
+    EXPECT_EQ(Between - Before, C.Contexts);
+    // The designer asks the editor once for all its components.
     EXPECT_EQ(UsesClause::RequiredUnits(Designer), C.Required);
+    EXPECT_EQ(Rtti::TRttiContext::CreatedCount() - Between, C.Contexts);
   }
 }
 
