@@ -8,7 +8,8 @@
 namespace KvException {
 
 namespace {
-constexpr System::TTypeInfo ExceptionInfo{.Kind = System::TypInfo::tkClass, .Name = "Exception",
+constexpr System::TTypeInfo ExceptionInfo{.Kind = System::TypInfo::tkClass,
+                                          .Name = "Exception",
                                           .UnitName = "System.SysUtils",
                                           .Parent = &System::TObject::ClassInfo};
 }  // namespace
