@@ -62,7 +62,6 @@ class KV_EXPORT TCustomForm : public Controls::TWinControl {
   Controls::TModalResult ShowModal();
   Controls::TModalResult ModalResult() const { return FModalResult; }
   void SetModalResult(Controls::TModalResult AValue) { FModalResult = AValue; }
-  bool Modal() const { return FModal; }
   // The close box: a modal run ends with mrCancel, otherwise the form hides.
   void Close();
 

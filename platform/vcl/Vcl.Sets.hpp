@@ -14,11 +14,6 @@ class TSet {
   constexpr TSet(std::initializer_list<E> AValues) {
     for (E Value : AValues) Include(Value);
   }
-  static constexpr TSet FromBits(std::uint32_t ABits) {
-    TSet Result;
-    Result.FBits = ABits;
-    return Result;
-  }
   constexpr bool Contains(E AValue) const { return (FBits & Bit(AValue)) != 0; }
   constexpr TSet& Include(E AValue) {
     FBits |= Bit(AValue);
@@ -28,7 +23,6 @@ class TSet {
     FBits &= ~Bit(AValue);
     return *this;
   }
-  constexpr bool Empty() const { return FBits == 0; }
   constexpr std::uint32_t Bits() const { return FBits; }
   constexpr bool operator==(const TSet&) const = default;
 

@@ -93,6 +93,7 @@ TEST_F(BindingEditor, SnapshotAfterConstructionMatchesTheControlTable) {
   EXPECT_EQ(Ports[PortLine(21)], "21: ftp");
   EXPECT_EQ(Ports[PortLine(80)], "80: http,www");
   EXPECT_EQ(Ports[PortLine(443)], "");
+  EXPECT_EQ(Dialog.edtPort->Items().Redraws(), 1);  // filled inside one update
   EXPECT_EQ(Dialog.lblPort->FocusControl(), Dialog.edtPort);
   EXPECT_EQ(Dialog.DefaultPort(), 0);
 }
