@@ -1,6 +1,7 @@
-// End-to-end: kivo-ide designing a form file with --form: a set rewrites only the property it
-// changed, a set that changes nothing and every other command leave the file untouched, and a
-// damaged or missing form is refused with its place. Also the help and the nearest-name hints.
+// End-to-end: kivo-ide designing a form file with --form: a set or an edit rewrites only the
+// property it changed, a set that changes nothing and every other command leave the file
+// untouched, and a damaged or missing form is refused with its place. Also the help, the
+// nearest-name hints and the tour's layout.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -259,4 +260,26 @@ TEST_F(FormFileCommandTest, TheTourShowsEachPartUnderItsHeadingInOrder) {
     ASSERT_NE(Found, String::npos) << Heading << " after offset " << At << " in\n" << Tour.Out;
     At = Found;
   }
+}
+
+TEST_F(FormFileCommandTest, ACancelledEditDropsTheHostNameAndSavesOnlyBecauseThatChanged) {
+  const String Script = (FFolder / "cancel.txt").string();
+  AtomicFile::SaveFile(Script, "key Escape\n");
+  const TRun Edit = Run({"--script", Script, "edit", "KvTCPServer1.Bindings"});
+  ASSERT_EQ(Edit.Status, 0) << Edit.Err;
+  EXPECT_EQ(Edit.Out, "0.0.0.0:80\n");  // the dialog opened without the host name's binding
+  String Expected = Form;
+  const std::size_t Start = Form.find("<\r\n");
+  Expected.replace(Start, Form.find("end>") + 4 - Start,
+                   "<\r\n"
+                   "      item\r\n"
+                   "        IP = '0.0.0.0'\r\n"
+                   "        IPVersion = Id_IPv4\r\n"
+                   "        Port = 80\r\n"
+                   "      end>");
+  EXPECT_EQ(AtomicFile::LoadFile(FPath), Expected);
+
+  const String Before = Stamp();  // a second cancelled edit changes nothing: no write
+  EXPECT_EQ(Run({"--script", Script, "edit", "KvTCPServer1.Bindings"}).Status, 0);
+  EXPECT_EQ(Stamp(), Before);
 }
