@@ -118,10 +118,9 @@ std::unique_ptr<T> CreateEditor(TClass AEditorClass) {
   if (!AEditorClass->Create)
     throw EPropertyError(AEditorClass->QualifiedName() + " has no factory");
   std::unique_ptr<System::TObject> Object(AEditorClass->Create(nullptr));
-  auto* Editor = dynamic_cast<T*>(Object.get());
-  if (!Editor) throw EPropertyError(AEditorClass->QualifiedName() + " is not an editor class");
-  Object.release();
-  return std::unique_ptr<T>(Editor);
+  if (!dynamic_cast<T*>(Object.get()))
+    throw EPropertyError(AEditorClass->QualifiedName() + " is not an editor class");
+  return std::unique_ptr<T>(static_cast<T*>(Object.release()));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ struct TRegistries {
 
 // Built at first use: no work in static constructors or destructors of this library.
 TRegistries& Registries() {
-  static TRegistries* Instance = new TRegistries;
+  static auto* Instance = new TRegistries;
   return *Instance;
 }
 

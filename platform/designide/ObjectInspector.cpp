@@ -70,7 +70,7 @@ std::unique_ptr<DesignEditors::TPropertyEditor> TObjectInspector::EditorFor(
   for (const TPropInfo* P : SharedProperties(Selection)) {
     if (System::SysUtils::SameText(P->Name, APropName))
       return DesignEditors::GetPropertyEditor(&FDesigner, Selection, P);
-    Names.push_back(P->Name);
+    Names.emplace_back(P->Name);
   }
   throw EPropertyError("Unknown property '" + APropName + "' of " + DescribeSelection(Selection) +
                        NearestName::NearestHint(APropName, Names));
