@@ -203,24 +203,25 @@ const TResourceEntry* TResourceImage::Find(const TResId& AType, const TResId& AN
   return nullptr;
 }
 
-std::array<std::u16string, StringsPerBlock> ReadStringBlock(std::span<const Byte> AData,
-                                                            const String& ASource) {
-  std::array<std::u16string, StringsPerBlock> Block;
+std::u16string ReadStringSlot(std::span<const Byte> AData, Word ASlot, const String& ASource) {
+  std::u16string Text;
   std::size_t Offset = 0;
-  for (std::u16string& Text : Block) {
+  for (Word Slot = 0; Slot < StringsPerBlock; ++Slot) {
     if (Offset + 2 > AData.size()) Fail(ASource, "string table block ends early");
     const std::size_t Length = ReadWord(&AData[Offset]);
     Offset += 2;
     if (Length * 2 > AData.size() - Offset) Fail(ASource, "string runs past its table block");
-    for (std::size_t K = 0; K < Length; ++K, Offset += 2) Text += ReadWord(&AData[Offset]);
+    if (Slot == ASlot)
+      for (std::size_t K = 0; K < Length; ++K) Text += ReadWord(&AData[Offset + 2 * K]);
+    Offset += Length * 2;
   }
-  return Block;
+  return Text;
 }
 
 std::optional<String> TResourceImage::FindString(Word AId) const {
   const TResourceEntry* Entry = Find(RT_STRING_ID, StringBlockOf(AId));
   if (!Entry) return std::nullopt;
-  std::u16string Text = std::move(ReadStringBlock(Entry->Data, FSource)[AId % StringsPerBlock]);
+  const std::u16string Text = ReadStringSlot(Entry->Data, AId % StringsPerBlock, FSource);
   if (Text.empty()) return std::nullopt;
   return WideToUtf8(Text);
 }
@@ -228,7 +229,7 @@ std::optional<String> TResourceImage::FindString(Word AId) const {
 void TResourceImage::CheckStringTables() const {
   for (const TResourceEntry& E : FEntries)
     if (E.Type.Matches(RT_STRING_ID))
-      ReadStringBlock(E.Data, FSource + ": string block " + E.Name.Text());
+      ReadStringSlot(E.Data, 0, FSource + ": string block " + E.Name.Text());
 }
 
 std::vector<Byte> ReadElfSection(const String& AFileName, const String& ASectionName) {

@@ -2,7 +2,6 @@
 // of the device-independent bitmaps it carries, and of the ELF section that holds a module's image.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -110,8 +109,10 @@ class KV_EXPORT TResourceImage {
 // units; an empty slot has length 0).
 constexpr Word StringsPerBlock = 16;
 constexpr Word StringBlockOf(Word AId) { return static_cast<Word>(AId / StringsPerBlock + 1); }
-KV_EXPORT std::array<std::u16string, StringsPerBlock> ReadStringBlock(std::span<const Byte> AData,
-                                                                      const String& ASource);
+// String ASlot (0 to 15) of a block. The whole block is checked, so a damaged one is always
+// refused, whichever slot is asked for.
+KV_EXPORT std::u16string ReadStringSlot(std::span<const Byte> AData, Word ASlot,
+                                        const String& ASource);
 
 // The bytes of the named section of an ELF64 little-endian file on disk, found through the
 // section header table without loading the file.
