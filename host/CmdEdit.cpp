@@ -15,6 +15,8 @@ int RunEdit(HostSession::THostSession& ASession, const std::vector<System::Strin
   const HostSession::TPropertyPath Path = HostSession::ParsePropertyPath(AArgs[0]);
   ASession.SelectComponent(Path.Component);
   const ObjectInspector::TObjectInspector Inspector = ASession.Inspector();
+  if (!Inspector.EditorFor(Path.Property)->GetAttributes().Contains(DesignIntf::paDialog))
+    throw DesignIntf::EPropertyError(AArgs[0] + " has no dialog");
 
   const System::String& ScriptFile = ASession.Options().ScriptFile;
   std::ifstream File;

@@ -96,7 +96,9 @@ TEST_F(KivoIdeEdit, ScriptFaultsEndWithStatus2AndOneClearLine) {
   const struct {
     const char* Script;
     const char* Message;
+    const char* Property = "KvTCPServer1.Bindings";
   } Cases[] = {
+      {"key Enter\n", "KvTCPServer1.DefaultPort has no dialog", "KvTCPServer1.DefaultPort"},
       {"click btnNew\n\nclick btnMissing\n",
        "script line 3: the form \"KvTCPServer1\" has no control \"btnMissing\""},
       {"click btnDelete\n", "script line 1: \"btnDelete\" is disabled"},
@@ -105,7 +107,7 @@ TEST_F(KivoIdeEdit, ScriptFaultsEndWithStatus2AndOneClearLine) {
        "waits for input"},
   };
   for (const auto& Case : Cases) {
-    const TRun Run = Edit("KvTCPServer1.Bindings", Case.Script);
+    const TRun Run = Edit(Case.Property, Case.Script);
     EXPECT_EQ(Run.Status, 2) << Case.Script;
     EXPECT_NE(Run.Err.find(Case.Message), std::string::npos) << Run.Err;
     EXPECT_EQ(std::count(Run.Err.begin(), Run.Err.end(), '\n'), 1) << Run.Err;
