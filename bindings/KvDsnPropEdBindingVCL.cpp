@@ -65,12 +65,13 @@ void FillHandleList(const String& AText, TKvSocketHandles& AHandles) {
 }
 
 String GetListValues(const TKvSocketHandles& AHandles) {
+  // A comma before every entry but the first: the same text as a comma before each and the
+  // first character removed, without moving the whole text at the end.
   String Result;
   for (int I = 0; I < AHandles.Count(); ++I) {
-    Result += ',';
+    if (I > 0) Result += ',';
     Result += HandleText(*AHandles.Items(I));
   }
-  if (!Result.empty()) Result.erase(0, 1);
   return Result;
 }
 

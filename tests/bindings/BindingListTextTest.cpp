@@ -116,6 +116,7 @@ TEST(GetListValues, WritesEveryBindingAsItsAddressTextHoldsIt) {
       {{{Id_IPv4, "my host", 80}, {Id_IPv6, "\"q\"", 1}}, "my host:80,[\"q\"]:1"},
       {{{Id_IPv4, "a", 1}, {static_cast<TKvIPVersion>(2), "b", 2}, {Id_IPv4, "c", 3}}, "a:1,,c:3"},
       {{{static_cast<TKvIPVersion>(7), "b", 2}}, ""},
+      {{{static_cast<TKvIPVersion>(7), "b", 2}, {Id_IPv4, "c", 3}}, ",c:3"},
   };
   for (const Case& C : Cases) {
     TKvSocketHandles Handles;
