@@ -34,6 +34,10 @@ constexpr bool SanitizedBuild = true;
 constexpr bool SanitizedBuild = false;
 #endif
 
+// A sanitizer build and memcheck both keep freed memory aside, so only a plain run judges the
+// resident size.
+bool JudgesResidentSize() { return !SanitizedBuild && !std::getenv("KV_RELOAD_UNDER_MEMCHECK"); }
+
 int Cycles() {
   const char* Text = std::getenv("KV_RELOAD_CYCLES");
   return Text ? std::atoi(Text) : 1000;
@@ -78,8 +82,7 @@ TEST_F(ReloadTest, ManyCyclesLeaveOneAboutEntryWhileLoadedAndSteadyMemory) {
   const long Growth = ResidentKiB() - WarmResident;
   RecordProperty("ResidentGrowthKiB", std::to_string(Growth));
   std::printf("resident size after cycle %d: %+ld KiB by cycle %d\n", Warm, Growth, Count);
-  // A sanitizer build keeps freed memory in quarantine, so only a plain build judges the size.
-  if (!SanitizedBuild) {
+  if (JudgesResidentSize()) {
     EXPECT_LT(Growth, 2048) << "the resident size grows with each load";
   }
 }
