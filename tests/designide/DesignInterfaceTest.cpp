@@ -116,12 +116,6 @@ KV_FIXTURE_EDITOR(TEditorB)
 KV_FIXTURE_EDITOR(TEditorC)
 KV_FIXTURE_EDITOR(TEditorD)
 
-// Drops what a test registered, however it ends.
-struct TRegistrations {
-  DesignRegistry::TRegistrationScope Scope{this};
-  ~TRegistrations() { DesignRegistry::DropPackage(this); }
-};
-
 class DesignInterface : public ::testing::Test {
  protected:
   DesignInterface() : Designer(&Root) {
@@ -138,7 +132,9 @@ class DesignInterface : public ::testing::Test {
 }  // namespace
 
 TEST(DesignRegistry, TheMostSpecificPropertyEditorWins) {
-  TRegistrations Made;
+  int Package = 0;
+  const DesignRegistry::TRegistrationScope Scope(&Package);
+  const TScopeExit Drop([&Package] { DesignRegistry::DropPackage(&Package); });
   const PTypeInfo Strings = TStrings::ClassInfo(), List = TStringList::ClassInfo();
   DesignIntf::RegisterPropertyEditor(Strings, nullptr, "", TEditorA::ClassInfo());
   DesignIntf::RegisterPropertyEditor(List, nullptr, "", TEditorB::ClassInfo());

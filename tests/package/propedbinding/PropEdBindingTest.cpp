@@ -79,9 +79,10 @@ class PropEdBinding : public ::testing::Test {
     Designer.SetSelections({First, Second});
     KvCoreDsnRegister::Register();
   }
-  ~PropEdBinding() override { DesignRegistry::DropPackage(this); }
+  ~PropEdBinding() override { DesignRegistry::DropPackage(&Package); }
 
-  DesignRegistry::TRegistrationScope Scope{this};
+  int Package = 0;  // the registrations' tag
+  DesignRegistry::TRegistrationScope Scope{&Package};
   TComponent Root{nullptr};
   TListener* First = new TListener(&Root);
   TListener* Second = new TListener(&Root);
