@@ -14,7 +14,8 @@
   X(AboutBox)               \
   X(Verbs)                  \
   X(Verb)                   \
-  X(Uses)
+  X(Uses)                   \
+  X(Serve)
 
 namespace HostCommands {
 

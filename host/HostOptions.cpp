@@ -17,6 +17,7 @@ constexpr TValueOption ValueOptions[] = {
     {"--lang", &THostOptions::Language},
     {"--form", &THostOptions::FormFile},
     {"--script", &THostOptions::ScriptFile},
+    {"--port", &THostOptions::Port},
 };
 
 }  // namespace

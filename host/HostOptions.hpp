@@ -22,6 +22,7 @@ struct THostOptions {
   String Language;     // empty: the package's own texts
   String FormFile;     // empty: the built-in demo form
   String ScriptFile;   // empty or "-": standard input
+  String Port;         // serve's port; empty: a free one
   bool AboutService = true;
   bool Help = false;
   String Command;  // empty: the tour
