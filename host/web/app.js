@@ -311,6 +311,7 @@ function drawDialog(snapshot, here) {
   shownDialog = key;
   layer.replaceChildren();
   layer.hidden = false;
+  layer.classList.toggle("elsewhere", !here);
   const frame = el("div", { class: "dialog", role: "dialog", "aria-label": snapshot.caption ?? "" });
   frame.style.width = `${snapshot.width ?? snapshot.clientWidth + 6}px`;
   frame.style.height = `${snapshot.height ?? snapshot.clientHeight + 29}px`;
@@ -454,7 +455,9 @@ async function openContextMenu(name, x, y) {
   menu.style.left = `${x}px`;
   menu.style.top = `${y}px`;
   verbs.forEach((verb, index) => {
-    menu.append(el("div", { class: "menu-item", role: "menuitem", text: verb, onclick: () => { closeMenus(); act("verb", { component: name, index }); } }));
+    const item = el("div", { class: "menu-item", role: "menuitem", "aria-label": verb.replace(/&(.)/g, "$1") }, ...captionNodes(verb));
+    item.onclick = () => { closeMenus(); act("verb", { component: name, index }); };
+    menu.append(item);
   });
   if (verbs.length) menu.append(el("div", { class: "menu-separator" }));
   menu.append(el("div", { class: "menu-item", role: "menuitem", text: "Rename...", onclick: () => { closeMenus(); startRename(name); } }));
