@@ -9,7 +9,8 @@ using System::SysUtils::IntToStr;
 
 namespace {
 
-// The next character of UTF-8 text; a byte that starts no valid sequence stands for itself.
+// The next character of UTF-8 text; a byte that starts no valid sequence (an overlong form, a
+// surrogate, a code beyond U+10FFFF included) stands for itself.
 std::uint32_t NextCodePoint(const String& AText, std::size_t& APos) {
   const auto Byte = [&](std::size_t I) { return static_cast<unsigned char>(AText[I]); };
   const unsigned char Lead = Byte(APos);
@@ -18,17 +19,17 @@ std::uint32_t NextCodePoint(const String& AText, std::size_t& APos) {
                      : (Lead >> 4) == 14 ? 3
                      : (Lead >> 3) == 30 ? 4
                                          : 0;
-  if (Length <= 1 || APos + Length > AText.size()) {
+  constexpr std::uint32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  std::uint32_t Code = Lead & (0x7F >> Length);
+  bool Valid = Length >= 2 && APos + Length <= AText.size();
+  for (int I = 1; Valid && I < Length; ++I) {
+    Valid = (Byte(APos + I) & 0xC0) == 0x80;
+    Code = (Code << 6) | (Byte(APos + I) & 0x3F);
+  }
+  Valid = Valid && Code >= Smallest[Length] && Code <= 0x10FFFF && (Code < 0xD800 || Code > 0xDFFF);
+  if (!Valid) {
     ++APos;
     return Lead;
-  }
-  std::uint32_t Code = Lead & (0x7F >> Length);
-  for (int I = 1; I < Length; ++I) {
-    if ((Byte(APos + I) & 0xC0) != 0x80) {
-      ++APos;
-      return Lead;
-    }
-    Code = (Code << 6) | (Byte(APos + I) & 0x3F);
   }
   APos += Length;
   return Code;

@@ -209,20 +209,24 @@ TEST(FormFileWriter, QuotesTextAsTheTextFormDoes) {
   struct Case {
     String Text;
     String Quoted;
+    bool Utf8;  // valid UTF-8 reads back as it was; other bytes read back as characters
   };
   const Case Cases[] = {
-      {"", "''"},
-      {"it's", "'it''s'"},
-      {"a\r\nb", "'a'#13#10'b'"},
-      {"\xC3\xA9t\xC3\xA9", "#233't'#233"},
-      {"\xF0\x9F\x98\x80", "#55357#56832"},
-      {"\xFF", "#255"},
+      {"", "''", true},
+      {"it's", "'it''s'", true},
+      {"a\r\nb", "'a'#13#10'b'", true},
+      {"\xC3\xA9t\xC3\xA9", "#233't'#233", true},
+      {"\xF0\x9F\x98\x80", "#55357#56832", true},
+      {"\xFF", "#255", false},
+      {"\xED\xA0\x80", "#237#160#128", false},  // an encoded surrogate is no character
+      {"\xC0\xAF", "#192#175", false},          // nor is an overlong form
   };
   for (const Case& C : Cases) {
     EXPECT_EQ(FormFileWriter::QuotedString(C.Text), C.Quoted);
     const String Form = "object A: T\n  S = " + C.Quoted + "\nend";
-    if (C.Text != "\xFF") {
-      EXPECT_EQ(ReadForm(Form).Root.Properties[0].Value.Text, C.Text);
+    const String Read = ReadForm(Form).Root.Properties[0].Value.Text;
+    if (C.Utf8) {
+      EXPECT_EQ(Read, C.Text);
     }
   }
 }
