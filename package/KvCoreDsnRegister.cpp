@@ -1,4 +1,5 @@
-// package/KvCoreDsnRegister.cpp: the bindings property editor and the unit's registrations.
+// package/KvCoreDsnRegister.cpp: the bindings property editor, the About verb's component
+// editor, the library's About box entry at initialisation, and the unit's registrations.
 #include "KvCoreDsnRegister.hpp"
 
 #include <memory>
