@@ -98,11 +98,4 @@ void SaveFile(const String& APath, const String& AText, TWriteCall AWrite) {
   SyncFolder(TargetFile.parent_path());
 }
 
-bool SaveFileIfChanged(const String& APath, const String& AOriginal, const String& AText,
-                       TWriteCall AWrite) {
-  if (AText == AOriginal) return false;
-  SaveFile(APath, AText, AWrite);
-  return true;
-}
-
 }  // namespace AtomicFile

@@ -29,9 +29,4 @@ String LoadFile(const String& APath);
 // EFileError is raised. A symbolic link is followed: its target is replaced.
 void SaveFile(const String& APath, const String& AText, TWriteCall AWrite = &SystemWrite);
 
-// Saves only when AText differs from AOriginal, the text the file held when read; returns
-// whether it wrote.
-bool SaveFileIfChanged(const String& APath, const String& AOriginal, const String& AText,
-                       TWriteCall AWrite = &SystemWrite);
-
 }  // namespace AtomicFile

@@ -23,7 +23,11 @@ TFormFileSession::~TFormFileSession() = default;
 bool TFormFileSession::Save() {
   FBinding->Store();
   String Text = FormFileWriter::WriteForm(FDocument);
-  if (!AtomicFile::SaveFileIfChanged(FPath, FSavedText, Text)) return false;
+  if (Text == FSavedText) return false;
+  // Someone else's change to the file since it was read is never overwritten.
+  if (AtomicFile::LoadFile(FPath) != FSavedText)
+    throw System::SysUtils::Exception(FPath + ": the file changed since it was read; not saved");
+  AtomicFile::SaveFile(FPath, Text);
   FSavedText = std::move(Text);
   return true;
 }

@@ -20,7 +20,8 @@ class TFormFileSession {
 
   const String& Path() const { return FPath; }
   // Puts the components' changed properties into the form and writes the file when its text
-  // differs from what it held; returns whether it wrote.
+  // differs from what it held; returns whether it wrote. A file that another program changed
+  // since it was read (or last saved) is left as it is and the save raises.
   bool Save();
 
  private:

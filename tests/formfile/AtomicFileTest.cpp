@@ -1,5 +1,5 @@
-// Whole-file reads and atomic saves: the old file survives a save that fails part-way, nothing
-// is left beside it, and an unchanged text is not written at all.
+// Whole-file reads and atomic saves: the old file survives a save that fails part-way, and
+// nothing is left beside it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -72,15 +72,6 @@ TEST_F(AtomicFileTest, AFailingWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(LoadFile(FPath), "the old form");
     EXPECT_EQ(EntryCount(), 1);  // the new file beside it is gone
   }
-}
-
-TEST_F(AtomicFileTest, SavesOnlyAChangedText) {
-  SaveFile(FPath, "same");
-  const auto Before = fs::last_write_time(FPath);
-  EXPECT_FALSE(SaveFileIfChanged(FPath, "same", "same", &WritesNothing));
-  EXPECT_EQ(fs::last_write_time(FPath), Before);
-  EXPECT_TRUE(SaveFileIfChanged(FPath, "same", "other"));
-  EXPECT_EQ(LoadFile(FPath), "other");
 }
 
 TEST_F(AtomicFileTest, ASymbolicLinkKeepsPointingAtTheSavedForm) {

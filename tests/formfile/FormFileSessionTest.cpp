@@ -1,0 +1,62 @@
+// A form file opened for design: saved only when its text changed, never over a change that
+// another program made to the file meanwhile.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "AtomicFile.hpp"
+#include "FormFileSession.hpp"
+
+namespace fs = std::filesystem;
+using System::String;
+using System::Classes::TComponent;
+
+namespace {
+
+class FormFileSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FPath = (fs::temp_directory_path() /
+             ("kv-session-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dfm"))
+                .string();
+    AtomicFile::SaveFile(FPath, "object Module1: TModule1\n  Extra = 'kept'\nend\n");
+    FSession = std::make_unique<FormFileSession::TFormFileSession>(
+        FPath, FRoot, [](const String&) -> System::TClass { return nullptr; });
+  }
+  void TearDown() override { fs::remove(FPath); }
+
+  TComponent FRoot{nullptr};
+  String FPath;
+  std::unique_ptr<FormFileSession::TFormFileSession> FSession;
+};
+
+}  // namespace
+
+TEST_F(FormFileSessionTest, SavesOnlyAChangedForm) {
+  EXPECT_EQ(FRoot.Name(), "Module1");
+  EXPECT_FALSE(FSession->Save());
+  FRoot.SetTag(5);
+  EXPECT_TRUE(FSession->Save());
+  EXPECT_EQ(AtomicFile::LoadFile(FPath),
+            "object Module1: TModule1\n  Extra = 'kept'\n  Tag = 5\nend\n");
+  EXPECT_FALSE(FSession->Save());  // saved once: the same text again is no change
+  FRoot.SetTag(0);                 // back to its default: left out again
+  EXPECT_TRUE(FSession->Save());
+  EXPECT_EQ(AtomicFile::LoadFile(FPath), "object Module1: TModule1\n  Extra = 'kept'\nend\n");
+}
+
+TEST_F(FormFileSessionTest, NeverOverwritesAChangeMadeByAnotherProgram) {
+  const String Theirs = "object Module1: TModule1\n  Extra = 'theirs'\nend\n";
+  AtomicFile::SaveFile(FPath, Theirs);
+  FRoot.SetTag(5);
+  try {
+    FSession->Save();
+    ADD_FAILURE() << "saved over another program's change";
+  } catch (const System::SysUtils::Exception& E) {
+    EXPECT_EQ(E.Message(), FPath + ": the file changed since it was read; not saved");
+  }
+  EXPECT_EQ(AtomicFile::LoadFile(FPath), Theirs);
+}
