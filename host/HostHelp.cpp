@@ -64,7 +64,7 @@ void PrintCommandHelp(std::ostream& AOut, const TCommand& ACommand) {
 String UnknownCommand(const String& AName) {
   std::vector<String> Names;
   for (const TCommand* Command : HostCommands::Commands())
-    if (*Command->Name) Names.push_back(Command->Name);
+    if (*Command->Name) Names.emplace_back(Command->Name);
   return "unknown command '" + AName + "'" + NearestName::NearestHint(AName, Names);
 }
 

@@ -32,7 +32,7 @@ std::size_t EditDistance(const String& A, const String& B) {
 String NearestName(const String& AName, const std::vector<String>& ACandidates) {
   const String Name = System::SysUtils::LowerCase(AName);
   String Nearest;
-  std::size_t Best = static_cast<std::size_t>(-1);
+  auto Best = static_cast<std::size_t>(-1);
   for (const String& Candidate : ACandidates) {
     const std::size_t Distance = EditDistance(Name, System::SysUtils::LowerCase(Candidate));
     if (Distance < Best) {
