@@ -182,9 +182,9 @@ function drawLabel(control, formFont) {
   if (control.alignment === "taRightJustify") node.style.textAlign = "right";
   if (control.alignment === "taCenter") node.style.textAlign = "center";
   if (control.color && control.transparent === false) node.style.background = cssColour(control.color);
-  const clickable = control.onClick || control.cursor === "crHandPoint";
-  if (clickable) node.classList.add("link");
-  if (control.enabled !== false && clickable) node.onclick = () => sendInput({ action: "click", name: control.name });
+  // A click on a label goes to the dialog as a person's click; labels without a handler ignore it.
+  if (control.cursor === "crHandPoint") node.classList.add("link");
+  if (control.enabled !== false) node.onclick = () => sendInput({ action: "click", name: control.name });
   return node;
 }
 
@@ -313,8 +313,13 @@ function drawDialog(snapshot, here) {
   layer.hidden = false;
   layer.classList.toggle("elsewhere", !here);
   const frame = el("div", { class: "dialog", role: "dialog", "aria-label": snapshot.caption ?? "" });
-  frame.style.width = `${snapshot.width ?? snapshot.clientWidth + 6}px`;
-  frame.style.height = `${snapshot.height ?? snapshot.clientHeight + 29}px`;
+  const width = snapshot.width ?? snapshot.clientWidth + 6;
+  const height = snapshot.height ?? snapshot.clientHeight + 29;
+  Object.assign(frame.style, {
+    width: `${width}px`, height: `${height}px`,
+    left: `${Math.max(0, Math.round((window.innerWidth - width) / 2))}px`,
+    top: `${Math.max(0, Math.round((window.innerHeight - height) / 2))}px`,
+  });
   const close = el("button", { type: "button", class: "closebox", "aria-label": "Close", text: "\u2715" });
   close.onclick = () => sendInput({ action: "close" });
   const titleBar = el("div", { class: "titlebar" }, el("span", { class: "title", text: snapshot.caption ?? "" }), close);

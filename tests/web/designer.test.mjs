@@ -184,6 +184,40 @@ test("Help > About lists the IDE About box's entries", async () => {
   await box.getByRole("button", { name: "OK" }).click();
 });
 
+test("components: added from the palette, renamed, deleted; a property typed in the inspector", async () => {
+  const count = await page.locator(".component").count();
+  await page.locator("#palette .tab", { hasText: "Kivo Servers" }).click();
+  await page.locator('.palette-item[title="TKvUDPServer"]').click();
+  const added = page.locator(".component").nth(count);
+  await added.waitFor();
+  assert.equal(await added.getAttribute("data-name"), "KvUDPServer2");
+  assert.ok(await added.evaluate((n) => n.classList.contains("selected")));
+  const port = page.locator('tr[data-property="DefaultPort"] input');
+  await port.evaluate((n) => { n.dataset.typed = "yes"; });
+  await port.fill("5353");
+  await port.press("Enter");
+  await page.locator('tr[data-property="DefaultPort"] input:not([data-typed])').waitFor();
+  assert.equal(await port.inputValue(), "5353");
+
+  await added.click({ button: "right" });
+  await page.getByRole("menuitem", { name: "Rename..." }).click();
+  const rename = page.getByRole("textbox", { name: "New name of KvUDPServer2" });
+  await rename.fill("<b>Bold</b>");
+  await rename.press("Enter");
+  await page.locator("#status.error").waitFor();  // not an identifier: refused, shown as text
+  assert.match(await page.locator("#status").textContent(), /<b>Bold<\/b>/);
+  await added.click({ button: "right" });
+  await page.getByRole("menuitem", { name: "Rename..." }).click();
+  await rename.fill("Resolver");
+  await rename.press("Enter");
+  await page.locator('.component[data-name="Resolver"]').waitFor();
+
+  await page.locator('.component[data-name="Resolver"]').click({ button: "right" });
+  await page.getByRole("menuitem", { name: "Delete" }).click();
+  await page.locator('.component[data-name="Resolver"]').waitFor({ state: "detached" });
+  assert.equal(await page.locator(".component").count(), count);
+});
+
 test("two tabs see one form, and a dialog open in one blocks design in the other", async () => {
   const other = await openPage();
   await openBindingEditor(page);
