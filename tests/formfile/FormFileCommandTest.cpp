@@ -154,6 +154,11 @@ TEST_F(FormFileCommandTest, ASetToTheValueItHasAndReadingCommandsLeaveTheFileUnt
       {"components"},
       {"inspect", "KvTCPServer1"},
       {"get", "KvTCPServer1.Bindings"},
+      {"verbs", "KvTCPServer1"},
+      {"uses"},
+      {"info"},
+      {"palette"},
+      {"about-box"},
   };
   for (const auto& Command : Commands) {
     const TRun R = Run(Command);
@@ -162,6 +167,7 @@ TEST_F(FormFileCommandTest, ASetToTheValueItHasAndReadingCommandsLeaveTheFileUnt
   EXPECT_EQ(Stamp(), Before);
   EXPECT_EQ(AtomicFile::LoadFile(FPath), Form);
   EXPECT_EQ(Run({"components"}).Out, "KvTCPServer1: TKvTCPServer\n");
+  EXPECT_EQ(Run({"uses"}).Out, "KvContext\n");  // the form's assigned OnExecute needs it
   EXPECT_EQ(Run({"get", "KvTCPServer1.Bindings"}).Out, "0.0.0.0:80,localhost:8080\n");
 }
 
