@@ -3,6 +3,7 @@
 #include "KvDsnPropEdBindingVCL.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 #include "KvDsnCoreResourceStrings.hpp"
 #include "KvGlobal.hpp"
@@ -19,15 +20,29 @@ using KvSocketHandle::TKvSocketHandle;
 using KvSocketHandle::TKvSocketHandles;
 using System::String;
 
+// The most an entry adds beyond its address: a comma before it, "[", "]:" and five digits.
+constexpr std::size_t EntryDecoration = 9;
+
+// Appends one entry, the text of "%s:%d" for IPv4 and of "[%s]:%d" for IPv6 on IP and Port, to
+// the text; nothing for any other version. Written in place, so that a long list is built in
+// one buffer without a temporary text per entry.
+void AppendHandleText(String& AText, const TKvSocketHandle& AHandle) {
+  const bool IPv6 = AHandle.IPVersion() == KvSocketHandle::Id_IPv6;
+  if (!IPv6 && AHandle.IPVersion() != KvSocketHandle::Id_IPv4) return;
+  char Port[8];
+  const std::size_t PortLength =
+      static_cast<std::size_t>(std::to_chars(Port, Port + sizeof Port, AHandle.Port()).ptr - Port);
+  if (IPv6) AText += '[';
+  AText += AHandle.IP();
+  AText += IPv6 ? "]:" : ":";
+  AText.append(Port, PortLength);
+}
+
 // One entry: "IP:port" for IPv4, "[IP]:port" for IPv6; empty for any other version.
 String HandleText(const TKvSocketHandle& AHandle) {
-  switch (AHandle.IPVersion()) {
-    case KvSocketHandle::Id_IPv4:
-      return KvGlobal::KivoFormat("%s:%d", {AHandle.IP(), System::Int64{AHandle.Port()}});
-    case KvSocketHandle::Id_IPv6:
-      return KvGlobal::KivoFormat("[%s]:%d", {AHandle.IP(), System::Int64{AHandle.Port()}});
-  }
-  return String();
+  String Result;
+  AppendHandleText(Result, AHandle);
+  return Result;
 }
 
 // True when the stack reads the text as an IPv4 or IPv6 address.
@@ -65,12 +80,16 @@ void FillHandleList(const String& AText, TKvSocketHandles& AHandles) {
 }
 
 String GetListValues(const TKvSocketHandles& AHandles) {
+  const int Count = AHandles.Count();
+  std::size_t Length = 0;
+  for (int I = 0; I < Count; ++I) Length += AHandles.Items(I)->IP().size() + EntryDecoration;
   // A comma before every entry but the first: the same text as a comma before each and the
   // first character removed, without moving the whole text at the end.
   String Result;
-  for (int I = 0; I < AHandles.Count(); ++I) {
+  Result.reserve(Length);
+  for (int I = 0; I < Count; ++I) {
     if (I > 0) Result += ',';
-    Result += HandleText(*AHandles.Items(I));
+    AppendHandleText(Result, *AHandles.Items(I));
   }
   return Result;
 }

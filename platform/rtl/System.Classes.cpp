@@ -165,21 +165,23 @@ void TStrings::SetCommaText(const String& AValue) {
     while (P < End && IsSeparatorBlank(AValue[P])) ++P;
   };
   SkipBlanks();
+  String Item;  // one buffer for all items: Add keeps a copy
   while (P < End) {
-    String Item;
     if (AValue[P] == '"') {
+      Item.clear();
       ++P;
       while (P < End) {
-        if (AValue[P] == '"') {
-          if (P + 1 < End && AValue[P + 1] == '"') {
-            Item += '"';
-            P += 2;
-            continue;
-          }
-          ++P;
-          break;
+        const std::size_t Quote = std::min(AValue.find('"', P), End);
+        Item.append(AValue, P, Quote - P);
+        P = Quote;
+        if (P == End) break;
+        if (P + 1 < End && AValue[P + 1] == '"') {
+          Item += '"';
+          P += 2;
+          continue;
         }
-        Item += AValue[P++];
+        ++P;
+        break;
       }
     } else {
       const std::size_t Start = P;

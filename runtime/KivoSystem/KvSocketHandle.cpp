@@ -54,8 +54,10 @@ System::PTypeInfo TypeInfoKvIPVersion() { return &IPVersionInfo; }
 // TKvSocketHandle
 
 TKvSocketHandle::TKvSocketHandle(TCollection* ACollection) : TCollectionItem(ACollection) {
-  if (const auto* Handles = dynamic_cast<const TKvSocketHandles*>(ACollection))
-    FPort = Handles->DefaultPort();
+  // The class check of the type information, cheaper than a dynamic cast: a long binding list
+  // creates a binding per entry.
+  if (ACollection && ACollection->InheritsFrom(TKvSocketHandles::ClassInfo()))
+    FPort = static_cast<const TKvSocketHandles*>(ACollection)->DefaultPort();
 }
 
 TKvSocketHandle::~TKvSocketHandle() = default;
