@@ -75,8 +75,17 @@ std::string InputLine(const json& AAction, const json& ASnapshot) {
   return Line;
 }
 
-TDesigner::TDesigner(TDesignSession& ASession, TUiQueue& AQueue)
-    : FSession(ASession), FQueue(AQueue) {}
+TDesigner::TDesigner(TDesignSession& ASession, TUiQueue& AQueue,
+                     std::chrono::milliseconds AOwnerTimeout)
+    : FSession(ASession), FQueue(AQueue), FOwnerTimeout(AOwnerTimeout) {}
+
+void TDesigner::Heard(const std::string& ATab) {
+  if (ATab == FDialogTab) FOwnerSeen = std::chrono::steady_clock::now();
+}
+
+bool TDesigner::OwnsDialog(const std::string& ATab) const {
+  return ATab == FDialogTab || std::chrono::steady_clock::now() - FOwnerSeen > FOwnerTimeout;
+}
 
 void TDesigner::Run() {
   while (!FStopped) {
@@ -99,6 +108,7 @@ std::string TDesigner::NextInput(const std::string& ASnapshot) {
     std::optional<TUiRequestPtr> Next = FQueue.Take();
     if (!Next) break;
     const TUiRequestPtr& R = *Next;
+    Heard(R->Tab());
     if (AnswerRead(R)) continue;
     if (R->Route() != "input") {
       R->Answer(ErrorReply(
@@ -107,12 +117,14 @@ std::string TDesigner::NextInput(const std::string& ASnapshot) {
                    : DialogName(FDialog) + " is open in another tab: close it there first."));
       continue;
     }
-    if (R->Tab() != FDialogTab) {
+    if (!OwnsDialog(R->Tab())) {
       R->Answer(ErrorReply(409, DialogName(FDialog) + " belongs to another tab."));
       continue;
     }
     try {
       std::string Line = InputLine(R->Args(), FDialog);
+      FDialogTab = R->Tab();
+      Heard(R->Tab());
       FPending = R;
       ++FRevision;
       return Line;
@@ -166,6 +178,7 @@ void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
   const json& Args = ARequest->Args();
   FPending = ARequest;
   FDialogTab = ARequest->Tab();
+  Heard(FDialogTab);
   std::string Said;
   try {
     if (Route == "select") {
@@ -229,7 +242,7 @@ json TDesigner::State(const std::string& ATab) {
   json S = FInDialog && FFormState.is_object() ? FFormState : FreshState();
   S["revision"] = FRevision;
   S["dialog"] = FInDialog ? FDialog : json(nullptr);
-  S["dialogHere"] = FInDialog && ATab == FDialogTab;
+  S["dialogHere"] = FInDialog && OwnsDialog(ATab);
   return S;
 }
 

@@ -3,6 +3,7 @@
 // it is the dialog's input source: the page's clicks, typing and keys become input-script lines.
 #pragma once
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -13,7 +14,10 @@ namespace Serve {
 
 class TDesigner {
  public:
-  TDesigner(TDesignSession& ASession, TUiQueue& AQueue);
+  // A dialog belongs to the tab that opened it. A tab not heard from for AOwnerTimeout (closed,
+  // or reloaded) gives it up: then the next tab that works the dialog takes it over.
+  TDesigner(TDesignSession& ASession, TUiQueue& AQueue,
+            std::chrono::milliseconds AOwnerTimeout = std::chrono::seconds(5));
 
   // Serves requests until the queue stops.
   void Run();
@@ -28,14 +32,18 @@ class TDesigner {
   bool AnswerRead(const TUiRequestPtr& ARequest);  // false: not a read
   nlohmann::json State(const std::string& ATab);
   nlohmann::json FreshState();
+  void Heard(const std::string& ATab);
+  bool OwnsDialog(const std::string& ATab) const;
 
   TDesignSession& FSession;
   TUiQueue& FQueue;
   TUiRequestPtr FPending;  // answered when the dialog next waits or the action ends
   bool FInDialog = false;
-  std::string FDialogTab;     // the tab that opened the dialog
-  nlohmann::json FDialog;     // the waiting dialog's last snapshot
-  nlohmann::json FFormState;  // the form's state when the dialog opened
+  std::string FDialogTab;  // the tab that opened the dialog
+  std::chrono::milliseconds FOwnerTimeout;
+  std::chrono::steady_clock::time_point FOwnerSeen;  // when the dialog's tab last asked
+  nlohmann::json FDialog;                            // the waiting dialog's last snapshot
+  nlohmann::json FFormState;                         // the form's state when the dialog opened
   std::string FSelected;
   unsigned FRevision = 0;
   bool FStopped = false;

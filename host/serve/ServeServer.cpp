@@ -43,6 +43,11 @@ std::string IndexPage(std::string_view ATemplate, const std::string& AToken) {
 
 TServeServer::TServeServer(TUiQueue& AQueue, std::string AToken, int APort)
     : FQueue(AQueue), FToken(std::move(AToken)), FServer(std::make_unique<httplib::Server>()) {
+  // Requests are small. A browser keeps several connections open per tab, each holding a
+  // thread while it lingers, so the pool is larger than two tabs' worth and idle ones go soon.
+  FServer->set_payload_max_length(1 << 20);
+  FServer->set_keep_alive_timeout(2);
+  FServer->new_task_queue = [] { return new httplib::ThreadPool(32); };
   Route();
   if (APort == 0)
     FPort = FServer->bind_to_any_port("127.0.0.1");

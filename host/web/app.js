@@ -4,7 +4,9 @@
 "use strict";
 
 const token = document.querySelector('meta[name="kivo-token"]').content;
-const tab = crypto.randomUUID();
+// The tab's own name: kept across a reload, so that a reloaded tab still owns its dialog.
+const tab = sessionStorage.getItem("kivo-tab") || crypto.randomUUID();
+sessionStorage.setItem("kivo-tab", tab);
 let state = null;
 let palette = [];
 let busy = 0;

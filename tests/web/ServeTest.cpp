@@ -125,7 +125,7 @@ class ServeServerTest : public ::testing::Test {
 
   TFakeSession Session;
   Serve::TUiQueue Queue;
-  Serve::TDesigner Designer{Session, Queue};
+  Serve::TDesigner Designer{Session, Queue, std::chrono::seconds(2)};
   std::string Token = Serve::NewToken();
   Serve::TServeServer Server{Queue, Token, 0};
   std::thread UiThread;
@@ -179,6 +179,25 @@ TEST_F(ServeServerTest, DialogHoldsTheFormForItsTab) {
   EXPECT_EQ(Body(R)["inspector"][0]["value"], "0.0.0.0:21");
   EXPECT_EQ(Body(Call("GET", "/api/state", {}, "b"))["inspector"][0]["value"], "0.0.0.0:21");
   EXPECT_EQ(Body(Call("POST", "/api/save", json::object(), "b"))["message"], "saved");
+}
+
+TEST_F(ServeServerTest, ATabGoneQuietGivesUpItsDialog) {
+  ASSERT_EQ(
+      Call("POST", "/api/edit", {{"component", "KvTCPServer1"}, {"property", "Bindings"}}, "a")
+          ->status,
+      200);
+  EXPECT_FALSE(Body(Call("GET", "/api/state", {}, "b"))["dialogHere"]);
+  std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+  EXPECT_TRUE(Body(Call("GET", "/api/state", {}, "b"))["dialogHere"]);
+  ASSERT_EQ(
+      Call("POST", "/api/input", {{"action", "type"}, {"name", "edtPort"}, {"text", "7"}}, "b")
+          ->status,
+      200);
+  // Tab b works the dialog now; tab a, back again, is the other tab.
+  EXPECT_EQ(Call("POST", "/api/input", {{"action", "key"}, {"key", "Enter"}}, "a")->status, 409);
+  EXPECT_TRUE(Body(Call("POST", "/api/input", {{"action", "key"}, {"key", "Enter"}}, "b"))["dialog"]
+                  .is_null());
+  EXPECT_EQ(Session.Bindings, "0.0.0.0:7");
 }
 
 TEST_F(ServeServerTest, StoppingClosesAWaitingDialog) {
