@@ -58,12 +58,7 @@ KV_CLASS_IMPL(TComboBox, ComboBoxInfo)
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {
   SetTabStop(true);
   SetColor(Graphics::clWindow);
-  FItems.OnLinesMoved = [this](int AIndex, int ADelta) {
-    if (AIndex < 0 || (ADelta < 0 && AIndex == FItemIndex))
-      FItemIndex = -1;
-    else if (FItemIndex >= 0 && AIndex <= FItemIndex)
-      FItemIndex += ADelta;
-  };
+  FItems.KeepSelection(FItemIndex);
 }
 
 TComboBox::~TComboBox() = default;

@@ -41,22 +41,31 @@ void TItemStrings::Insert(int AIndex, const String& S) {
   CheckIndex(AIndex, Count());
   FLines.insert(FLines.begin() + AIndex, S);
   ++FLineWrites;
-  if (OnLinesMoved) OnLinesMoved(AIndex, 1);
+  LinesMoved(AIndex, 1);
   Changed();
 }
 
 void TItemStrings::Delete(int AIndex) {
   CheckIndex(AIndex, Count() - 1);
   FLines.erase(FLines.begin() + AIndex);
-  if (OnLinesMoved) OnLinesMoved(AIndex, -1);
+  LinesMoved(AIndex, -1);
   Changed();
 }
 
 void TItemStrings::Clear() {
   if (FLines.empty()) return;
   FLines.clear();
-  if (OnLinesMoved) OnLinesMoved(-1, 0);
+  LinesMoved(-1, 0);
   Changed();
+}
+
+void TItemStrings::LinesMoved(int AIndex, int ADelta) {
+  if (!FSelected) return;
+  int& Selected = *FSelected;
+  if (AIndex < 0 || (ADelta < 0 && AIndex == Selected))
+    Selected = -1;
+  else if (Selected >= 0 && AIndex <= Selected)
+    Selected += ADelta;
 }
 
 void TItemStrings::ResetCounters() {

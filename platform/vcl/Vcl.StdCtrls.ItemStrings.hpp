@@ -1,9 +1,8 @@
 // platform/vcl/Vcl.StdCtrls.ItemStrings.hpp: TItemStrings, the lines of a list box or a combo
 // box. It counts the lines written and the redraws (one per change outside an update, one per
-// outermost EndUpdate), and tells its control where lines came and went.
+// outermost EndUpdate), and keeps its control's selection on its line as lines come and go.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "System.Classes.hpp"
@@ -29,9 +28,9 @@ class KV_EXPORT TItemStrings : public System::Classes::TStrings {
   int Redraws() const { return FRedraws; }
   void ResetCounters();
 
-  // Told after a line was inserted at AIndex (ADelta 1) or deleted there (ADelta -1), and after
-  // all lines went (AIndex -1).
-  std::function<void(int AIndex, int ADelta)> OnLinesMoved;
+  // The control's selected line (-1: none), which the lines keep pointing at the same line as
+  // lines are inserted and deleted before it; it becomes -1 when its line or every line goes.
+  void KeepSelection(int& ASelected) { FSelected = &ASelected; }
 
  protected:
   void SetUpdateState(bool AUpdating) override;
@@ -39,7 +38,10 @@ class KV_EXPORT TItemStrings : public System::Classes::TStrings {
  private:
   void CheckIndex(int AIndex, int ALimit) const;
   void Changed();
+  // A line was inserted at AIndex (ADelta 1) or deleted there (ADelta -1); AIndex -1: all went.
+  void LinesMoved(int AIndex, int ADelta);
   std::vector<String> FLines;
+  int* FSelected = nullptr;
   int FLineWrites = 0;
   int FRedraws = 0;
 };

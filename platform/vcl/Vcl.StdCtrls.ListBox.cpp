@@ -22,12 +22,7 @@ KV_CLASS_IMPL(TListBox, ListBoxInfo)
 TListBox::TListBox(TComponent* AOwner) : TWinControl(AOwner) {
   SetTabStop(true);
   SetColor(Graphics::clWindow);
-  FItems.OnLinesMoved = [this](int AIndex, int ADelta) {
-    if (AIndex < 0 || (ADelta < 0 && AIndex == FItemIndex))
-      FItemIndex = -1;
-    else if (FItemIndex >= 0 && AIndex <= FItemIndex)
-      FItemIndex += ADelta;
-  };
+  FItems.KeepSelection(FItemIndex);
 }
 
 TListBox::~TListBox() = default;
