@@ -79,6 +79,13 @@ bool Post(DWORD AThreadId, MSG AMsg) {
   return true;
 }
 
+// A post to the calling thread's own queue, which it creates when the thread has none yet, so
+// that a thread's message to itself is never lost.
+bool PostToOwnQueue(MSG AMsg) {
+  OwnQueue();
+  return Post(GetCurrentThreadId(), std::move(AMsg));
+}
+
 bool Matches(const MSG& AMsg, HWND AWnd, UINT AMin, UINT AMax) {
   if (AWnd != 0 && AMsg.hwnd != AWnd) return false;
   if (AMin == 0 && AMax == 0) return true;
@@ -115,7 +122,7 @@ bool IsWindow(HWND AWnd) {
 DWORD GetCurrentThreadId() { return CurrentThread.ThreadId; }
 
 bool PostMessageW(const MSG& AMsg) {
-  if (AMsg.hwnd == 0) return Post(GetCurrentThreadId(), AMsg);
+  if (AMsg.hwnd == 0) return PostToOwnQueue(AMsg);
   DWORD Owner = 0;
   {
     std::lock_guard<std::mutex> Guard(Registry().Lock);
@@ -177,10 +184,8 @@ LRESULT DispatchMessageW(const MSG& AMsg) {
 }
 
 void PostQuitMessage(int AExitCode) {
-  Post(GetCurrentThreadId(), MSG{.message = WM_QUIT,
-                                 .wParam = static_cast<WPARAM>(AExitCode),
-                                 .lParam = 0,
-                                 .Text = String()});
+  PostToOwnQueue(MSG{
+      .message = WM_QUIT, .wParam = static_cast<WPARAM>(AExitCode), .lParam = 0, .Text = String()});
 }
 
 }  // namespace Winapi::Messages

@@ -54,8 +54,9 @@ KV_EXPORT bool IsWindow(HWND AWnd);
 KV_EXPORT DWORD GetCurrentThreadId();
 
 // Posting never waits and may come from any thread. PostMessageW queues the message on the
-// thread that owns the window (false for an unknown window); PostThreadMessageW on the given
-// thread (false when that thread has no queue yet, that is, has never asked for a message).
+// thread that owns the window (false for an unknown window), or for window 0 on the calling
+// thread; PostThreadMessageW on the given thread (false when that thread has no queue yet, that
+// is, has never asked for a message nor posted one to itself).
 KV_EXPORT bool PostMessageW(HWND AWnd, UINT AMsg, WPARAM AWParam, LPARAM ALParam);
 KV_EXPORT bool PostMessageW(const MSG& AMsg);
 KV_EXPORT bool PostThreadMessageW(DWORD AThreadId, UINT AMsg, WPARAM AWParam, LPARAM ALParam);

@@ -50,6 +50,20 @@ TEST(Messages, GetMessageWaitsForAPostFromAnotherThread) {
   EXPECT_FALSE(IsWindow(Wnd));
 }
 
+TEST(Messages, AThreadsFirstPostToItselfIsKept) {
+  std::thread Fresh([] {
+    EXPECT_TRUE(PostMessageW(0, WM_USER, 7, 0));
+    PostQuitMessage(3);
+    MSG Msg;
+    EXPECT_TRUE(PeekMessageW(Msg, 0, 0, 0, PM_REMOVE));
+    EXPECT_EQ(Msg.wParam, 7u);
+    EXPECT_TRUE(PeekMessageW(Msg, 0, 0, 0, PM_REMOVE));
+    EXPECT_EQ(Msg.message, WM_QUIT);
+    EXPECT_EQ(Msg.wParam, 3u);
+  });
+  Fresh.join();
+}
+
 TEST(Messages, ProcessMessagesEmptiesTheQueueAndHandleMessageTakesOne) {
   DrainQueue();
   int Handled = 0;
