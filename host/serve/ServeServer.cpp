@@ -53,7 +53,9 @@ TServeServer::TServeServer(TUiQueue& AQueue, std::string AToken, int APort)
     FPort = FServer->bind_to_any_port("127.0.0.1");
   else
     FPort = FServer->bind_to_port("127.0.0.1", APort) ? APort : -1;
-  if (FPort <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(APort));
+  if (FPort <= 0)
+    throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(APort) +
+                             ": the port is taken or not allowed");
 }
 
 TServeServer::~TServeServer() { Stop(); }
