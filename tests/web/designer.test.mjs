@@ -1,235 +1,260 @@
 // tests/web/designer.test.mjs: the browser designer in a real browser. Starts `kivo-ide serve`
 // on a copy of a form file, drives Debian's chromium through playwright-core as a person would,
 // and keeps screenshots of the package's dialogs in tests/web/artifacts.
-import { after, before, test } from "node:test";
-import assert from "node:assert/strict";
-import { spawn, execFileSync } from "node:child_process";
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { request } from "node:http";
-import { tmpdir } from "node:os";
-import { dirname, join } from "node:path";
-import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+import assert from 'node:assert/strict';
+import {execFileSync, spawn} from 'node:child_process';
+import {copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {request} from 'node:http';
+import {tmpdir} from 'node:os';
+import {dirname, join} from 'node:path';
+import {after, before, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+import {chromium} from 'playwright-core';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const artifacts = process.env.KIVO_WEB_ARTIFACTS || join(here, "artifacts");
+const artifacts = process.env.KIVO_WEB_ARTIFACTS || join(here, 'artifacts');
 const kivoIde = process.env.KIVO_IDE;
-const work = mkdtempSync(join(tmpdir(), "kivo-web-"));
-const formFile = join(work, "Designer.dfm");
+const work = mkdtempSync(join(tmpdir(), 'kivo-web-'));
+const formFile = join(work, 'Designer.dfm');
 let server, address, port, context, page;
 
 // Chromium from the KIVO_CHROMIUM setting, else the first `chromium` on PATH.
 function findChromium() {
   if (process.env.KIVO_CHROMIUM) return process.env.KIVO_CHROMIUM;
-  for (const name of ["chromium", "chromium-browser"]) {
+  for (const name of ['chromium', 'chromium-browser']) {
     try {
-      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
-    } catch {}
+      return execFileSync('sh', ['-c', `command -v ${name}`], {encoding: 'utf8'}).trim();
+    } catch {
+    }
   }
-  throw new Error("chromium not found: install Debian's chromium or set KIVO_CHROMIUM");
+  throw new Error('chromium not found: install Debian\'s chromium or set KIVO_CHROMIUM');
 }
 
 function startServer() {
   return new Promise((resolve, reject) => {
-    const child = spawn(kivoIde, ["--form", formFile, "serve"], { stdio: ["ignore", "pipe", "pipe"] });
-    let out = "", err = "";
-    const timer = setTimeout(() => reject(new Error(`kivo-ide serve printed no address: ${err}`)), 20000);
-    child.stdout.on("data", (chunk) => {
+    const child =
+        spawn(kivoIde, ['--form', formFile, 'serve'], {stdio: ['ignore', 'pipe', 'pipe']});
+    let out = '', err = '';
+    const timer =
+        setTimeout(() => reject(new Error(`kivo-ide serve printed no address: ${err}`)), 20000);
+    child.stdout.on('data', (chunk) => {
       out += chunk;
       const found = /http:\/\/127\.0\.0\.1:(\d+)\/\?t=[0-9a-f]{64}/.exec(out);
       if (found) {
         clearTimeout(timer);
-        resolve({ child, address: found[0], port: Number(found[1]) });
+        resolve({child, address: found[0], port: Number(found[1])});
       }
     });
-    child.stderr.on("data", (chunk) => { err += chunk; });
-    child.on("exit", (code) => reject(new Error(`kivo-ide serve ended (${code}): ${err}`)));
+    child.stderr.on('data', (chunk) => {
+      err += chunk;
+    });
+    child.on('exit', (code) => reject(new Error(`kivo-ide serve ended (${code}): ${err}`)));
   });
 }
 
 // A raw request, so that its Host and Origin headers are exactly what the test says.
 function raw(path, headers = {}) {
   return new Promise((resolve, reject) => {
-    const req = request({ host: "127.0.0.1", port, path, headers: { Host: `127.0.0.1:${port}`, ...headers } },
-      (res) => { res.resume(); res.on("end", () => resolve(res.statusCode)); });
-    req.on("error", reject);
+    const req = request(
+        {host: '127.0.0.1', port, path, headers: {Host: `127.0.0.1:${port}`, ...headers}},
+        (res) => {
+          res.resume();
+          res.on('end', () => resolve(res.statusCode));
+        });
+    req.on('error', reject);
     req.end();
   });
 }
 
 async function openPage() {
   const tab = await context.newPage();
-  tab.on("dialog", (dialog) => { throw new Error(`the page opened a browser dialog: ${dialog.message()}`); });
+  tab.on('dialog', (dialog) => {
+    throw new Error(`the page opened a browser dialog: ${dialog.message()}`);
+  });
   await tab.goto(address);
-  await tab.locator(".component").first().waitFor();
+  await tab.locator('.component').first().waitFor();
   return tab;
 }
 
-const dialog = (tab) => tab.locator("#dialog-layer .dialog");
+const dialog = (tab) => tab.locator('#dialog-layer .dialog');
 const control = (tab, name) => dialog(tab).locator(`[data-name="${name}"]`);
 const bindingsValue = (tab) => tab.locator('tr[data-property="Bindings"] input');
 
 async function openBindingEditor(tab) {
   await tab.locator('.component[data-name="KvTCPServer1"]').click();
-  await tab.getByRole("button", { name: "Edit Bindings" }).click();
+  await tab.getByRole('button', {name: 'Edit Bindings'}).click();
   await dialog(tab).waitFor();
 }
 
 async function shoot(tab, name) {
-  mkdirSync(artifacts, { recursive: true });
-  await dialog(tab).screenshot({ path: join(artifacts, name) });
+  mkdirSync(artifacts, {recursive: true});
+  await dialog(tab).screenshot({path: join(artifacts, name)});
 }
 
 before(async () => {
-  assert.ok(kivoIde, "KIVO_IDE names the kivo-ide program");
-  copyFileSync(join(here, "..", "..", "examples", "forms", "DataModule1.dfm"), formFile);
-  ({ child: server, address, port } = await startServer());
-  context = await chromium.launchPersistentContext(mkdtempSync(join(work, "profile-")), {
+  assert.ok(kivoIde, 'KIVO_IDE names the kivo-ide program');
+  copyFileSync(join(here, '..', '..', 'examples', 'forms', 'DataModule1.dfm'), formFile);
+  ({child: server, address, port} = await startServer());
+  context = await chromium.launchPersistentContext(mkdtempSync(join(work, 'profile-')), {
     executablePath: findChromium(),
     headless: true,
-    viewport: { width: 1200, height: 800 },
-    args: ["--disable-background-networking", "--disable-component-update", "--disable-sync",
-           "--no-first-run", "--disable-gpu", "--disable-quic"],
+    viewport: {width: 1200, height: 800},
+    args: [
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--no-first-run', '--disable-gpu', '--disable-quic'
+    ],
   });
   page = await openPage();
 });
 
 after(async () => {
   await context?.close();
-  server?.kill("SIGTERM");
-  rmSync(work, { recursive: true, force: true });
+  server?.kill('SIGTERM');
+  rmSync(work, {recursive: true, force: true});
 });
 
-test("requests without the token, for another host or from another origin are refused", async () => {
-  assert.equal(await raw("/"), 403);
-  assert.equal(await raw("/api/state"), 403);
-  const token = new URL(address).searchParams.get("t");
-  assert.equal(await raw(`/?t=${token}`), 200);
-  assert.equal(await raw(`/?t=${token}`, { Host: `kivo.test:${port}` }), 403);
-  assert.equal(await raw(`/?t=${token}`, { Origin: "http://kivo.test" }), 403);
-});
+test(
+    'requests without the token, for another host or from another origin are refused', async () => {
+      assert.equal(await raw('/'), 403);
+      assert.equal(await raw('/api/state'), 403);
+      const token = new URL(address).searchParams.get('t');
+      assert.equal(await raw(`/?t=${token}`), 200);
+      assert.equal(await raw(`/?t=${token}`, {Host: `kivo.test:${port}`}), 403);
+      assert.equal(await raw(`/?t=${token}`, {Origin: 'http://kivo.test'}), 403);
+    });
 
-test("the palette shows five pages with bitmaps and class names", async () => {
-  await assert.doesNotReject(page.locator("#palette .tab").nth(4).waitFor());
-  assert.equal(await page.locator("#palette .tab").count(), 5);
-  const first = page.locator(".palette-item").first();
-  assert.match(await first.getAttribute("title"), /^TKv/);
-  const width = await first.locator("img").evaluate((img) => img.complete && img.naturalWidth);
+test('the palette shows five pages with bitmaps and class names', async () => {
+  await assert.doesNotReject(page.locator('#palette .tab').nth(4).waitFor());
+  assert.equal(await page.locator('#palette .tab').count(), 5);
+  const first = page.locator('.palette-item').first();
+  assert.match(await first.getAttribute('title'), /^TKv/);
+  const width = await first.locator('img').evaluate((img) => img.complete && img.naturalWidth);
   assert.equal(width, 24);
 });
 
-test("the Binding Editor adds a binding, takes a port and gives the inspector its value", async () => {
-  await openBindingEditor(page);
-  assert.equal(await dialog(page).getAttribute("aria-label"), "KvTCPServer1");
-  assert.equal(await control(page, "lblBindings").locator("u").textContent(), "B");
-  assert.ok(await control(page, "edtPort").evaluate((n) => n.classList.contains("disabled")));
-  await control(page, "btnNew").click();
-  const port = control(page, "edtPort").locator("input");
-  await port.waitFor();
-  await assert.doesNotReject(dialog(page).locator('[data-name="edtPort"]:not(.disabled)').waitFor());
-  await port.click();
-  await port.press("Control+A");
-  await port.pressSequentially("8080");
-  await page.waitForFunction(() =>
-    [...document.querySelectorAll('[data-name="lbBindings"] .line')].some((l) => l.textContent.endsWith(":8080")));
-  await shoot(page, "binding-editor.png");
-  await control(page, "btnOk").click();
-  await dialog(page).waitFor({ state: "detached" });
-  assert.match(await bindingsValue(page).inputValue(), /0\.0\.0\.0:8080/);
-  await page.getByRole("button", { name: "Save" }).click();
-  await page.locator("#status", { hasText: /saved|wrote|written/i }).waitFor();
-  assert.match(readFileSync(formFile, "utf8"), /8080/);
-});
+test(
+    'the Binding Editor adds a binding, takes a port and gives the inspector its value',
+    async () => {
+      await openBindingEditor(page);
+      assert.equal(await dialog(page).getAttribute('aria-label'), 'KvTCPServer1');
+      assert.equal(await control(page, 'lblBindings').locator('u').textContent(), 'B');
+      assert.ok(await control(page, 'edtPort').evaluate((n) => n.classList.contains('disabled')));
+      await control(page, 'btnNew').click();
+      const port = control(page, 'edtPort').locator('input');
+      await port.waitFor();
+      await assert.doesNotReject(
+          dialog(page).locator('[data-name="edtPort"]:not(.disabled)').waitFor());
+      await port.click();
+      await port.press('Control+A');
+      await port.pressSequentially('8080');
+      await page.waitForFunction(
+          () => [...document.querySelectorAll('[data-name="lbBindings"] .line')].some(
+              (l) => l.textContent.endsWith(':8080')));
+      await shoot(page, 'binding-editor.png');
+      await control(page, 'btnOk').click();
+      await dialog(page).waitFor({state: 'detached'});
+      assert.match(await bindingsValue(page).inputValue(), /0\.0\.0\.0:8080/);
+      await page.getByRole('button', {name: 'Save'}).click();
+      await page.locator('#status', {hasText: /saved|wrote|written/i}).waitFor();
+      assert.match(readFileSync(formFile, 'utf8'), /8080/);
+    });
 
-test("a typed address with markup shows as text", async () => {
-  const markup = "<img src=x onerror=alert(1)>";
+test('a typed address with markup shows as text', async () => {
+  const markup = '<img src=x onerror=alert(1)>';
   await openBindingEditor(page);
-  await control(page, "btnNew").click();
-  const address = control(page, "edtIPAddress").locator("input");
+  await control(page, 'btnNew').click();
+  const address = control(page, 'edtIPAddress').locator('input');
   await dialog(page).locator('[data-name="edtIPAddress"]:not(.disabled)').waitFor();
   await address.click();
-  await address.press("Control+A");
-  await address.press("Backspace");
+  await address.press('Control+A');
+  await address.press('Backspace');
   await address.pressSequentially(markup);
-  await page.waitForFunction((m) =>
-    [...document.querySelectorAll('[data-name="lbBindings"] .line')].some((l) => l.textContent.startsWith(m)), markup);
+  await page.waitForFunction(
+      (m) => [...document.querySelectorAll('[data-name="lbBindings"] .line')].some(
+          (l) => l.textContent.startsWith(m)),
+      markup);
   assert.equal(await address.inputValue(), markup);
   assert.equal(await page.locator('img[src="x"]').count(), 0);
-  await address.press("Escape");
-  await dialog(page).waitFor({ state: "detached" });
+  await address.press('Escape');
+  await dialog(page).waitFor({state: 'detached'});
   assert.doesNotMatch(await bindingsValue(page).inputValue(), /onerror/);
 });
 
-test("the About verb shows the About dialog, and Enter closes it", async () => {
-  await page.locator('.component[data-name="KvTCPServer1"]').click({ button: "right" });
-  await page.getByRole("menuitem", { name: /About/ }).first().click();
+test('the About verb shows the About dialog, and Enter closes it', async () => {
+  await page.locator('.component[data-name="KvTCPServer1"]').click({button: 'right'});
+  await page.getByRole('menuitem', {name: /About/}).first().click();
   await dialog(page).waitFor();
-  assert.equal(await dialog(page).getAttribute("aria-label"), "About");
-  assert.equal(await control(page, "lblName").textContent(), "KIVO");
-  assert.match(await control(page, "lblVersion").textContent(), /Version 10\.6\.2\.0/);
-  const picture = control(page, "imLogo");
-  await page.waitForFunction(() => document.querySelector('[data-name="imLogo"]')?.naturalWidth === 554);
+  assert.equal(await dialog(page).getAttribute('aria-label'), 'About');
+  assert.equal(await control(page, 'lblName').textContent(), 'KIVO');
+  assert.match(await control(page, 'lblVersion').textContent(), /Version 10\.6\.2\.0/);
+  const picture = control(page, 'imLogo');
+  await page.waitForFunction(
+      () => document.querySelector('[data-name="imLogo"]')?.naturalWidth === 554);
   assert.equal(await picture.evaluate((img) => img.naturalHeight), 336);
-  await shoot(page, "about-dialog.png");
-  await page.keyboard.press("Enter");
-  await dialog(page).waitFor({ state: "detached" });
+  await shoot(page, 'about-dialog.png');
+  await page.keyboard.press('Enter');
+  await dialog(page).waitFor({state: 'detached'});
 });
 
-test("Help > About lists the IDE About box's entries", async () => {
-  await page.locator("#help").click();
-  await page.getByRole("menuitem", { name: "About..." }).click();
-  const box = page.getByRole("dialog", { name: "About the IDE" });
+test('Help > About lists the IDE About box\'s entries', async () => {
+  await page.locator('#help').click();
+  await page.getByRole('menuitem', {name: 'About...'}).click();
+  const box = page.getByRole('dialog', {name: 'About the IDE'});
   await box.waitFor();
   assert.match(await box.textContent(), /Kivo/);
-  await box.getByRole("button", { name: "OK" }).click();
+  await box.getByRole('button', {name: 'OK'}).click();
 });
 
-test("components: added from the palette, renamed, deleted; a property typed in the inspector", async () => {
-  const count = await page.locator(".component").count();
-  await page.locator("#palette .tab", { hasText: "Kivo Servers" }).click();
-  await page.locator('.palette-item[title="TKvUDPServer"]').click();
-  const added = page.locator(".component").nth(count);
-  await added.waitFor();
-  assert.equal(await added.getAttribute("data-name"), "KvUDPServer2");
-  assert.ok(await added.evaluate((n) => n.classList.contains("selected")));
-  const port = page.locator('tr[data-property="DefaultPort"] input');
-  await port.evaluate((n) => { n.dataset.typed = "yes"; });
-  await port.fill("5353");
-  await port.press("Enter");
-  await page.locator('tr[data-property="DefaultPort"] input:not([data-typed])').waitFor();
-  assert.equal(await port.inputValue(), "5353");
+test(
+    'components: added from the palette, renamed, deleted; a property typed in the inspector',
+    async () => {
+      const count = await page.locator('.component').count();
+      await page.locator('#palette .tab', {hasText: 'Kivo Servers'}).click();
+      await page.locator('.palette-item[title="TKvUDPServer"]').click();
+      const added = page.locator('.component').nth(count);
+      await added.waitFor();
+      assert.equal(await added.getAttribute('data-name'), 'KvUDPServer2');
+      assert.ok(await added.evaluate((n) => n.classList.contains('selected')));
+      const port = page.locator('tr[data-property="DefaultPort"] input');
+      await port.evaluate((n) => {
+        n.dataset.typed = 'yes';
+      });
+      await port.fill('5353');
+      await port.press('Enter');
+      await page.locator('tr[data-property="DefaultPort"] input:not([data-typed])').waitFor();
+      assert.equal(await port.inputValue(), '5353');
 
-  await added.click({ button: "right" });
-  await page.getByRole("menuitem", { name: "Rename..." }).click();
-  const rename = page.getByRole("textbox", { name: "New name of KvUDPServer2" });
-  await rename.fill("<b>Bold</b>");
-  await rename.press("Enter");
-  await page.locator("#status.error").waitFor();  // not an identifier: refused, shown as text
-  assert.match(await page.locator("#status").textContent(), /<b>Bold<\/b>/);
-  await added.click({ button: "right" });
-  await page.getByRole("menuitem", { name: "Rename..." }).click();
-  await rename.fill("Resolver");
-  await rename.press("Enter");
-  await page.locator('.component[data-name="Resolver"]').waitFor();
+      await added.click({button: 'right'});
+      await page.getByRole('menuitem', {name: 'Rename...'}).click();
+      const rename = page.getByRole('textbox', {name: 'New name of KvUDPServer2'});
+      await rename.fill('<b>Bold</b>');
+      await rename.press('Enter');
+      await page.locator('#status.error').waitFor();  // not an identifier: refused, shown as text
+      assert.match(await page.locator('#status').textContent(), /<b>Bold<\/b>/);
+      await added.click({button: 'right'});
+      await page.getByRole('menuitem', {name: 'Rename...'}).click();
+      await rename.fill('Resolver');
+      await rename.press('Enter');
+      await page.locator('.component[data-name="Resolver"]').waitFor();
 
-  await page.locator('.component[data-name="Resolver"]').click({ button: "right" });
-  await page.getByRole("menuitem", { name: "Delete" }).click();
-  await page.locator('.component[data-name="Resolver"]').waitFor({ state: "detached" });
-  assert.equal(await page.locator(".component").count(), count);
-});
+      await page.locator('.component[data-name="Resolver"]').click({button: 'right'});
+      await page.getByRole('menuitem', {name: 'Delete'}).click();
+      await page.locator('.component[data-name="Resolver"]').waitFor({state: 'detached'});
+      assert.equal(await page.locator('.component').count(), count);
+    });
 
-test("two tabs see one form, and a dialog open in one blocks design in the other", async () => {
+test('two tabs see one form, and a dialog open in one blocks design in the other', async () => {
   const other = await openPage();
   await openBindingEditor(page);
-  await other.locator(".dialog.elsewhere").waitFor();
-  await other.locator(".palette-item").first().click();
-  await other.locator("#status.error", { hasText: "another tab" }).waitFor();
-  await page.keyboard.press("Escape");
-  await dialog(page).waitFor({ state: "detached" });
-  await dialog(other).waitFor({ state: "detached" });
-  const before = await page.locator(".component").count();
-  await other.locator(".palette-item").first().click();
-  await other.locator(".component").nth(before).waitFor();
-  await page.locator(".component").nth(before).waitFor();
+  await other.locator('.dialog.elsewhere').waitFor();
+  await other.locator('.palette-item').first().click();
+  await other.locator('#status.error', {hasText: 'another tab'}).waitFor();
+  await page.keyboard.press('Escape');
+  await dialog(page).waitFor({state: 'detached'});
+  await dialog(other).waitFor({state: 'detached'});
+  const before = await page.locator('.component').count();
+  await other.locator('.palette-item').first().click();
+  await other.locator('.component').nth(before).waitFor();
+  await page.locator('.component').nth(before).waitFor();
   await other.close();
 });
