@@ -1,5 +1,5 @@
-// bindings/KvDsnPropEdBindingVCL.cpp: the binding list text and its conversion to and from a
-// bindings collection.
+// bindings/KvDsnPropEdBindingVCL.cpp: the binding list text's reader and writer, and the Binding
+// Editor: its form built in code, its handlers, and the list and edit controls kept in step.
 #include "KvDsnPropEdBindingVCL.hpp"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-// bindings/KvDsnPropEdBindingVCL.hpp: the binding list text (one line such as
-// 0.0.0.0:80,[::]:80) and its conversion to and from a bindings collection.
+// bindings/KvDsnPropEdBindingVCL.hpp: the Binding Editor dialog, and the binding list text (one
+// line such as 0.0.0.0:80,[::]:80) that it and the inspector read into and write from a collection.
 #pragma once
 
 #include <memory>

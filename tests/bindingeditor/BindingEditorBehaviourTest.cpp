@@ -10,6 +10,33 @@ String Pick(const char* ABox, int ALine) {
 }
 }  // namespace
 
+TEST_F(BindingEditor, LoadedBindingsShowWithNoLineSelected) {
+  TKvDsnPropEdBindingVCL Dialog;
+  Dialog.SetList("0.0.0.0:80,[::]:81,localhost:82");
+  ASSERT_FALSE(Run(Dialog, "dump\nkey Escape\n"));
+  EXPECT_EQ(Control(Dumps[0], "lbBindings")["items"], json::parse(R"(["0.0.0.0:80","[::]:81"])"));
+  EXPECT_EQ(Control(Dumps[0], "lbBindings")["itemIndex"], -1);
+  for (const char* Name : {"lblIPAddress", "edtIPAddress", "lblPort", "edtPort", "rdoBindingType"})
+    EXPECT_EQ(Control(Dumps[0], Name)["enabled"], false) << Name;
+  EXPECT_EQ(Dialog.GetList(), "0.0.0.0:80,[::]:81");
+
+  Dialog.SetList("");
+  ASSERT_FALSE(Run(Dialog, "dump\nkey Escape\n"));
+  EXPECT_EQ(Control(Dumps[0], "lbBindings")["items"], json::array());
+  EXPECT_EQ(Dialog.GetList(), "");
+
+  // A collection handed over is copied: later changes to it stay out of the dialog.
+  KvSocketHandle::TKvSocketHandles Given;
+  KvDsnPropEdBindingVCL::FillHandleList("10.0.0.1:1,[::1]:2", Given);
+  Dialog.SetHandles(&Given);
+  KvDsnPropEdBindingVCL::FillHandleList("", Given);
+  ASSERT_TRUE(Run(Dialog, "dump\nselect lbBindings 1\ndump\nkey Enter\n"));
+  EXPECT_EQ(Control(Dumps[0], "lbBindings")["items"], json::parse(R"(["10.0.0.1:1","[::1]:2"])"));
+  EXPECT_EQ(Control(Dumps[0], "lbBindings")["itemIndex"], -1);
+  EXPECT_EQ(Control(Dumps[1], "edtIPAddress")["text"], "::1");
+  EXPECT_EQ(Dialog.GetList(), "10.0.0.1:1,[::1]:2");
+}
+
 TEST_F(BindingEditor, NewAppendsAndSelectsABindingOnTheDefaultPort) {
   TKvDsnPropEdBindingVCL Dialog;
   Dialog.SetDefaultPort(21);
