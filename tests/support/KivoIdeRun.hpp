@@ -1,0 +1,102 @@
+// tests/support/KivoIdeRun.hpp: runs the build's kivo-ide program as a person would from a
+// terminal (the tests run in the build's bin folder), in a scratch folder of the running test's.
+#pragma once
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace KivoIdeTests {
+
+namespace fs = std::filesystem;
+
+// What one run printed, and its exit status (-1 when it did not start or did not exit).
+struct TRun {
+  std::string Out;
+  std::string Err;
+  int Status = -1;
+};
+
+inline std::string ReadFile(const fs::path& APath) {
+  std::ifstream In(APath, std::ios::binary);
+  std::stringstream S;
+  S << In.rdbuf();
+  return S.str();
+}
+
+// A scratch folder named after the running test, gone again when this goes.
+class TKivoIde {
+ public:
+  TKivoIde()
+      : FDir(fs::temp_directory_path() /
+             ("kv-ide-" + std::to_string(getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    fs::remove_all(FDir);
+    fs::create_directories(FDir);
+  }
+  ~TKivoIde() { fs::remove_all(FDir); }
+  TKivoIde(const TKivoIde&) = delete;
+  TKivoIde& operator=(const TKivoIde&) = delete;
+
+  const fs::path& Dir() const { return FDir; }
+
+  // Writes AText to the file AName of the scratch folder and answers its path.
+  fs::path Write(const std::string& AName, const std::string& AText) const {
+    const fs::path Path = FDir / AName;
+    std::ofstream(Path, std::ios::binary) << AText;
+    return Path;
+  }
+
+  // Runs ./kivo-ide with the arguments, no shell between, standard input empty; AScript, when
+  // given, is passed with --script. The environment is the test's, without BROWSER (so no run
+  // opens the developer's browser), plus AEnvironment.
+  TRun Run(std::vector<std::string> AArgs, const std::string& AScript = "",
+           const std::vector<std::string>& AEnvironment = {}) const {
+    if (!AScript.empty()) AArgs.insert(AArgs.begin(), {"--script", Write("script", AScript)});
+    AArgs.insert(AArgs.begin(), "./kivo-ide");
+    std::vector<char*> Argv;
+    for (std::string& A : AArgs) Argv.push_back(A.data());
+    Argv.push_back(nullptr);
+    std::vector<std::string> Env(AEnvironment);
+    for (char** E = environ; *E; ++E)
+      if (std::string(*E).rfind("BROWSER=", 0) != 0) Env.push_back(*E);
+    std::vector<char*> Envp;
+    for (std::string& E : Env) Envp.push_back(E.data());
+    Envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_addopen(&Actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&Actions, 1, (FDir / "out").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&Actions, 2, (FDir / "err").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t Pid = 0;
+    TRun Result;
+    if (posix_spawn(&Pid, "./kivo-ide", &Actions, nullptr, Argv.data(), Envp.data()) == 0) {
+      int Status = 0;
+      while (waitpid(Pid, &Status, 0) < 0 && errno == EINTR) {
+      }
+      Result.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&Actions);
+    Result.Out = ReadFile(FDir / "out");
+    Result.Err = ReadFile(FDir / "err");
+    return Result;
+  }
+
+ private:
+  fs::path FDir;
+};
+
+}  // namespace KivoIdeTests
