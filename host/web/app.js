@@ -473,6 +473,7 @@ function iconOf(className) {
 
 function drawForm() {
   const form = state.form || {};
+  document.title = `${form.name ?? ''} - Kivo designer`;
   const view = document.getElementById('form');
   const title = el('div', {
     class: 'form-title',

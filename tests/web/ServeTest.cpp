@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "Designer.hpp"
@@ -101,6 +103,25 @@ class TFakeSession : public Serve::TDesignSession {
   }
 };
 
+// The local addresses (hex, as the kernel lists them) on which something listens on APort.
+std::vector<std::string> ListeningOn(int APort) {
+  std::vector<std::string> Found;
+  for (const char* Table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    std::ifstream In(Table);
+    std::string Line;
+    std::getline(In, Line);
+    while (std::getline(In, Line)) {
+      std::istringstream Fields(Line);
+      std::string Slot, Local, Remote, State;
+      Fields >> Slot >> Local >> Remote >> State;
+      const size_t Colon = Local.rfind(':');
+      if (State == "0A" && std::stoi(Local.substr(Colon + 1), nullptr, 16) == APort)
+        Found.push_back(Local.substr(0, Colon));
+    }
+  }
+  return Found;
+}
+
 class ServeServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -144,6 +165,7 @@ TEST_F(ServeServerTest, RefusesStrangers) {
   EXPECT_NE(Page->body.find("app.js?t=" + Token), std::string::npos);
   EXPECT_EQ(Page->get_header_value("Referrer-Policy"), "no-referrer");
   EXPECT_EQ(Server.Address().rfind("http://127.0.0.1:", 0), 0u);
+  EXPECT_EQ(ListeningOn(Server.Port()), std::vector<std::string>{"0100007F"});  // loopback only
   EXPECT_EQ(C.Get("/api/bitmap?name=TKvTCPServer&t=" + Token)->get_header_value("Content-Type"),
             "image/bmp");
   EXPECT_EQ(C.Get("/api/bitmap?name=TNone&t=" + Token)->status, 404);
