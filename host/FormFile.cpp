@@ -19,6 +19,7 @@ EFormFileError::~EFormFileError() = default;
 namespace {
 
 bool ObjectChanged(const TFormObject& AObject) {
+  if (AObject.Removed || AObject.HeaderModified || AObject.Pos.Offset == NoPos) return true;
   const bool OwnChange =
       std::any_of(AObject.Properties.begin(), AObject.Properties.end(),
                   [](const auto& P) { return P.Modified || P.Removed || P.Pos.Offset == NoPos; });

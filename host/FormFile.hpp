@@ -73,14 +73,19 @@ enum class TObjectKind { Object, Inherited, Inline };
 
 struct TFormObject {
   TObjectKind Kind = TObjectKind::Object;
-  String Name;       // empty for an object written without a name
-  String ClassName;  // dotted names kept whole
-  String Order;      // the text of the optional position index between brackets
-  TTextPos Pos;      // where the keyword starts
-  // Where a new property goes: just after the line of the last property, or of the header.
+  String Name;                    // empty for an object written without a name
+  String ClassName;               // dotted names kept whole
+  String Order;                   // the text of the optional position index between brackets
+  TTextPos Pos;                   // where the keyword starts; Offset is NoPos for a new object
+  std::size_t HeaderEnd = NoPos;  // just after the class name (or the position index)
+  // Where a new property goes: just after the last property's value, or the header.
   std::size_t PropertiesEnd = NoPos;
+  std::size_t EndStart = NoPos;  // the place of the object's `end`
+  std::size_t EndEnd = NoPos;
   std::vector<TFormProperty> Properties;
   std::vector<TFormObject> Children;
+  bool HeaderModified = false;  // the name or class changed: write the header anew
+  bool Removed = false;         // the object is left out when written
 
   // The last property of that name (ignoring case), or null.
   TFormProperty* FindProperty(const String& AName);

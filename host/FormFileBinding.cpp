@@ -2,6 +2,7 @@
 // them back as values, and stores the differences in the tree.
 #include "FormFileBinding.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -342,12 +343,31 @@ TComponent* FindReferenced(TComponent& ARoot, const String& AName) {
   return Found;
 }
 
+using TObjectPath = std::vector<std::size_t>;
+
+// The object that APath leads to from ARoot, one child index a step.
+TFormObject& ObjectAt(TFormObject& ARoot, const TObjectPath& APath) {
+  TFormObject* Object = &ARoot;
+  for (const std::size_t Index : APath) Object = &Object->Children[Index];
+  return *Object;
+}
+
+// Whether ARoot still owns AComponent, found by address alone: a freed component is never read.
+bool Owns(const TComponent& ARoot, const TComponent* AComponent) {
+  for (int I = 0; I < ARoot.ComponentCount(); ++I)
+    if (ARoot.Components(I) == AComponent) return true;
+  return false;
+}
+
 // Creates, owned by ARoot, a component for each object under AObject whose class is known, and
 // sets its properties; the objects of unknown classes are passed over, their children are not.
-void BindChildren(TFormObject& AObject, TComponent& ARoot, const TClassFinder& AFindClass,
-                  TPropertyReader& AReader,
-                  std::vector<std::pair<TFormObject*, TComponent*>>& ABound) {
-  for (TFormObject& Child : AObject.Children) {
+void BindChildren(TFormObject& AObject, const TObjectPath& APath, TComponent& ARoot,
+                  const TClassFinder& AFindClass, TPropertyReader& AReader,
+                  std::vector<std::pair<TObjectPath, TComponent*>>& ABound) {
+  for (std::size_t I = 0; I < AObject.Children.size(); ++I) {
+    TFormObject& Child = AObject.Children[I];
+    TObjectPath Path = APath;
+    Path.push_back(I);
     const System::TClass Class = AFindClass(Child.ClassName);
     if (Class && Class->InheritsFrom(TComponent::ClassInfo()) && Class->Create) {
       TComponent* Component = System::Classes::CreateComponent(Class, &ARoot);
@@ -357,9 +377,9 @@ void BindChildren(TFormObject& AObject, TComponent& ARoot, const TClassFinder& A
         throw EFormFileError(Child.Pos.Line, Child.Pos.Column, E.Message());
       }
       for (const TFormProperty& P : Child.Properties) AReader.Apply(*Component, P, Child.Name);
-      ABound.emplace_back(&Child, Component);
+      ABound.emplace_back(Path, Component);
     }
-    BindChildren(Child, ARoot, AFindClass, AReader, ABound);
+    BindChildren(Child, Path, ARoot, AFindClass, AReader, ABound);
   }
 }
 
@@ -367,7 +387,7 @@ void BindChildren(TFormObject& AObject, TComponent& ARoot, const TClassFinder& A
 
 TFormBinding::TFormBinding(TFormDocument& ADocument, TComponent& ARoot,
                            const TClassFinder& AFindClass)
-    : FRoot(ARoot) {
+    : FDocument(ADocument), FRoot(ARoot) {
   std::vector<TReference> References;
   TPropertyReader Reader(References);
   TFormObject& Root = ADocument.Root;
@@ -377,8 +397,8 @@ TFormBinding::TFormBinding(TFormDocument& ADocument, TComponent& ARoot,
     throw EFormFileError(Root.Pos.Line, Root.Pos.Column, E.Message());
   }
   for (const TFormProperty& P : Root.Properties) Reader.Apply(FRoot, P, Root.Name);
-  std::vector<std::pair<TFormObject*, TComponent*>> Bound{{&Root, &FRoot}};
-  BindChildren(Root, FRoot, AFindClass, Reader, Bound);
+  std::vector<std::pair<TObjectPath, TComponent*>> Bound{{{}, &FRoot}};
+  BindChildren(Root, {}, FRoot, AFindClass, Reader, Bound);
   for (const TReference& R : References) {
     if (SameText(R.Value.Text, "nil")) {
       R.Prop->SetOrd(R.Instance, 0);
@@ -391,8 +411,8 @@ TFormBinding::TFormBinding(TFormDocument& ADocument, TComponent& ARoot,
     }
   }
   const TPropertyWriter Writer(FRoot);
-  for (const auto& [Object, Component] : Bound) {
-    FBound.push_back({Object, Component, {}});
+  for (auto& [Path, Component] : Bound) {
+    FBound.push_back({std::move(Path), Component, {}});
     Writer.Collect(*Component, String(), FBound.back().Stored, 0, false);
   }
 }
@@ -400,21 +420,56 @@ TFormBinding::TFormBinding(TFormDocument& ADocument, TComponent& ARoot,
 bool TFormBinding::Store() {
   bool Changed = false;
   const TPropertyWriter Writer(FRoot);
+  // A component the designer deleted leaves out its object, and one that another of a new class
+  // took the place of is the other's now.
+  for (auto It = FBound.begin(); It != FBound.end();) {
+    TFormObject& Object = ObjectAt(FDocument.Root, It->Path);
+    if (It->Component != &FRoot &&
+        (!Owns(FRoot, It->Component) || It->Component->ClassName() != Object.ClassName)) {
+      Object.Removed = true;
+      It = FBound.erase(It);
+      Changed = true;
+    } else {
+      ++It;
+    }
+  }
   for (TBound& B : FBound) {
+    TFormObject& Object = ObjectAt(FDocument.Root, B.Path);
+    if (B.Component->Name() != Object.Name) {
+      Object.Name = B.Component->Name();
+      Object.HeaderModified = true;
+      Changed = true;
+    }
     TPropertyTexts Now;
     Writer.Collect(*B.Component, String(), Now, 0, false);
     for (const auto& [Path, Value] : Now) {
       const TFormValue* Old = FindValue(B.Stored, Path);
       if (Old && ValueKey(*Old) == ValueKey(Value)) continue;
-      B.Object->SetProperty(Path, Value);
+      Object.SetProperty(Path, Value);
       Changed = true;
     }
     for (const auto& [Path, Value] : B.Stored) {
       if (FindValue(Now, Path)) continue;
-      B.Object->RemoveProperty(Path);
+      Object.RemoveProperty(Path);
       Changed = true;
     }
     B.Stored = std::move(Now);
+  }
+  // A component the designer added gets an object of its own at the end of the form.
+  for (int I = 0; I < FRoot.ComponentCount(); ++I) {
+    TComponent* Component = FRoot.Components(I);
+    const bool Bound = std::any_of(FBound.begin(), FBound.end(),
+                                   [&](const TBound& B) { return B.Component == Component; });
+    if (Bound) continue;
+    TFormObject Added;
+    Added.Name = Component->Name();
+    Added.ClassName = Component->ClassName();
+    TPropertyTexts Stored;
+    Writer.Collect(*Component, String(), Stored, 0, false);
+    for (const auto& [Path, Value] : Stored) Added.SetProperty(Path, Value);
+    FDocument.Root.Children.push_back(std::move(Added));
+    FBound.push_back({{FDocument.Root.Children.size() - 1}, Component, std::move(Stored)});
+    Changed = true;
   }
   return Changed;
 }

@@ -24,13 +24,14 @@ class TFormBinding {
   // AFindClass knows, named and set from its properties. Objects of unknown classes and
   // properties that no class publishes stay in the tree as they are. A value that does not fit
   // its property raises FormFile::EFormFileError at the value. The binding keeps pointers into
-  // ADocument's objects: the document must stay where it is while the binding lives.
+  // ADocument: the document must stay where it is while the binding lives.
   TFormBinding(FormFile::TFormDocument& ADocument, TComponent& ARoot,
                const TClassFinder& AFindClass);
 
   // Puts into the tree each property whose value differs from what the form held when read or
-  // last stored: replaced, added, or left out when it went back to not being stored. Returns
-  // whether this changed the tree.
+  // last stored: replaced, added, or left out when it went back to not being stored; a renamed
+  // component's new name; an object for each component added to the root since, and none for
+  // each component freed since. Returns whether this changed the tree.
   bool Store();
 
   // The components made from the form, in the order of their objects (the root first).
@@ -40,10 +41,11 @@ class TFormBinding {
   // A property's path (Font.Name) and its value as the text form writes it.
   using TPropertyTexts = std::vector<std::pair<String, FormFile::TFormValue>>;
   struct TBound {
-    FormFile::TFormObject* Object;
+    std::vector<std::size_t> Path;  // the object's child indices from the root
     TComponent* Component;
     TPropertyTexts Stored;
   };
+  FormFile::TFormDocument& FDocument;
   TComponent& FRoot;
   std::vector<TBound> FBound;
 };

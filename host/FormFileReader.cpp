@@ -373,6 +373,7 @@ class TParser {
       Object.ClassName = First;
     }
     if (IsSymbol('[')) Object.Order = ReadOrder();
+    Object.HeaderEnd = FLastEnd;
     Object.PropertiesEnd = FLastEnd;
     while (FToken.Kind == TTokenKind::Ident && !IsKeyword(FToken, "end") &&
            !IsObjectKeyword(FToken)) {
@@ -382,6 +383,8 @@ class TParser {
     while (IsObjectKeyword(FToken)) Object.Children.push_back(ReadObject(ADepth + 1));
     if (!IsKeyword(FToken, "end"))
       Expected(Object.Children.empty() ? "a property, an object or 'end'" : "an object or 'end'");
+    Object.EndStart = FToken.Pos.Offset;
+    Object.EndEnd = FToken.EndOffset;
     Take();
     return Object;
   }

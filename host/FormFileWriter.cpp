@@ -35,6 +35,26 @@ std::uint32_t NextCodePoint(const String& AText, std::size_t& APos) {
   return Code;
 }
 
+String HeaderText(const TFormObject& AObject) {
+  const char* Keyword = AObject.Kind == TObjectKind::Object      ? "object"
+                        : AObject.Kind == TObjectKind::Inherited ? "inherited"
+                                                                 : "inline";
+  return String(Keyword) + " " + (AObject.Name.empty() ? String() : AObject.Name + ": ") +
+         AObject.ClassName + (AObject.Order.empty() ? String() : " [" + AObject.Order + "]");
+}
+
+// An object that the file did not hold, on lines of its own after ALineBreak.
+String NewObjectText(const TFormObject& AObject, const String& AIndent, const String& ALineBreak) {
+  String Text = ALineBreak + AIndent + HeaderText(AObject);
+  const String Inner = AIndent + "  ";
+  for (const TFormProperty& P : AObject.Properties)
+    if (!P.Removed)
+      Text += ALineBreak + Inner + P.Name + " = " + ValueText(P.Value, Inner, ALineBreak);
+  for (const TFormObject& Child : AObject.Children)
+    if (!Child.Removed) Text += NewObjectText(Child, Inner, ALineBreak);
+  return Text + ALineBreak + AIndent + "end";
+}
+
 class TWriter {
  public:
   explicit TWriter(const TFormDocument& ADocument)
@@ -69,7 +89,18 @@ class TWriter {
   }
 
   void WriteObject(const TFormObject& AObject) {
-    String AddedIndent = LineIndent(AObject.Pos.Offset) + "  ";
+    if (AObject.Removed) {
+      CopyTo(EndOfPrevious(AObject.Pos.Offset));
+      FCursor = AObject.EndEnd;
+      return;
+    }
+    if (AObject.HeaderModified) {
+      CopyTo(AObject.Pos.Offset);
+      FOut += HeaderText(AObject);
+      FCursor = AObject.HeaderEnd;
+    }
+    const String ObjectIndent = LineIndent(AObject.Pos.Offset);
+    String AddedIndent = ObjectIndent + "  ";
     for (const TFormProperty& P : AObject.Properties) {
       if (P.Pos.Offset == NoPos) continue;
       AddedIndent = LineIndent(P.Pos.Offset);
@@ -90,7 +121,17 @@ class TWriter {
       FOut +=
           FLineBreak + AddedIndent + P.Name + " = " + ValueText(P.Value, AddedIndent, FLineBreak);
     }
-    for (const TFormObject& Child : AObject.Children) WriteObject(Child);
+    Copied = false;
+    for (const TFormObject& Child : AObject.Children) {
+      if (Child.Pos.Offset != NoPos) {
+        WriteObject(Child);
+        continue;
+      }
+      if (Child.Removed) continue;
+      if (!Copied) CopyTo(EndOfPrevious(AObject.EndStart));
+      Copied = true;
+      FOut += NewObjectText(Child, ObjectIndent + "  ", FLineBreak);
+    }
   }
 
   const String& FSource;

@@ -341,3 +341,36 @@ TEST_F(FormFileBindingTest, RefusesAValueThatDoesNotFitItsPropertyAtTheValue) {
     EXPECT_EQ(E.Detail(), "A component named a already exists");
   }
 }
+
+TEST_F(FormFileBindingTest, StoresRenamedAddedAndFreedComponents) {
+  Load(Form);
+  Gadget("Gadget1").SetName("Main");
+  auto* Added = new TTestGadget(FRoot.get());
+  Added->SetName("Extra");
+  Added->Mode = tmOn;
+  Gadget("Main").Buddy = nullptr;
+  delete &Gadget("Gadget2");  // its object goes; the unknown widget around it stays
+  const String Text = Saved();
+  EXPECT_NE(Text.find("  object Main: TTestGadget\n    Port = 80\n"), String::npos) << Text;
+  EXPECT_NE(Text.find("  object Widget1: TNobodyKnowsThis\n    Colour = $00FF00\n  end\n"),
+            String::npos)
+      << Text;
+  EXPECT_EQ(Text.find("Buddy"), String::npos);
+  const String Tail =
+      "  end\n"
+      "  object Extra: TTestGadget\n"
+      "    Mode = tmOn\n"
+      "    Items = <>\n"  // a collection is stored also when empty
+      "  end\n"
+      "end\n";
+  EXPECT_EQ(Text.substr(Text.size() - Tail.size()), Tail) << Text;
+
+  Added->SetName("Extra2");  // a component added since reading is stored like the others
+  Added->Port = 9;
+  EXPECT_NE(Saved().find("  object Extra2: TTestGadget\n    Mode = tmOn\n    Items = <>\n"
+                         "    Port = 9\n  end\n"),
+            String::npos);
+  Load(Saved());
+  EXPECT_EQ(Gadget("Extra2").Port, 9);
+  EXPECT_EQ(FRoot->FindComponent("Gadget2"), nullptr);
+}

@@ -289,3 +289,12 @@ TEST_F(FormFileCommandTest, ACancelledEditDropsTheHostNameAndSavesOnlyBecauseTha
   EXPECT_EQ(Run({"--script", Script, "edit", "KvTCPServer1.Bindings"}).Status, 0);
   EXPECT_EQ(Stamp(), Before);
 }
+
+TEST_F(FormFileCommandTest, ARenameRewritesOnlyTheObjectsHeader) {
+  const TRun Set = Run({"set", "KvTCPServer1.Name", "Server1"});
+  ASSERT_EQ(Set.Status, 0) << Set.Err;
+  String Expected = Form;
+  Expected.replace(Expected.find("KvTCPServer1: TKvTCPServer"), 12, "Server1");
+  EXPECT_EQ(AtomicFile::LoadFile(FPath), Expected);
+  EXPECT_EQ(Run({"components"}).Out, "Server1: TKvTCPServer\n");
+}
