@@ -31,7 +31,9 @@ class TFormBinding {
   // Puts into the tree each property whose value differs from what the form held when read or
   // last stored: replaced, added, or left out when it went back to not being stored; a renamed
   // component's new name; an object for each component added to the root since, and none for
-  // each component freed since. Returns whether this changed the tree.
+  // each component freed since. Components are known by their address: one freed and another of
+  // its class made at the same address between two stores count as one renamed component.
+  // Returns whether this changed the tree.
   bool Store();
 
   // The components made from the form, in the order of their objects (the root first).
