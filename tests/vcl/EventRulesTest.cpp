@@ -19,6 +19,28 @@ TEST(EventRules, CodeChangesRaiseNoEvents) {
   EXPECT_EQ(Form.ListClicks + Form.TextChanges + Form.KeyPresses, 0);
 }
 
+TEST(EventRules, SelectionStaysOnItsLineAsLinesComeAndGo) {
+  const struct {
+    const char* Change;
+    int Selected;  // after the change, with line 1 of a, b, c selected before it
+  } Cases[] = {{"insert 0", 2},  {"insert 1", 2}, {"insert 2", 1}, {"delete 0", 0},
+               {"delete 1", -1}, {"delete 2", 1}, {"clear", -1}};
+  for (const auto& Case : Cases) {
+    for (const bool InComboBox : {false, true}) {
+      TSampleForm Form;
+      StdCtrls::TItemStrings& Lines = InComboBox ? Form.edtText->Items() : Form.lbLines->Items();
+      Lines.SetCommaText("a,b,c");
+      InComboBox ? Form.edtText->SetItemIndex(1) : Form.lbLines->SetItemIndex(1);
+      const String Change = Case.Change;
+      if (Change.starts_with("insert")) Lines.Insert(Change.back() - '0', "new");
+      if (Change.starts_with("delete")) Lines.Delete(Change.back() - '0');
+      if (Change == "clear") Lines.Clear();
+      EXPECT_EQ(InComboBox ? Form.edtText->ItemIndex() : Form.lbLines->ItemIndex(), Case.Selected)
+          << Case.Change << (InComboBox ? " in the combo box" : " in the list box");
+    }
+  }
+}
+
 TEST(EventRules, RadioGroupClicksWhenCodeSelectsAnotherItem) {
   TSampleForm Form;
   const struct {
