@@ -382,14 +382,14 @@ void TKvDsnPropEdBindingVCL::UpdateBindingList() {
   System::TScopeExit LeaveRoutine([this] { FInUpdateRoutine = false; });
   const int Selected = lbBindings->ItemIndex();
   TStrings& Lines = lbBindings->Items();
-  Lines.BeginUpdate();
-  System::TScopeExit EndAndSelect([&] {
-    Lines.EndUpdate();
+  // Set up before the update begins, so that on every exit it runs after the update has ended.
+  System::TScopeExit Select([&] {
     if (FCurrentHandle)
       lbBindings->SetItemIndex(FCurrentHandle->Index());
     else
       lbBindings->SetItemIndex(KvGlobal::KivoMin(Selected, Lines.Count() - 1));
   });
+  System::TUpdateGuard<TStrings> Update(Lines);
   if (Lines.Count() == FHandles->Count()) {
     for (int I = 0; I < FHandles->Count(); ++I) {
       const String Line = HandleText(*FHandles->Items(I));
