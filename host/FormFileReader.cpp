@@ -510,6 +510,9 @@ String DetectLineBreak(const String& AText) {
 }  // namespace
 
 TFormDocument ReadForm(const String& AText) {
+  // The platform's other, binary form format: its signature, alone or after a resource header.
+  if (AText.starts_with("TPF0") || AText.starts_with(String("\xFF\x0A\x00", 3)))
+    throw EFormFileError(1, 1, "a form in the binary format; only the text form is read");
   TFormDocument Document;
   Document.Source = AText;
   Document.LineBreak = DetectLineBreak(AText);

@@ -144,6 +144,7 @@ TEST(FormFileReader, NamesTheLineAndColumnOfEveryFault) {
       {"object A: T\n  X = 'a' + 1\nend", 2, 13, "expected a string after '+', found '1'"},
       {"object A: T\n  \xC3\xA9\xC3\xA9 = ;\nend", 2, 8, "unexpected character ';'"},
       {"object A: T\n\tX = \x01\nend", 2, 6, "unexpected character #1"},
+      {"TPF0\x0ATDataModule", 1, 1, "a form in the binary format; only the text form is read"},
   };
   for (const Case& C : Cases) {
     try {
