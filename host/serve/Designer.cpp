@@ -89,7 +89,7 @@ bool TDesigner::OwnsDialog(const std::string& ATab) const {
 
 void TDesigner::Run() {
   while (!FStopped) {
-    std::optional<TUiRequestPtr> Next = FQueue.Take();
+    std::optional<TUiRequestPtr> Next = FQueue.Take(true);
     if (!Next) break;
     Dispatch(*Next);
   }
@@ -105,7 +105,7 @@ std::string TDesigner::NextInput(const std::string& ASnapshot) {
     FPending.reset();
   }
   while (!FStopped) {
-    std::optional<TUiRequestPtr> Next = FQueue.Take();
+    std::optional<TUiRequestPtr> Next = FQueue.Take(false);
     if (!Next) break;
     const TUiRequestPtr& R = *Next;
     Heard(R->Tab());

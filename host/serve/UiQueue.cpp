@@ -20,6 +20,14 @@ void TUiRequest::Answer(TReply AReply) {
   FReply.set_value(std::move(AReply));
 }
 
+TUiQueue::TUiQueue()
+    : FWindow(Winapi::Messages::AllocateHWnd([](const Winapi::Messages::MSG&) { return 0; })) {}
+
+TUiQueue::~TUiQueue() {
+  Stop();
+  Winapi::Messages::DeallocateHWnd(FWindow);
+}
+
 TReply TUiQueue::Post(const TUiRequestPtr& ARequest) {
   std::future<TReply> Reply = ARequest->Reply();
   {
@@ -27,28 +35,46 @@ TReply TUiQueue::Post(const TUiRequestPtr& ARequest) {
     if (FStopped) return ErrorReply(503, "The designer is shutting down.");
     FRequests.push_back(ARequest);
   }
-  FReady.notify_one();
+  Winapi::Messages::PostMessageW(FWindow, WM_KIVO_REQUEST, 0, 0);
   return Reply.get();
 }
 
-std::optional<TUiRequestPtr> TUiQueue::Take() {
-  std::unique_lock Lock(FLock);
-  FReady.wait(Lock, [this] { return FStopped || !FRequests.empty(); });
-  if (FRequests.empty()) return std::nullopt;
-  TUiRequestPtr Next = FRequests.front();
+std::optional<TUiRequestPtr> TUiQueue::Next(bool& AStopped) {
+  std::lock_guard Lock(FLock);
+  AStopped = FStopped;
+  if (FStopped || FRequests.empty()) return std::nullopt;
+  TUiRequestPtr Request = FRequests.front();
   FRequests.pop_front();
-  return Next;
+  return Request;
+}
+
+std::optional<TUiRequestPtr> TUiQueue::Take(bool ADispatchOthers) {
+  using namespace Winapi::Messages;
+  for (;;) {
+    bool Stopped = false;
+    if (std::optional<TUiRequestPtr> Request = Next(Stopped)) return Request;
+    if (Stopped) return std::nullopt;
+    MSG Msg;
+    const bool Got = ADispatchOthers ? GetMessageW(Msg, 0, 0, 0)
+                                     : GetMessageW(Msg, FWindow, WM_KIVO_REQUEST, WM_KIVO_REQUEST);
+    if (!Got) {  // WM_QUIT: the thread is asked to end
+      Stop();
+      return std::nullopt;
+    }
+    if (Msg.hwnd != FWindow) DispatchMessageW(Msg);
+  }
 }
 
 void TUiQueue::Stop() {
   std::deque<TUiRequestPtr> Left;
   {
     std::lock_guard Lock(FLock);
+    if (FStopped) return;
     FStopped = true;
     Left.swap(FRequests);
   }
   for (const TUiRequestPtr& R : Left) R->Answer(ErrorReply(503, "The designer is shutting down."));
-  FReady.notify_all();
+  Winapi::Messages::PostMessageW(FWindow, WM_KIVO_REQUEST, 0, 0);
 }
 
 }  // namespace Serve

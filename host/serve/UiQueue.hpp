@@ -1,8 +1,8 @@
-// host/serve/UiQueue.hpp: the UI thread's queue of page requests. The server's threads post a
-// request and wait for its reply; only the UI thread takes requests and answers them.
+// host/serve/UiQueue.hpp: page requests for the UI thread. A server thread hands its request
+// over, posts a message to the UI thread's queue and waits for the reply; only the UI thread
+// takes requests, when their messages come up, and answers them.
 #pragma once
 
-#include <condition_variable>
 #include <deque>
 #include <future>
 #include <memory>
@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+
+#include "Winapi.Messages.hpp"
 
 namespace Serve {
 
@@ -42,18 +44,33 @@ class TUiRequest {
 
 using TUiRequestPtr = std::shared_ptr<TUiRequest>;
 
+// The message that tells the UI thread a request waits. It only wakes the thread: the requests
+// themselves wait in the hand-over list, so one whose message a modal loop dispatched (to the
+// queue's window, which does nothing with it) is still taken at the next Take.
+constexpr Winapi::Messages::UINT WM_KIVO_REQUEST = Winapi::Messages::WM_APP + 1;
+
 class TUiQueue {
  public:
-  // From a server thread: queues the request and waits for the UI thread's answer.
+  // Made on the UI thread: the queue's window, to which requests' messages go, belongs to it.
+  TUiQueue();
+  ~TUiQueue();
+  TUiQueue(const TUiQueue&) = delete;
+  TUiQueue& operator=(const TUiQueue&) = delete;
+
+  // From a server thread: hands the request over and waits for the UI thread's answer.
   TReply Post(const TUiRequestPtr& ARequest);
-  // On the UI thread: the next request, or nothing once the queue has been stopped.
-  std::optional<TUiRequestPtr> Take();
+  // On the UI thread: the next request, waiting for its message when none is there yet; nothing
+  // once the queue has stopped. With ADispatchOthers (outside a modal run) other messages that
+  // come up meanwhile are dispatched; inside a modal run they stay for the modal loop.
+  std::optional<TUiRequestPtr> Take(bool ADispatchOthers);
   // Stops the queue: waiting and later posts are answered with 503.
   void Stop();
 
  private:
+  std::optional<TUiRequestPtr> Next(bool& AStopped);
+
+  Winapi::Messages::HWND FWindow;
   std::mutex FLock;
-  std::condition_variable FReady;
   std::deque<TUiRequestPtr> FRequests;
   bool FStopped = false;
 };

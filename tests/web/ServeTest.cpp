@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <thread>
 
@@ -122,21 +123,35 @@ std::vector<std::string> ListeningOn(int APort) {
   return Found;
 }
 
+// The server on a UI thread of its own, which owns the queue (its window belongs to that thread)
+// and runs the designer until the queue stops, then waits to be let go.
 class ServeServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Session.Designer = &Designer;
-    Server.Start();
-    UiThread = std::thread([this] { Designer.Run(); });
+    std::promise<void> Ready;
+    UiThread = std::thread([this, &Ready] {
+      Serve::TUiQueue OwnQueue;
+      Serve::TDesigner Designer(Session, OwnQueue, std::chrono::seconds(2));
+      Queue = &OwnQueue;
+      Session.Designer = &Designer;
+      Ready.set_value();
+      Designer.Run();
+      Ran.set_value();
+      LetGo.get_future().wait();
+    });
+    Ready.get_future().wait();
+    Server = std::make_unique<Serve::TServeServer>(*Queue, Token, 0);
+    Server->Start();
   }
   void TearDown() override {
-    Queue.Stop();
+    Server->Stop();
+    Queue->Stop();
+    LetGo.set_value();
     UiThread.join();
-    Server.Stop();
   }
   httplib::Result Call(const std::string& AMethod, const std::string& APath, const json& ABody,
                        const std::string& ATab, httplib::Headers AHeaders = {}) {
-    httplib::Client C("127.0.0.1", Server.Port());
+    httplib::Client C("127.0.0.1", Server->Port());
     AHeaders.emplace("X-Kivo-Token", Token);
     AHeaders.emplace("X-Kivo-Tab", ATab);
     if (AMethod == "GET") return C.Get(APath, AHeaders);
@@ -145,15 +160,15 @@ class ServeServerTest : public ::testing::Test {
   static json Body(const httplib::Result& R) { return json::parse(R->body); }
 
   TFakeSession Session;
-  Serve::TUiQueue Queue;
-  Serve::TDesigner Designer{Session, Queue, std::chrono::seconds(2)};
+  Serve::TUiQueue* Queue = nullptr;
   std::string Token = Serve::NewToken();
-  Serve::TServeServer Server{Queue, Token, 0};
+  std::unique_ptr<Serve::TServeServer> Server;
   std::thread UiThread;
+  std::promise<void> Ran, LetGo;
 };
 
 TEST_F(ServeServerTest, RefusesStrangers) {
-  httplib::Client C("127.0.0.1", Server.Port());
+  httplib::Client C("127.0.0.1", Server->Port());
   EXPECT_EQ(C.Get("/")->status, 403);
   EXPECT_EQ(C.Get("/?t=" + Token.substr(1))->status, 403);
   EXPECT_EQ(C.Get("/api/state")->status, 403);
@@ -164,8 +179,8 @@ TEST_F(ServeServerTest, RefusesStrangers) {
   ASSERT_EQ(Page->status, 200);
   EXPECT_NE(Page->body.find("app.js?t=" + Token), std::string::npos);
   EXPECT_EQ(Page->get_header_value("Referrer-Policy"), "no-referrer");
-  EXPECT_EQ(Server.Address().rfind("http://127.0.0.1:", 0), 0u);
-  EXPECT_EQ(ListeningOn(Server.Port()), std::vector<std::string>{"0100007F"});  // loopback only
+  EXPECT_EQ(Server->Address().rfind("http://127.0.0.1:", 0), 0u);
+  EXPECT_EQ(ListeningOn(Server->Port()), std::vector<std::string>{"0100007F"});  // loopback only
   EXPECT_EQ(C.Get("/api/bitmap?name=TKvTCPServer&t=" + Token)->get_header_value("Content-Type"),
             "image/bmp");
   EXPECT_EQ(C.Get("/api/bitmap?name=TNone&t=" + Token)->status, 404);
@@ -227,9 +242,8 @@ TEST_F(ServeServerTest, StoppingClosesAWaitingDialog) {
       Call("POST", "/api/edit", {{"component", "KvTCPServer1"}, {"property", "Bindings"}}, "a")
           ->status,
       200);
-  Queue.Stop();
-  UiThread.join();
-  UiThread = std::thread([] {});
+  Queue->Stop();
+  Ran.get_future().wait();
   EXPECT_EQ(Session.Bindings, "0.0.0.0:80");
   EXPECT_EQ(Call("GET", "/api/state", {}, "a")->status, 503);
 }
