@@ -113,19 +113,21 @@ TEST(AboutDialog, SnapshotShowsThePictureNamesVersionFontsAndColours) {
   EXPECT_NE(Name2.find("\"height\":35,"), String::npos) << Name2;
   EXPECT_NE(Name2.find("\"caption\":\"Orvalis\""), String::npos);
 
+  // The licence names on two lines, as the snapshot writes the line break.
+  String Licences = System::LoadResString(&KvDsnCoreResourceStrings::RSAAboutBoxLicences);
+  ASSERT_NE(Licences.find("\r\n"), String::npos);
+  Licences.replace(Licences.find("\r\n"), 2, "\\r\\n");
   for (const auto& [Label, Top, Height, Caption, Font] :
        std::vector<std::tuple<String, int, int, String, String>>{
            {"lblVersion", 170, 17, "Version 10.6.2.0",
             "{\"name\":\"Arial\",\"height\":-15,\"color\":\"$00FFFBCA\",\"style\":[\"fsBold\"]}"},
            {"lblBuiltFor", 188, 17, "Kivo.Sockets (VCL)",
             "{\"name\":\"Arial\",\"height\":-14,\"color\":\"$00FFFBCA\",\"style\":[]}"},
-           {"lblLicense", 227, 45, "",
+           {"lblLicense", 227, 45, Licences,
             "{\"name\":\"Arial\",\"height\":-14,\"color\":\"$00FFFBCA\",\"style\":[]}"}}) {
     const String Object = ControlOf(Dump, Label);
     EXPECT_NE(Object.find(Geometry(300, Top, 200, Height)), String::npos) << Object;
-    if (!Caption.empty()) {
-      EXPECT_NE(Object.find("\"caption\":\"" + Caption + "\""), String::npos);
-    }
+    EXPECT_NE(Object.find("\"caption\":\"" + Caption + "\""), String::npos) << Object;
     EXPECT_NE(Object.find("\"font\":" + Font), String::npos) << Object;
     EXPECT_NE(Object.find("\"anchors\":[\"akTop\",\"akRight\"],\"alignment\":\"taRightJustify\""),
               String::npos)

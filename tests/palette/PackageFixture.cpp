@@ -39,6 +39,24 @@ DesignPackages::TDesignPackage& Package() {
 
 const TSelectionEditorRegistration& LastSelectionEditorRegistration() { return LastRegistration; }
 
+const std::vector<TExpectedPage>& ExpectedPalette() {
+  static const std::vector<TExpectedPage> Pages = {
+      {"Kivo Clients",
+       {"TKvTCPClient", "TKvUDPClient", "TKvCmdTCPClient", "TKvIPMCastClient", "TKvIcmpClient",
+        "TKvTraceRoute"}},
+      {"Kivo Servers",
+       {"TKvUDPServer", "TKvCmdTCPServer", "TKvSimpleServer", "TKvTCPServer", "TKvIPMCastServer"}},
+      {"Kivo I/O Handlers", {"TKvIOHandlerStack", "TKvIOHandlerStream", "TKvServerIOHandlerStack"}},
+      {"Kivo Intercepts",
+       {"TKvConnectionIntercept", "TKvInterceptSimLog", "TKvInterceptThrottler", "TKvLogDebug",
+        "TKvLogEvent", "TKvLogFile", "TKvLogStream"}},
+      {"Kivo Misc",
+       {"TKvSocksInfo", "TKvAntiFreeze", "TKvSchedulerOfThreadDefault", "TKvSchedulerOfThreadPool",
+        "TKvThreadComponent"}},
+  };
+  return Pages;
+}
+
 }  // namespace PaletteTests
 
 namespace DesignIntf {

@@ -1,8 +1,9 @@
-// The design-time package as the IDE loads it, once for the whole test program, and what the
-// package registered while it loaded.
+// The design-time package as the IDE loads it, once for the whole test program, what the
+// package registered while it loaded, and the palette it is to fill.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "DesignPackages.hpp"
 
@@ -21,5 +22,14 @@ struct TSelectionEditorRegistration {
   int Components = -1;
 };
 const TSelectionEditorRegistration& LastSelectionEditorRegistration();
+
+// A palette page: its name and its component classes, in palette order.
+struct TExpectedPage {
+  System::String Name;
+  std::vector<System::String> Classes;
+  bool operator==(const TExpectedPage&) const = default;
+};
+// The five pages the package registers, in order, with their English names.
+const std::vector<TExpectedPage>& ExpectedPalette();
 
 }  // namespace PaletteTests

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "KivoIdeRun.hpp"
+#include "PackageFixture.hpp"
 
 namespace {
 
 using KivoIdeTests::TRun;
+using PaletteTests::TExpectedPage;
 
 class PaletteCommands : public ::testing::Test {
  protected:
@@ -25,13 +27,13 @@ std::vector<std::string> LinesOf(const std::string& AText) {
 }
 
 // The page lines and, under each, the class names of its component lines.
-std::vector<std::pair<std::string, std::vector<std::string>>> Pages(const std::string& AOut) {
-  std::vector<std::pair<std::string, std::vector<std::string>>> Result;
+std::vector<TExpectedPage> Pages(const std::string& AOut) {
+  std::vector<TExpectedPage> Result;
   for (const std::string& Line : LinesOf(AOut)) {
     if (Line.rfind("  ", 0) != 0) {
-      Result.emplace_back(Line, std::vector<std::string>{});
+      Result.push_back({Line, {}});
     } else if (!Result.empty()) {
-      Result.back().second.push_back(Line.substr(2, Line.find(':') - 2));
+      Result.back().Classes.push_back(Line.substr(2, Line.find(':') - 2));
     }
   }
   return Result;
@@ -40,22 +42,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> Pages(const std::s
 TEST_F(PaletteCommands, FivePagesWithTheirComponentsInOrderAndOneWithoutABitmap) {
   const TRun Run = Ide.Run({"palette"});
   ASSERT_EQ(Run.Status, 0) << Run.Err;
-  const auto Shown = Pages(Run.Out);
-  const std::vector<std::pair<std::string, std::vector<std::string>>> Expected = {
-      {"Kivo Clients",
-       {"TKvTCPClient", "TKvUDPClient", "TKvCmdTCPClient", "TKvIPMCastClient", "TKvIcmpClient",
-        "TKvTraceRoute"}},
-      {"Kivo Servers",
-       {"TKvUDPServer", "TKvCmdTCPServer", "TKvSimpleServer", "TKvTCPServer", "TKvIPMCastServer"}},
-      {"Kivo I/O Handlers", {"TKvIOHandlerStack", "TKvIOHandlerStream", "TKvServerIOHandlerStack"}},
-      {"Kivo Intercepts",
-       {"TKvConnectionIntercept", "TKvInterceptSimLog", "TKvInterceptThrottler", "TKvLogDebug",
-        "TKvLogEvent", "TKvLogFile", "TKvLogStream"}},
-      {"Kivo Misc",
-       {"TKvSocksInfo", "TKvAntiFreeze", "TKvSchedulerOfThreadDefault", "TKvSchedulerOfThreadPool",
-        "TKvThreadComponent"}},
-  };
-  EXPECT_EQ(Shown, Expected) << Run.Out;
+  EXPECT_EQ(Pages(Run.Out), PaletteTests::ExpectedPalette()) << Run.Out;
   EXPECT_NE(Run.Out.find("\n  TKvTraceRoute: no bitmap\nKivo Servers\n"), std::string::npos);
   EXPECT_NE(Run.Out.find("\n  TKvAntiFreeze: bitmap TKVANTIFREEZE, 24 x 24, 24 bits\n"),
             std::string::npos)
@@ -71,13 +58,13 @@ TEST_F(PaletteCommands, WithTheGermanModuleThePagesHaveGermanNames) {
   const TRun German = Ide.Run({"--lang", "DE", "palette"});
   ASSERT_EQ(German.Status, 0) << German.Err;
   std::vector<std::string> Names;
-  for (const auto& [Page, Classes] : Pages(German.Out)) Names.push_back(Page);
+  for (const TExpectedPage& Page : Pages(German.Out)) Names.push_back(Page.Name);
   EXPECT_EQ(Names, (std::vector<std::string>{"Kivo Clients", "Kivo Server", "Kivo E/A-Handler",
                                              "Kivo Abfangmodule", "Kivo Sonstiges"}));
   // Only the page names change: the same components, with the same bitmaps.
   auto SameComponents = Pages(English.Out);
   for (std::size_t I = 0; I < SameComponents.size() && I < Names.size(); ++I)
-    SameComponents[I].first = Names[I];
+    SameComponents[I].Name = Names[I];
   EXPECT_EQ(Pages(German.Out), SameComponents);
 }
 

@@ -16,25 +16,8 @@ using System::String;
 
 namespace {
 
-struct TExpectedPage {
-  String Name;
-  std::vector<String> Classes;
-};
-
-const std::vector<TExpectedPage> ExpectedPalette = {
-    {"Kivo Clients",
-     {"TKvTCPClient", "TKvUDPClient", "TKvCmdTCPClient", "TKvIPMCastClient", "TKvIcmpClient",
-      "TKvTraceRoute"}},
-    {"Kivo Servers",
-     {"TKvUDPServer", "TKvCmdTCPServer", "TKvSimpleServer", "TKvTCPServer", "TKvIPMCastServer"}},
-    {"Kivo I/O Handlers", {"TKvIOHandlerStack", "TKvIOHandlerStream", "TKvServerIOHandlerStack"}},
-    {"Kivo Intercepts",
-     {"TKvConnectionIntercept", "TKvInterceptSimLog", "TKvInterceptThrottler", "TKvLogDebug",
-      "TKvLogEvent", "TKvLogFile", "TKvLogStream"}},
-    {"Kivo Misc",
-     {"TKvSocksInfo", "TKvAntiFreeze", "TKvSchedulerOfThreadDefault", "TKvSchedulerOfThreadPool",
-      "TKvThreadComponent"}},
-};
+using PaletteTests::ExpectedPalette;
+using PaletteTests::TExpectedPage;
 
 std::vector<TExpectedPage> Shown(const std::vector<ComponentPalette::TPalettePage>& APalette) {
   std::vector<TExpectedPage> Result;
@@ -43,10 +26,6 @@ std::vector<TExpectedPage> Shown(const std::vector<ComponentPalette::TPalettePag
     for (const auto& Item : Page.Items) P.Classes.emplace_back(Item.ComponentClass->Name);
   }
   return Result;
-}
-
-bool operator==(const TExpectedPage& A, const TExpectedPage& B) {
-  return A.Name == B.Name && A.Classes == B.Classes;
 }
 
 std::uint32_t Le32(std::span<const System::Byte> AData, std::size_t AOffset) {
@@ -59,7 +38,7 @@ std::uint32_t Le32(std::span<const System::Byte> AData, std::size_t AOffset) {
 TEST(Palette, FivePagesInOrderWithTheirComponentsInOrder) {
   PaletteTests::Package();
   const auto Palette = ComponentPalette::ReadPalette(PaletteTests::PackageFile());
-  EXPECT_EQ(Shown(Palette), ExpectedPalette);
+  EXPECT_EQ(Shown(Palette), ExpectedPalette());
   ASSERT_EQ(Palette.size(), 5u);
   EXPECT_EQ(String(Palette[4].Items[1].ComponentClass->Name), "TKvAntiFreeze");
   const auto& TraceRoute = Palette[0].Items.back();
@@ -86,7 +65,7 @@ TEST(Palette, EachBitmapIsTheFormatTheTableGives) {
   const auto Image = ReadModuleResources(PaletteTests::PackageFile());
   std::set<std::vector<System::Byte>> Pictures;
   int Bitmaps = 0;
-  for (const TExpectedPage& Page : ExpectedPalette) {
+  for (const TExpectedPage& Page : ExpectedPalette()) {
     for (const String& Class : Page.Classes) {
       SCOPED_TRACE(Class);
       const TResourceEntry* Entry =
