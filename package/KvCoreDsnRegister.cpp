@@ -49,16 +49,16 @@ void Initialization() {
   ToolsAPI::Supports(ToolsAPI::BorlandIDEServices, ToolsAPI::IID_IAboutBoxServices, &Service);
   AboutBoxServices = static_cast<ToolsAPI::IAboutBoxServices*>(Service);
   if (!AboutBoxServices) return;
-  const String Description = LoadResString(&RSAAboutBoxDescription) + "\r\n\r\n" +
-                             LoadResString(&RSAAboutBoxCopyright) + "\r\n\r\n" +
-                             LoadResString(&RSAAboutBoxPleaseVisit) + "\r\n" +
-                             LoadResString(&RSAAboutBoxKivoWebsite);
-  const String Title = LoadResString(&RSAAboutBoxCompName) + " " + KvAboutVCL::LibraryVersion;
   // A unit whose initialisation fails is never finalised: it gives the service back itself.
   bool Added = false;
   System::TScopeExit ReleaseOnFailure([&Added] {
     if (!Added) ReleaseAboutBoxServices();
   });
+  const String Description = LoadResString(&RSAAboutBoxDescription) + "\r\n\r\n" +
+                             LoadResString(&RSAAboutBoxCopyright) + "\r\n\r\n" +
+                             LoadResString(&RSAAboutBoxPleaseVisit) + "\r\n" +
+                             LoadResString(&RSAAboutBoxKivoWebsite);
+  const String Title = LoadResString(&RSAAboutBoxCompName) + " " + KvAboutVCL::LibraryVersion;
   AboutEntryIndex = AboutBoxServices->AddPackageEntry(
       Title, Description, 0, false, LoadResString(&RSAAboutBoxLicences), String(), String());
   Added = true;
