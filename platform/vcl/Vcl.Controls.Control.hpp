@@ -85,8 +85,6 @@ class KV_EXPORT TControl : public System::Classes::TComponent {
 
   TAnchors Anchors() const { return FAnchors; }
   void SetAnchors(TAnchors AValue) { FAnchors = AValue; }
-  const String& Hint() const { return FHint; }
-  void SetHint(const String& AValue) { FHint = AValue; }
   TCursor Cursor() const { return FCursor; }
   void SetCursor(TCursor AValue) { FCursor = AValue; }
   TColor Color() const { return FColor; }
@@ -142,7 +140,6 @@ class KV_EXPORT TControl : public System::Classes::TComponent {
   bool FVisible = true;
   bool FEnabled = true;
   TAnchors FAnchors{TAnchorKind::akLeft, TAnchorKind::akTop};
-  String FHint;
   TCursor FCursor = crDefault;
   TColor FColor = Graphics::clBtnFace;
   std::unique_ptr<Graphics::TFont> FFont;

@@ -34,9 +34,7 @@ bool TApplication::ProcessMessage() {
     FTerminated = true;
     return true;
   }
-  bool Handled = false;
-  OnMessage(Msg, Handled);
-  if (!Handled) DispatchMessageW(Msg);
+  DispatchMessageW(Msg);
   return true;
 }
 
@@ -65,7 +63,5 @@ void TApplication::Idle() {
 TCustomForm* TApplication::ActiveForm() const {
   return FModalForms.empty() ? nullptr : FModalForms.back();
 }
-
-void TApplication::Terminate() { PostQuitMessage(0); }
 
 }  // namespace Vcl::Forms

@@ -25,8 +25,6 @@ class KV_EXPORT EInputEnded : public System::SysUtils::Exception {
   ~EInputEnded() override;
 };
 
-using TMessageEvent = System::Classes::TEvent<Winapi::Messages::MSG&, bool&>;
-
 class KV_EXPORT TApplication : public System::Classes::TComponent {
   KV_CLASS(TApplication)
  public:
@@ -48,11 +46,8 @@ class KV_EXPORT TApplication : public System::Classes::TComponent {
   TInputSource* InputSource() const { return FInputSource; }
   void SetInputSource(TInputSource* ASource) { FInputSource = ASource; }
 
+  // WM_QUIT has come up: every modal run ends with mrCancel from then on.
   bool Terminated() const { return FTerminated; }
-  void Terminate();
-
-  // Sees every message before it is dispatched; setting Handled keeps it from its window.
-  TMessageEvent OnMessage;
 
  private:
   friend class TCustomForm;
