@@ -40,15 +40,20 @@ function imageUrl(kind, name) {
 async function call(method, route, body) {
   busy++;
   try {
-    const response = await fetch(`/api/${route}`, {
-      method,
-      headers: {
-        'X-Kivo-Token': token,
-        'X-Kivo-Tab': tab,
-        ...(body ? {'Content-Type': 'application/json'} : {})
-      },
-      body: body ? JSON.stringify(body) : undefined,
-    });
+    let response;
+    try {
+      response = await fetch(`/api/${route}`, {
+        method,
+        headers: {
+          'X-Kivo-Token': token,
+          'X-Kivo-Tab': tab,
+          ...(body ? {'Content-Type': 'application/json'} : {})
+        },
+        body: body ? JSON.stringify(body) : undefined,
+      });
+    } catch {
+      throw new Error('The designer does not answer: is kivo-ide serve still running?');
+    }
     const reply = await response.json();
     if (!response.ok) throw new Error(reply.error || `The server answered ${response.status}.`);
     return reply;
