@@ -6,6 +6,7 @@
 #include "KivoCoreUnitEntries.hpp"
 #include "KivoSystemUnitEntries.hpp"
 #include "KvAboutVCL.hpp"
+#include "KvAntiFreeze.hpp"
 #include "KvCoreDsnRegister.hpp"
 #include "RtlUnitEntries.hpp"
 #include "VclUnitEntries.hpp"
@@ -122,8 +123,9 @@ const char* const UnitNames[] = {
     "KvRegisterCore",        "KvAntiFreeze",      "SysInit",   "KvDsnCoreResourceStrings",
     "KvDsnPropEdBindingVCL", "KvCoreDsnRegister", "KvAboutVCL"};
 
-// The classes the package declares.
+// The public classes the package declares (the selection editor is private to its unit).
 constexpr System::TypInfo::TTypeInfoFn TypeTable[] = {
+    &KvAntiFreeze::TKvAntiFreeze::ClassInfo,
     &KvCoreDsnRegister::TKvPropEdBinding::ClassInfo,
     &KvCoreDsnRegister::TKvBaseComponentEditor::ClassInfo,
     &KvAboutVCL::TfrmAbout::ClassInfo,

@@ -22,9 +22,9 @@ constexpr System::NativeInt SE_ERR_SUCCESS = 42;  // what a started opener answe
 // xdg-open, found on PATH unless the setting holds a path. The text is the program's one argument;
 // no shell reads it. Only the default verb (AOperation null or "open") is offered, and the
 // parameters must be empty; a directory, when given, is the opener's working directory. Returns
-// once the opener has started, with a value above
-// 32, or with an error value at or below 32; a text that is empty or starts with "-" (which an
-// opener would read as an option) is refused with SE_ERR_FNF.
+// once the opener has started, with a value above 32, or with an error value at or below 32; a
+// text that is empty or starts with "-" (which an opener would read as an option) is refused
+// with SE_ERR_FNF.
 KV_EXPORT System::NativeInt ShellExecuteW(HWND AWnd, const char* AOperation, const char* AFile,
                                           const char* AParameters, const char* ADirectory,
                                           int AShowCmd);

@@ -27,8 +27,6 @@ std::uint16_t ReadU16(const Byte* AData) {
   return static_cast<std::uint16_t>(AData[0] | (AData[1] << 8));
 }
 
-std::u16string Utf16Name(const String& AName) { return std::u16string(AName.begin(), AName.end()); }
-
 }  // namespace
 
 KV_CLASS_IMPL(TBitmap, BitmapInfo)
@@ -54,7 +52,7 @@ void TBitmap::Assign(const System::Classes::TPersistent* ASource) {
 
 void TBitmap::LoadFromResourceName(Winapi::Windows::HINSTANCE AInstance, const String& AResName) {
   using namespace Winapi::Windows;
-  const std::u16string Name = Utf16Name(AResName);
+  const std::u16string Name = System::ResourceImage::Utf8ToWide(AResName);
   const HRSRC Info = FindResourceW(AInstance, Name.c_str(), RT_BITMAP);
   if (!Info) throw System::SysUtils::EResNotFound("Resource " + AResName + " not found");
   const auto* Data = static_cast<const Byte*>(LockResource(LoadResource(AInstance, Info)));
