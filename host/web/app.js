@@ -54,7 +54,7 @@ async function call(method, route, body) {
     } catch {
       throw new Error('The designer does not answer: is kivo-ide serve still running?');
     }
-    const reply = await response.json();
+    const reply = await response.json().catch(() => ({}));
     if (!response.ok) throw new Error(reply.error || `The server answered ${response.status}.`);
     return reply;
   } finally {
@@ -121,7 +121,7 @@ const namedColours = {
 
 function cssColour(value) {
   if (typeof value !== 'string') return undefined;
-  if (namedColours[value]) return namedColours[value];
+  if (Object.hasOwn(namedColours, value)) return namedColours[value];
   const hex = /^\$([0-9A-Fa-f]{8})$/.exec(value);
   if (!hex) return undefined;
   const bgr = hex[1].slice(2);
