@@ -16,6 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Where kivo-ide reads the script from: the file that --script names, or standard input, as it
+// does without --script and with "--script -".
+enum class TScriptFrom { File, StandardInput, Dash };
+
 struct TRun {
   int Status = -1;
   std::string Out;
@@ -38,18 +42,23 @@ class KivoIdeEdit : public ::testing::Test {
   }
   ~KivoIdeEdit() override { fs::remove_all(Dir); }
 
-  // Runs ./kivo-ide --script FILE edit PROPERTY (the tests run in the build's bin folder), with
-  // no shell between and standard input empty.
-  TRun Edit(const std::string& AProperty, const std::string& AScript) {
+  // Runs ./kivo-ide edit PROPERTY (the tests run in the build's bin folder) with no shell
+  // between; standard input is the script when it is read from there, and empty otherwise.
+  TRun Edit(const std::string& AProperty, const std::string& AScript,
+            TScriptFrom AFrom = TScriptFrom::File) {
     std::ofstream(Dir / "script") << AScript;
-    std::vector<std::string> Args{"./kivo-ide", "--script", (Dir / "script").string(), "edit",
-                                  AProperty};
+    std::vector<std::string> Args{"./kivo-ide"};
+    if (AFrom == TScriptFrom::File)
+      Args.insert(Args.end(), {"--script", (Dir / "script").string()});
+    if (AFrom == TScriptFrom::Dash) Args.insert(Args.end(), {"--script", "-"});
+    Args.insert(Args.end(), {"edit", AProperty});
     std::vector<char*> Argv;
     for (std::string& A : Args) Argv.push_back(A.data());
     Argv.push_back(nullptr);
     posix_spawn_file_actions_t Actions;
     posix_spawn_file_actions_init(&Actions);
-    posix_spawn_file_actions_addopen(&Actions, 0, "/dev/null", O_RDONLY, 0);
+    const fs::path Input = AFrom == TScriptFrom::File ? fs::path("/dev/null") : Dir / "script";
+    posix_spawn_file_actions_addopen(&Actions, 0, Input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&Actions, 1, (Dir / "out").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&Actions, 2, (Dir / "err").c_str(),
@@ -84,6 +93,14 @@ TEST_F(KivoIdeEdit, ScriptDrivesTheDialogAndTheValueIsPrintedAfterwards) {
                           "\"KvTCPServer1\"",
                           0),
             0u);
+}
+
+TEST_F(KivoIdeEdit, ScriptComesFromStandardInputWithoutAFileOrWithADash) {
+  for (const TScriptFrom From : {TScriptFrom::StandardInput, TScriptFrom::Dash}) {
+    const TRun Run = Edit("KvTCPServer1.Bindings", "click btnNew\nkey Enter\n", From);
+    EXPECT_EQ(Run.Status, 0) << Run.Err;
+    EXPECT_EQ(Run.Out, "0.0.0.0:80,[::]:80,0.0.0.0:80\n");
+  }
 }
 
 TEST_F(KivoIdeEdit, CancelPrintsTheValueUnchanged) {
