@@ -183,6 +183,20 @@ TEST(AboutDialog, CannotBeResized) {
   EXPECT_EQ(Dlg.Height(), 365);
 }
 
+TEST(AboutDialog, LabelsPaintOverThePictureInTheirOwnFontsAndOnlyTheLinkShowsAHand) {
+  TfrmAbout Dlg;
+  for (const char* Name : {"lblName", "lblName2", "lblVersion", "lblBuiltFor", "lblLicense",
+                           "lblCopyRight", "lblPleaseVisitUs", "lblURL"}) {
+    SCOPED_TRACE(Name);
+    const auto* Label = dynamic_cast<const StdCtrls::TLabel*>(Dlg.FindComponent(Name));
+    ASSERT_NE(Label, nullptr);
+    EXPECT_TRUE(Label->Transparent());
+    EXPECT_FALSE(Label->ParentFont());
+    EXPECT_EQ(Label->Cursor(),
+              String(Name) == "lblURL" ? Controls::crHandPoint : Controls::crDefault);
+  }
+}
+
 struct TShellCall {
   Winapi::Messages::HWND Wnd;
   bool HasOperation;
