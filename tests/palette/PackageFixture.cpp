@@ -13,7 +13,7 @@
 namespace PaletteTests {
 
 namespace {
-TSelectionEditorRegistration LastRegistration;
+std::vector<TSelectionEditorRegistration> Registrations;
 std::unique_ptr<DesignPackages::TDesignPackage> LoadedPackage;
 
 class TUnloadAtExit : public ::testing::Environment {
@@ -37,7 +37,9 @@ DesignPackages::TDesignPackage& Package() {
   return *LoadedPackage;
 }
 
-const TSelectionEditorRegistration& LastSelectionEditorRegistration() { return LastRegistration; }
+const std::vector<TSelectionEditorRegistration>& SelectionEditorRegistrations() {
+  return Registrations;
+}
 
 const std::vector<TExpectedPage>& ExpectedPalette() {
   static const std::vector<TExpectedPage> Pages = {
@@ -66,7 +68,7 @@ __attribute__((visibility("default"))) void RegisterSelectionEditor(TClass AComp
   int Components = 0;
   const auto Pages = DesignRegistry::PalettePages();
   for (const auto& Page : Pages) Components += static_cast<int>(Page.Classes.size());
-  PaletteTests::LastRegistration = {static_cast<int>(Pages.size()), Components};
+  PaletteTests::Registrations.push_back({static_cast<int>(Pages.size()), Components});
   using TRegister = void (*)(TClass, TClass);
   const auto IdeRegister = reinterpret_cast<TRegister>(
       dlsym(RTLD_NEXT, "_ZN10DesignIntf23RegisterSelectionEditorEPKN6System9TTypeInfoES3_"));

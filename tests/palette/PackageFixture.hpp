@@ -15,13 +15,13 @@ System::String PackageFile();
 // unloaded when the program ends.
 DesignPackages::TDesignPackage& Package();
 
-// The palette as it stood when the package registered its selection editor: the number of pages
-// and of components on them (-1 before any such registration).
+// The palette as it stood each time the package registered its selection editor: the number of
+// pages and of components on them, one record a registration, in the order they came.
 struct TSelectionEditorRegistration {
   int Pages = -1;
   int Components = -1;
 };
-const TSelectionEditorRegistration& LastSelectionEditorRegistration();
+const std::vector<TSelectionEditorRegistration>& SelectionEditorRegistrations();
 
 // A palette page: its name and its component classes, in palette order.
 struct TExpectedPage {

@@ -54,9 +54,12 @@ TEST(Palette, FivePagesInOrderWithTheirComponentsInOrder) {
 
 TEST(Palette, SelectionEditorComesAfterTheFivePages) {
   PaletteTests::Package();
-  const auto& Registration = PaletteTests::LastSelectionEditorRegistration();
-  EXPECT_EQ(Registration.Pages, 5);
-  EXPECT_EQ(Registration.Components, 26);
+  const auto& Registrations = PaletteTests::SelectionEditorRegistrations();
+  ASSERT_FALSE(Registrations.empty());
+  for (const auto& Registration : Registrations) {
+    EXPECT_EQ(Registration.Pages, 5);
+    EXPECT_EQ(Registration.Components, 26);
+  }
   EXPECT_NE(DesignRegistry::FindSelectionEditor(DesignRegistry::FindComponentClass("TKvLogFile")),
             nullptr);
 }
