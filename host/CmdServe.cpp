@@ -292,6 +292,9 @@ int RunServe(HostSession::THostSession& ASession, const std::vector<String>&) {
   ASession.Out().flush();
   Designer.Run();
   Server.Stop();
+  if (ASession.Designer().IsModified())
+    ASession.Err() << "kivo-ide: " << ASession.Form().Name()
+                   << " had changes that were not saved\n";
   return 0;
 }
 

@@ -681,6 +681,10 @@ function build() {
          el('section', {id: 'inspector', 'aria-label': 'Object inspector'}),
          el('section', {id: 'form', 'aria-label': 'Form'})),
       el('footer', {id: 'status', role: 'status'}), el('div', {id: 'dialog-layer', hidden: ''}));
+  // Leaving the page with unsaved changes asks first, as an IDE does before it closes a form.
+  window.addEventListener('beforeunload', (event) => {
+    if (state?.form?.modified) event.preventDefault();
+  });
   document.addEventListener('click', (event) => {
     if (!event.target.closest('.menu')) closeMenus();
   });
