@@ -5,6 +5,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "System.ResourceImage.hpp"
 #include "Vcl.ExtCtrls.RadioGroup.hpp"
 #include "Vcl.StdCtrls.hpp"
 
@@ -79,33 +80,10 @@ class TLineReader {
 };
 
 // The UTF-16 units of a UTF-8 text, as a keyboard delivers them; false for text that is not
-// valid UTF-8.
+// valid UTF-8, which the conversion would change (it puts U+FFFD in place of a broken sequence).
 bool Utf16Units(const String& AText, std::u16string& AUnits) {
-  for (std::size_t I = 0; I < AText.size();) {
-    const auto Lead = static_cast<unsigned char>(AText[I]);
-    std::size_t Length = Lead < 0x80             ? 1
-                         : (Lead & 0xE0) == 0xC0 ? 2
-                         : (Lead & 0xF0) == 0xE0 ? 3
-                         : (Lead & 0xF8) == 0xF0 ? 4
-                                                 : 0;
-    if (Length == 0 || I + Length > AText.size()) return false;
-    char32_t Code = Length == 1 ? Lead : Lead & (0x7F >> Length);
-    for (std::size_t K = 1; K < Length; ++K) {
-      const auto Next = static_cast<unsigned char>(AText[I + K]);
-      if ((Next & 0xC0) != 0x80) return false;
-      Code = (Code << 6) | (Next & 0x3F);
-    }
-    constexpr char32_t Min[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (Code < Min[Length] || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) return false;
-    if (Code >= 0x10000) {
-      AUnits += static_cast<char16_t>(0xD800 + ((Code - 0x10000) >> 10));
-      AUnits += static_cast<char16_t>(0xDC00 + ((Code - 0x10000) & 0x3FF));
-    } else {
-      AUnits += static_cast<char16_t>(Code);
-    }
-    I += Length;
-  }
-  return true;
+  AUnits = System::ResourceImage::Utf8ToWide(AText);
+  return System::ResourceImage::WideToUtf8(AUnits) == AText;
 }
 
 void Post(const TControl& ATarget, UINT AMessage, WPARAM AWParam = 0, LPARAM ALParam = 0,

@@ -2,6 +2,8 @@
 // typing, picking, pasting and deleting do to them.
 #include "Vcl.StdCtrls.ComboBox.hpp"
 
+#include "System.ResourceImage.hpp"
+
 namespace Vcl::StdCtrls {
 
 using namespace System::TypInfo;
@@ -16,31 +18,9 @@ constexpr System::TTypeInfo ComboBoxInfo{.Kind = tkClass,
                                            return new TComboBox(static_cast<TComponent*>(AOwner));
                                          }};
 
-constexpr char32_t ReplacementCharacter = 0xFFFD;
 constexpr System::WideChar Backspace = 8;
 
 bool IsHighSurrogate(char32_t C) { return C >= 0xD800 && C <= 0xDBFF; }
-bool IsLowSurrogate(char32_t C) { return C >= 0xDC00 && C <= 0xDFFF; }
-
-String Utf8(char32_t ACode) {
-  String S;
-  if (ACode < 0x80) {
-    S += static_cast<char>(ACode);
-  } else if (ACode < 0x800) {
-    S += static_cast<char>(0xC0 | (ACode >> 6));
-    S += static_cast<char>(0x80 | (ACode & 0x3F));
-  } else if (ACode < 0x10000) {
-    S += static_cast<char>(0xE0 | (ACode >> 12));
-    S += static_cast<char>(0x80 | ((ACode >> 6) & 0x3F));
-    S += static_cast<char>(0x80 | (ACode & 0x3F));
-  } else {
-    S += static_cast<char>(0xF0 | (ACode >> 18));
-    S += static_cast<char>(0x80 | ((ACode >> 12) & 0x3F));
-    S += static_cast<char>(0x80 | ((ACode >> 6) & 0x3F));
-    S += static_cast<char>(0x80 | (ACode & 0x3F));
-  }
-  return S;
-}
 
 // The text without its last character (all bytes of its UTF-8 sequence).
 String WithoutLastCharacter(String AText) {
@@ -85,7 +65,8 @@ void TComboBox::PersonChangedText(const String& AText) {
 void TComboBox::KeyPress(System::WideChar AKey) {
   OnKeyPress(this, AKey);
   if (AKey == 0) return;
-  const char32_t Pending = FPendingHighSurrogate;
+  std::u16string Typed;
+  if (FPendingHighSurrogate) Typed += FPendingHighSurrogate;
   FPendingHighSurrogate = 0;
   if (AKey == Backspace) {
     PersonChangedText(WithoutLastCharacter(Text()));
@@ -94,16 +75,12 @@ void TComboBox::KeyPress(System::WideChar AKey) {
   if (AKey < 32) return;
   if (IsHighSurrogate(AKey)) {
     FPendingHighSurrogate = AKey;
-    if (Pending) PersonChangedText(Text() + Utf8(ReplacementCharacter));
-    return;
+    if (Typed.empty()) return;
+  } else {
+    Typed += AKey;
   }
-  String Typed = Pending ? Utf8(ReplacementCharacter) : String();
-  if (IsLowSurrogate(AKey))
-    Typed = Pending ? Utf8(0x10000 + ((Pending - 0xD800) << 10) + (AKey - 0xDC00))
-                    : Utf8(ReplacementCharacter);
-  else
-    Typed += Utf8(AKey);
-  PersonChangedText(Text() + Typed);
+  // A pair becomes its character; a surrogate without its partner becomes U+FFFD.
+  PersonChangedText(Text() + System::ResourceImage::WideToUtf8(Typed));
 }
 
 Winapi::Messages::LRESULT TComboBox::WndProc(const Controls::MSG& AMsg) {

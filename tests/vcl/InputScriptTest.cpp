@@ -22,6 +22,9 @@ TEST(InputScript, FaultyLinesFailNamingTheLine) {
       {"type edtText \"open\n", "script line 1: the closing quote of the text is missing"},
       {"type edtText \"a\\n\"\n", "script line 1: a backslash in a quoted text must be followed"},
       {"type edtText\n", "script line 1: a text is missing"},
+      {"type edtText a\xC3\n", "script line 1: the text is not valid UTF-8"},
+      {"type edtText \xED\xA0\x80\n", "script line 1: the text is not valid UTF-8"},  // a surrogate
+      {"type edtText \xC0\xAF\n", "script line 1: the text is not valid UTF-8"},      // overlong
       {"key Space\n", "script line 1: key needs Enter, Escape or Tab, not \"Space\""},
       {"click btnOk now\n", "script line 1: unexpected text after \"click\""},
       {"wave\n", "script line 1: unknown action \"wave\""},
