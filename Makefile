@@ -37,6 +37,7 @@ fuzz: build-sanitize
 
 bench: build
 	@build/bin/kivo-bench docs/performance.md --benchmark_min_time=0.2
+	@build/bin/kivo-bench-package docs/performance.md --append --benchmark_min_time=0.2
 
 clean:
 	rm -rf build build-*

@@ -1,5 +1,6 @@
 // bench/BenchMain.cpp: runs every benchmark, then writes docs/performance.md from their figures
-// (the path is the first argument that is not a benchmark flag).
+// (the path is the first argument that is not a benchmark flag; "--append" after it adds the
+// sections to the end of the report, for the second benchmark program).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "BenchReport.hpp"
 
@@ -22,11 +24,14 @@ class TCollectingReporter : public benchmark::ConsoleReporter {
  public:
   explicit TCollectingReporter(TResults& AResults) : FResults(AResults) {}
   void ReportRuns(const std::vector<Run>& ARuns) override {
-    for (const Run& R : ARuns)
-      if (R.run_type == Run::RT_Iteration && !R.error_occurred)
-        FResults[R.benchmark_name()] = R.GetAdjustedRealTime() *
-                                       benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                                       benchmark::GetTimeUnitMultiplier(R.time_unit);
+    for (const Run& R : ARuns) {
+      if (R.run_type != Run::RT_Iteration || R.error_occurred) continue;
+      FResults[R.benchmark_name()] = R.GetAdjustedRealTime() *
+                                     benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                                     benchmark::GetTimeUnitMultiplier(R.time_unit);
+      for (const auto& [Name, Counter] : R.counters)
+        FResults[R.benchmark_name() + ":" + Name] = Counter.value;
+    }
     ConsoleReporter::ReportRuns(ARuns);
   }
 
@@ -44,10 +49,14 @@ const std::vector<TSection>& Sections() { return SectionList(); }
 
 std::string FormatTime(double ANanoseconds) {
   char Text[32];
-  if (ANanoseconds >= 1e9) std::snprintf(Text, sizeof Text, "%.2f s", ANanoseconds / 1e9);
-  else if (ANanoseconds >= 1e6) std::snprintf(Text, sizeof Text, "%.2f ms", ANanoseconds / 1e6);
-  else if (ANanoseconds >= 1e3) std::snprintf(Text, sizeof Text, "%.2f us", ANanoseconds / 1e3);
-  else std::snprintf(Text, sizeof Text, "%.0f ns", ANanoseconds);
+  if (ANanoseconds >= 1e9)
+    std::snprintf(Text, sizeof Text, "%.2f s", ANanoseconds / 1e9);
+  else if (ANanoseconds >= 1e6)
+    std::snprintf(Text, sizeof Text, "%.2f ms", ANanoseconds / 1e6);
+  else if (ANanoseconds >= 1e3)
+    std::snprintf(Text, sizeof Text, "%.2f us", ANanoseconds / 1e3);
+  else
+    std::snprintf(Text, sizeof Text, "%.0f ns", ANanoseconds);
   return Text;
 }
 
@@ -56,6 +65,7 @@ std::string FormatTime(double ANanoseconds) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   const char* ReportPath = argc > 1 ? argv[1] : nullptr;
+  const bool Append = argc > 2 && std::string_view(argv[2]) == "--append";
   BenchReport::TResults Results;
   BenchReport::TCollectingReporter Reporter(Results);
   benchmark::RunSpecifiedBenchmarks(&Reporter);
@@ -63,14 +73,16 @@ int main(int argc, char** argv) {
   if (!ReportPath) return 0;
 
   std::ostringstream Out;
-  const std::time_t Now = std::time(nullptr);
-  char Date[16];
-  std::strftime(Date, sizeof Date, "%Y-%m-%d", std::gmtime(&Now));
-  Out << "# Performance\n\nMeasured by `make bench` on " << Date
-      << " (release build, one thread; times are per call).\n";
+  if (!Append) {
+    const std::time_t Now = std::time(nullptr);
+    char Date[16];
+    std::strftime(Date, sizeof Date, "%Y-%m-%d", std::gmtime(&Now));
+    Out << "# Performance\n\nMeasured by `make bench` on " << Date
+        << " (release build, one thread; times are per call).\n";
+  }
   for (const auto& Section : BenchReport::Sections())
     Out << "\n## " << Section.Title << "\n\n" << Section.Write(Results);
-  std::ofstream File(ReportPath);
+  std::ofstream File(ReportPath, Append ? std::ios::app : std::ios::trunc);
   File << Out.str();
   std::cout << "wrote " << ReportPath << "\n";
   return File ? 0 : 1;

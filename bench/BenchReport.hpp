@@ -8,7 +8,8 @@
 
 namespace BenchReport {
 
-// Time per iteration (ns) of every benchmark run, by its full name ("BM_Fill/1000").
+// Time per iteration (ns) of every benchmark run, by its full name ("BM_Fill/1000"), and each of
+// its counters by the name and the counter's ("BM_Fill/1000:lines").
 using TResults = std::map<std::string, double>;
 
 // A section of docs/performance.md: a heading and a writer that turns the results into markdown.
