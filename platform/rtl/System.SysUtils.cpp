@@ -44,17 +44,17 @@ String Format(const String& AFormat, std::initializer_list<TVarRec> AArgs) {
       continue;
     }
     if (++I >= AFormat.size()) RaiseFormatError(AFormat);
-    const char Spec = AFormat[I];
-    if (Spec == '%') {
+    const char Conversion = AFormat[I];
+    if (Conversion == '%') {
       Result += '%';
       continue;
     }
     if (Arg == AArgs.end()) RaiseFormatError(AFormat);
-    if (Spec == 'd' || Spec == 'D') {
+    if (Conversion == 'd' || Conversion == 'D') {
       const Int64* Value = std::get_if<Int64>(&*Arg);
       if (!Value) RaiseFormatError(AFormat);
       Result += std::to_string(*Value);
-    } else if (Spec == 's' || Spec == 'S') {
+    } else if (Conversion == 's' || Conversion == 'S') {
       const String* Value = std::get_if<String>(&*Arg);
       if (!Value) RaiseFormatError(AFormat);
       Result += *Value;
