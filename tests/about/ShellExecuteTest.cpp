@@ -2,7 +2,6 @@
 // the text as its one argument, through no shell, and returns before the opener ends.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "ScratchFolder.hpp"
 #include "Winapi.ShellAPI.hpp"
 
 namespace {
@@ -23,11 +23,6 @@ using namespace Winapi::ShellAPI;
 class ShellExecuteTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Dir = fs::temp_directory_path() /
-          ("kv-shell-" + std::to_string(getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
     Opener = Dir / "opener";
     std::ofstream(Opener) << "#!/bin/sh\n"
                           << "while [ ! -e '" << (Dir / "go").string()
@@ -48,7 +43,6 @@ class ShellExecuteTest : public ::testing::Test {
     else
       unsetenv("BROWSER");
     std::ofstream(Dir / "go");  // lets a stray opener finish
-    fs::remove_all(Dir);
   }
   // Lets the opener go and reads what it recorded (waits at most ten seconds).
   std::string Recorded() {
@@ -60,7 +54,9 @@ class ShellExecuteTest : public ::testing::Test {
     S << In.rdbuf();
     return S.str();
   }
-  fs::path Dir, Opener;
+  TestSupport::TScratchFolder Scratch{"kv-shell"};
+  const fs::path Dir = Scratch.Dir();
+  fs::path Opener;
   std::string OldBrowser;
   bool HadBrowser = false;
 };

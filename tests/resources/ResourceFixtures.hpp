@@ -4,13 +4,13 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "ScratchFolder.hpp"
 #include "System.Modules.hpp"
 
 namespace ResourceFixtures {
@@ -40,21 +40,7 @@ inline std::size_t ImageOffset(const Bytes& AFile) {
 }
 
 // A folder of its own for each test, removed afterwards.
-class TScratch {
- public:
-  TScratch() {
-    const auto* Info = testing::UnitTest::GetInstance()->current_test_info();
-    FDir = fs::temp_directory_path() / ("kvres-" + std::to_string(::getpid()) + "-" +
-                                        Info->test_suite_name() + "-" + Info->name());
-    fs::remove_all(FDir);
-    fs::create_directories(FDir);
-  }
-  ~TScratch() { fs::remove_all(FDir); }
-  const fs::path& Dir() const { return FDir; }
-
- private:
-  fs::path FDir;
-};
+using TScratch = TestSupport::TScratchFolder;
 
 // The test module copied into AFolder and loaded from there; unloaded at the end of the scope.
 class TLoadedModule {

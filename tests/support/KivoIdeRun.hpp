@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.hpp"
+
 extern char** environ;
 
 namespace KivoIdeTests {
@@ -34,25 +36,14 @@ inline std::string ReadFile(const fs::path& APath) {
   return S.str();
 }
 
-// A scratch folder named after the running test, gone again when this goes.
+// Runs kivo-ide with its files (scripts, forms, its output) in a scratch folder of the test's.
 class TKivoIde {
  public:
-  TKivoIde()
-      : FDir(fs::temp_directory_path() /
-             ("kv-ide-" + std::to_string(getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    fs::remove_all(FDir);
-    fs::create_directories(FDir);
-  }
-  ~TKivoIde() { fs::remove_all(FDir); }
-  TKivoIde(const TKivoIde&) = delete;
-  TKivoIde& operator=(const TKivoIde&) = delete;
-
-  const fs::path& Dir() const { return FDir; }
+  const fs::path& Dir() const { return FScratch.Dir(); }
 
   // Writes AText to the file AName of the scratch folder and answers its path.
   fs::path Write(const std::string& AName, const std::string& AText) const {
-    const fs::path Path = FDir / AName;
+    const fs::path Path = Dir() / AName;
     std::ofstream(Path, std::ios::binary) << AText;
     return Path;
   }
@@ -77,9 +68,9 @@ class TKivoIde {
     posix_spawn_file_actions_t Actions;
     posix_spawn_file_actions_init(&Actions);
     posix_spawn_file_actions_addopen(&Actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&Actions, 1, (FDir / "out").c_str(),
+    posix_spawn_file_actions_addopen(&Actions, 1, (Dir() / "out").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&Actions, 2, (FDir / "err").c_str(),
+    posix_spawn_file_actions_addopen(&Actions, 2, (Dir() / "err").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t Pid = 0;
     TRun Result;
@@ -90,13 +81,13 @@ class TKivoIde {
       Result.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
     }
     posix_spawn_file_actions_destroy(&Actions);
-    Result.Out = ReadFile(FDir / "out");
-    Result.Err = ReadFile(FDir / "err");
+    Result.Out = ReadFile(Dir() / "out");
+    Result.Err = ReadFile(Dir() / "err");
     return Result;
   }
 
  private:
-  fs::path FDir;
+  TestSupport::TScratchFolder FScratch{"kv-ide"};
 };
 
 }  // namespace KivoIdeTests
