@@ -1,9 +1,11 @@
 // Fuzz target: any bytes as a form file. Reading either fails with a placed fault or gives a tree
 // that writes back to the same bytes; writing every property anew gives a text that reads back
-// to the same values.
+// to the same values; and so does a tree edited the way the binding edits it (properties and
+// objects left out, added, objects renamed).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "FormFileReader.hpp"
 #include "FormFileWriter.hpp"
@@ -56,6 +58,45 @@ void ExpectSame(const TFormObject& A, const TFormObject& B) {
   for (std::size_t I = 0; I < A.Children.size(); ++I) ExpectSame(A.Children[I], B.Children[I]);
 }
 
+// Leaves out every second property and every third object, renames each remaining object, and
+// adds a property and an object to it.
+void Edit(TFormObject& AObject, int& ACounter) {
+  for (TFormProperty& P : AObject.Properties) P.Removed = ++ACounter % 2 == 0;
+  for (TFormObject& Child : AObject.Children) {
+    if (++ACounter % 3 == 0)
+      Child.Removed = true;
+    else
+      Edit(Child, ACounter);
+  }
+  const System::String Tag = System::SysUtils::IntToStr(++ACounter);
+  TFormValue Value;
+  Value.Kind = TValueKind::Integer;
+  Value.Int = ACounter;
+  AObject.SetProperty("Added" + Tag, Value);
+  TFormObject Child;
+  Child.Name = "New" + Tag;
+  Child.ClassName = "TNew";
+  Child.SetProperty("Inner", Value);
+  AObject.Children.push_back(std::move(Child));
+  AObject.Name = "Renamed" + Tag;
+  AObject.HeaderModified = true;
+}
+
+// AEdited without what it leaves out is what ARead holds.
+void ExpectEdited(const TFormObject& AEdited, const TFormObject& ARead) {
+  TFormObject Kept = AEdited;
+  std::erase_if(Kept.Properties, [](const TFormProperty& P) { return P.Removed; });
+  std::erase_if(Kept.Children, [](const TFormObject& C) { return C.Removed; });
+  if (Kept.Name != ARead.Name || Kept.Children.size() != ARead.Children.size()) std::abort();
+  Kept.Children.clear();
+  TFormObject Read = ARead;
+  Read.Children.clear();
+  ExpectSame(Kept, Read);
+  std::size_t I = 0;
+  for (const TFormObject& Child : AEdited.Children)
+    if (!Child.Removed) ExpectEdited(Child, ARead.Children[I++]);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ASize) {
@@ -69,8 +110,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ASi
   }
   if (FormFileWriter::WriteForm(Document) != Text) std::abort();
   if (!IsUtf8(Text)) return 0;
+  TFormDocument Edited = Document;
   MarkModified(Document.Root);
   const TFormDocument Again = FormFileReader::ReadForm(FormFileWriter::WriteForm(Document));
   ExpectSame(Document.Root, Again.Root);
+  int Counter = 0;
+  Edit(Edited.Root, Counter);
+  ExpectEdited(Edited.Root, FormFileReader::ReadForm(FormFileWriter::WriteForm(Edited)).Root);
   return 0;
 }

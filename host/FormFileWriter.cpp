@@ -2,6 +2,8 @@
 // of each changed property in place of its old value.
 #include "FormFileWriter.hpp"
 
+#include <algorithm>
+
 namespace FormFileWriter {
 
 using namespace FormFile;
@@ -72,6 +74,20 @@ class TWriter {
     FCursor = AOffset;
   }
 
+  // Goes on copying from AOffset, with AGap first when the text written last and the text that
+  // follows would otherwise run together (`'x'end` once the string is gone).
+  void SkipTo(std::size_t AOffset, const String& AGap) {
+    FCursor = AOffset;
+    Separate(AGap);
+  }
+
+  void Separate(const String& AGap) {
+    const auto IsBlank = [](char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; };
+    if (FCursor < FSource.size() && !IsBlank(FSource[FCursor]) && !FOut.empty() &&
+        !IsBlank(FOut.back()))
+      FOut += AGap;
+  }
+
   // The blanks that start the line holding AOffset.
   String LineIndent(std::size_t AOffset) const {
     std::size_t Start = FSource.rfind('\n', AOffset == 0 ? 0 : AOffset - 1);
@@ -91,13 +107,13 @@ class TWriter {
   void WriteObject(const TFormObject& AObject) {
     if (AObject.Removed) {
       CopyTo(EndOfPrevious(AObject.Pos.Offset));
-      FCursor = AObject.EndEnd;
+      SkipTo(AObject.EndEnd, " ");
       return;
     }
     if (AObject.HeaderModified) {
       CopyTo(AObject.Pos.Offset);
       FOut += HeaderText(AObject);
-      FCursor = AObject.HeaderEnd;
+      SkipTo(AObject.HeaderEnd, " ");
     }
     const String ObjectIndent = LineIndent(AObject.Pos.Offset);
     String AddedIndent = ObjectIndent + "  ";
@@ -106,11 +122,11 @@ class TWriter {
       AddedIndent = LineIndent(P.Pos.Offset);
       if (P.Removed) {
         CopyTo(EndOfPrevious(P.Pos.Offset));
-        FCursor = P.ValueEnd;
+        SkipTo(P.ValueEnd, " ");
       } else if (P.Modified) {
         CopyTo(P.ValueStart);
         FOut += ValueText(P.Value, AddedIndent, FLineBreak);
-        FCursor = P.ValueEnd;
+        SkipTo(P.ValueEnd, " ");
       }
     }
     bool Copied = false;
@@ -121,6 +137,12 @@ class TWriter {
       FOut +=
           FLineBreak + AddedIndent + P.Name + " = " + ValueText(P.Value, AddedIndent, FLineBreak);
     }
+    // New objects that go right here start on a line of their own anyway.
+    const bool ObjectsFollow =
+        FCursor == AObject.EndStart &&
+        std::any_of(AObject.Children.begin(), AObject.Children.end(),
+                    [](const auto& C) { return C.Pos.Offset == NoPos && !C.Removed; });
+    if (Copied && !ObjectsFollow) Separate(FLineBreak + ObjectIndent);
     Copied = false;
     for (const TFormObject& Child : AObject.Children) {
       if (Child.Pos.Offset != NoPos) {
@@ -132,6 +154,7 @@ class TWriter {
       Copied = true;
       FOut += NewObjectText(Child, ObjectIndent + "  ", FLineBreak);
     }
+    if (Copied) Separate(FLineBreak + ObjectIndent);
   }
 
   const String& FSource;

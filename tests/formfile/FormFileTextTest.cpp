@@ -231,3 +231,40 @@ TEST(FormFileWriter, QuotesTextAsTheTextFormDoes) {
     }
   }
 }
+
+TEST(FormFileWriter, KeepsTextThatRanTogetherApartAfterAnEdit) {
+  TFormValue Five;
+  Five.Kind = TValueKind::Integer;
+  Five.Int = 5;
+  struct Case {
+    const char* Text;
+    void (*Edit)(TFormDocument&, const TFormValue&);
+    const char* Written;
+  };
+  const Case Cases[] = {
+      {"object A: T S = 'x'end",
+       [](TFormDocument& D, const TFormValue&) { D.Root.RemoveProperty("S"); }, "object A: T end"},
+      {"object A: T S = 'x'end",
+       [](TFormDocument& D, const TFormValue& V) { D.Root.SetProperty("S", V); },
+       "object A: T S = 5 end"},
+      {"object A: T S = 'x'end",
+       [](TFormDocument& D, const TFormValue& V) { D.Root.SetProperty("N", V); },
+       "object A: T S = 'x'\r\nN = 5\r\nend"},  // CR LF: a file without a line break has none
+      {"object A: T object B: U end end",
+       [](TFormDocument& D, const TFormValue&) { D.Root.Children[0].Removed = true; },
+       "object A: T end"},
+      {"object A: T\n  object B: U end end",
+       [](TFormDocument& D, const TFormValue&) {
+         D.Root.Children[0].Name = "Renamed";
+         D.Root.Children[0].HeaderModified = true;
+       },
+       "object A: T\n  object Renamed: U end end"},
+  };
+  for (const Case& C : Cases) {
+    TFormDocument Document = ReadForm(C.Text);
+    C.Edit(Document, Five);
+    const String Written = WriteForm(Document);
+    EXPECT_EQ(Written, C.Written) << C.Text;
+    EXPECT_NO_THROW(ReadForm(Written)) << Written;
+  }
+}
