@@ -37,8 +37,7 @@ class KV_EXPORT TCustomAction : public System::Classes::TComponent {
   // Runs OnUpdate; true when the action has one.
   bool Update();
 
-  // The controls linked to the action, in the order they were linked.
-  const std::vector<Controls::TControl*>& Clients() const { return FClients; }
+  // Links and unlinks a control that shows the action (its SetAction does this).
   void RegisterClient(Controls::TControl* AClient);
   void UnregisterClient(Controls::TControl* AClient);
 
