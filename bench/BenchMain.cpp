@@ -26,11 +26,18 @@ class TCollectingReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& ARuns) override {
     for (const Run& R : ARuns) {
       if (R.run_type != Run::RT_Iteration || R.error_occurred) continue;
-      FResults[R.benchmark_name()] = R.GetAdjustedRealTime() *
-                                     benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                                     benchmark::GetTimeUnitMultiplier(R.time_unit);
-      for (const auto& [Name, Counter] : R.counters)
-        FResults[R.benchmark_name() + ":" + Name] = Counter.value;
+      // A benchmark run several times keeps its fastest run: the least disturbed by the rest of
+      // the machine.
+      const double Time = R.GetAdjustedRealTime() *
+                          benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                          benchmark::GetTimeUnitMultiplier(R.time_unit);
+      std::string Name = R.benchmark_name();
+      if (const auto Repeats = Name.find("/repeats:"); Repeats != std::string::npos)
+        Name.erase(Repeats, Name.find('/', Repeats + 1) - Repeats);
+      const auto [At, New] = FResults.emplace(Name, Time);
+      if (!New && Time < At->second) At->second = Time;
+      for (const auto& [CounterName, Counter] : R.counters)
+        FResults[Name + ":" + CounterName] = Counter.value;
     }
     ConsoleReporter::ReportRuns(ARuns);
   }

@@ -93,9 +93,11 @@ void BM_FillHandleListRoundTrip(benchmark::State& AState) {
     AState.SkipWithError("the package and the floor disagree");
 }
 
+// Each size runs five times and the report keeps the fastest run of each: the ratio compares
+// the two least disturbed runs.
 void Sized(benchmark::internal::Benchmark* B) {
   for (long N : Sizes) B->Arg(N);
-  B->Unit(benchmark::kMillisecond);
+  B->Unit(benchmark::kMillisecond)->Repetitions(5);
 }
 
 BENCHMARK(BM_FloorRoundTrip)->Apply(Sized);
@@ -106,7 +108,8 @@ std::string WriteSection(const BenchReport::TResults& AResults) {
       "FillHandleList then GetListValues on N entries (a quarter IPv6), beside the floor of the "
       "same work in the same binary: split at commas and port colons, inet_pton and strtol on the "
       "pieces, append to a vector, write back. Target: at most 2.0 times the floor, and linear "
-      "growth (the 1,000,000 figure 8 to 12 times the 100,000 one).\n\n"
+      "growth (the 1,000,000 figure 8 to 12 times the 100,000 one). Fastest of five runs "
+      "each.\n\n"
       "| entries | package | floor | ratio | per entry |\n|---:|---:|---:|---:|---:|\n";
   for (long N : Sizes) {
     const std::string Arg = "/" + std::to_string(N);
