@@ -84,11 +84,14 @@ void SaveFile(const String& APath, const String& AText, TWriteCall AWrite) {
     if (!Renamed) ::unlink(Temporary.c_str());
   });
 
-  // A file that is not there yet gets the usual mode of a text file.
+  // The new file takes the old one's mode and, where this process may give it, its owner; a
+  // file that is not there yet gets the usual mode of a text file.
   struct stat Old {};
-  const mode_t Mode = ::stat(Target.c_str(), &Old) == 0 ? (Old.st_mode & 07777) : 0644;
-  if (::fchmod(Handle, Mode) != 0)
+  const bool Existed = ::stat(Target.c_str(), &Old) == 0;
+  if (::fchmod(Handle, Existed ? (Old.st_mode & 07777) : 0644) != 0)
     RaiseError("set the permissions of a file beside", Target, errno);
+  if (Existed && (Old.st_uid != ::geteuid() || Old.st_gid != ::getegid())) [[maybe_unused]]
+    const int Ignored = ::fchown(Handle, Old.st_uid, Old.st_gid);
   WriteAll(Handle, AText, AWrite, Target);
   if (::fsync(Handle) != 0) RaiseError("flush", Target, errno);
   Closed = true;

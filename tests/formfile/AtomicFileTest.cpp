@@ -2,6 +2,7 @@
 // nothing is left beside it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -49,14 +50,20 @@ long WritesNothing(int, const void*, std::size_t) { return 0; }
 
 }  // namespace
 
-TEST_F(AtomicFileTest, ReplacesTheFileKeepingItsPermissions) {
+TEST_F(AtomicFileTest, ReplacesTheFileKeepingItsPermissionsAndOwner) {
   SaveFile(FPath, "old text");
   ::chmod(FPath.c_str(), 0640);
+  const bool MayGiveAway = ::geteuid() == 0;  // only the superuser may give a file away
+  if (MayGiveAway) ASSERT_EQ(::chown(FPath.c_str(), 4321, 4321), 0);
   SaveFile(FPath, "new text");
   EXPECT_EQ(LoadFile(FPath), "new text");
   struct stat Info {};
   ASSERT_EQ(::stat(FPath.c_str(), &Info), 0);
   EXPECT_EQ(Info.st_mode & 07777, 0640u);
+  if (MayGiveAway) {
+    EXPECT_EQ(Info.st_uid, 4321u);
+    EXPECT_EQ(Info.st_gid, 4321u);
+  }
   EXPECT_EQ(EntryCount(), 1);
 }
 
