@@ -54,7 +54,9 @@ TEST_F(AtomicFileTest, ReplacesTheFileKeepingItsPermissionsAndOwner) {
   SaveFile(FPath, "old text");
   ::chmod(FPath.c_str(), 0640);
   const bool MayGiveAway = ::geteuid() == 0;  // only the superuser may give a file away
-  if (MayGiveAway) ASSERT_EQ(::chown(FPath.c_str(), 4321, 4321), 0);
+  if (MayGiveAway) {
+    ASSERT_EQ(::chown(FPath.c_str(), 4321, 4321), 0);
+  }
   SaveFile(FPath, "new text");
   EXPECT_EQ(LoadFile(FPath), "new text");
   struct stat Info {};
