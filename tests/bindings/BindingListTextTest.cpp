@@ -1,6 +1,7 @@
 // The binding list text: reading it into a bindings collection and writing it back.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "KvDsnPropEdBindingVCL.hpp"
@@ -153,6 +154,39 @@ TEST(BindingListText, ReadingWhatWasWrittenGivesTheSameCollection) {
     EXPECT_EQ(Bindings(Second), Bindings(First)) << Text;
     EXPECT_EQ(GetListValues(Second), Written) << Text;
   }
+}
+
+TEST(BindingListText, ReadingWhatWasWrittenIsStableForGeneratedTexts) {
+  // Entries built from the pieces of the format, valid and broken ones mixed, some quoted, joined
+  // by the separators the reader knows; the seed is fixed so that a failure repeats.
+  const char* const Addresses[] = {"1.2.3.4", "::1", "::ffff:10.0.0.1", "fe80::",         "0.0.0.0",
+                                   "host",    "",    "1.2.3",           "1.2.3.4,5.6.7.8"};
+  const char* const Ports[] = {"80", "0", "65535", "65536", "-1", "+8", "0x1F", "$FF", "", "8o"};
+  const char* const Shapes[] = {"A:P",      "[A]:P",   "A",         "[A]P",       "A:P:P",
+                                "[A]:P]:P", "\"A:P\"", "\"[A]:P\"", "\"A\"\":P\""};
+  const char* const Separators[] = {",", " ", " , ", ",,", "\t", "\x01"};
+  std::mt19937 Random(20261222);
+  const auto Pick = [&](const auto& AChoices) {
+    return String(AChoices[Random() % std::size(AChoices)]);
+  };
+  int WithBindings = 0;
+  for (int Round = 0; Round < 2000; ++Round) {
+    String Text;
+    for (int Entry = Random() % 5; Entry > 0; --Entry) {
+      if (!Text.empty()) Text += Pick(Separators);
+      for (const char C : Pick(Shapes))
+        Text += C == 'A' ? Pick(Addresses) : C == 'P' ? Pick(Ports) : String(1, C);
+    }
+    TKvSocketHandles First;
+    FillHandleList(Text, First);
+    WithBindings += First.Count() > 0;
+    const String Written = GetListValues(First);
+    TKvSocketHandles Second;
+    FillHandleList(Written, Second);
+    ASSERT_EQ(Bindings(Second), Bindings(First)) << Text;
+    ASSERT_EQ(GetListValues(Second), Written) << Text;
+  }
+  EXPECT_GT(WithBindings, 300);  // a good share of the texts reach the accepting paths
 }
 
 TEST(FillHandleList, AFailurePartWayKeepsWhatWasAddedAndEndsTheUpdate) {
