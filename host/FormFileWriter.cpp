@@ -1,5 +1,5 @@
-// host/FormFileWriter.cpp: writes the tree by copying the text as read and putting the new text
-// of each changed property in place of its old value.
+// host/FormFileWriter.cpp: writes the tree by copying the text as read, putting the new text of
+// each change in place of the old and skipping what was left out.
 #include "FormFileWriter.hpp"
 
 #include <algorithm>

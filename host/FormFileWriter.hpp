@@ -1,5 +1,6 @@
 // host/FormFileWriter.hpp: writes a form file's tree back as text. What was not changed comes out
-// exactly as it was read; changed and added properties are written in the platform's layout.
+// exactly as it was read; changed and added properties, renamed and added objects are written in
+// the platform's layout, and what was left out goes with its line.
 #pragma once
 
 #include "FormFile.hpp"
