@@ -19,9 +19,9 @@ class KV_EXPORT EInvalidGraphic : public System::SysUtils::Exception {
   ~EInvalidGraphic() override;
 };
 
-// A bitmap resource holds a 40-byte header and, at 24 and 32 bits a pixel (the formats drawn
-// here), no colour table: rows of pixels padded to 4 bytes, the bottom row first unless the
-// height is negative.
+// A bitmap resource holds a 40-byte header and, at 24 bits a pixel (the format drawn here), no
+// colour table: rows of pixels padded to 4 bytes, the bottom row first unless the height is
+// negative.
 class KV_EXPORT TBitmap : public System::Classes::TPersistent {
   KV_CLASS(TBitmap)
  public:

@@ -71,8 +71,9 @@ class BitmapTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Image = ResourceImage({
-        {u"GOOD", Dib(5, 3, 24, 0, 16 * 3)},  // rows of 15 bytes padded to 16
-        {u"TOPDOWN", Dib(2, -2, 32, 0, 8 * 2)},
+        {u"GOOD", Dib(5, 3, 24, 0, 16 * 3)},     // rows of 15 bytes padded to 16
+        {u"TOPDOWN", Dib(2, -2, 24, 0, 8 * 2)},  // rows of 6 bytes padded to 8
+        {u"DEEP", Dib(2, 2, 32, 0, 8 * 2)},
         {u"SHORT", Dib(5, 3, 24, 0, 16 * 3 - 1)},
         {u"RLE", Dib(4, 4, 8, 1, 16)},
         {u"PALETTE", Dib(4, 4, 8, 0, 16)},
@@ -105,7 +106,7 @@ TEST_F(BitmapTest, MissingAndDamagedResourcesAreRefusedAndTheOldPictureStays) {
   Bitmap.LoadFromResourceName(Module, "GOOD");
   EXPECT_THROW(Bitmap.LoadFromResourceName(Module, "NOSUCH"), System::SysUtils::EResNotFound);
   EXPECT_THROW(Bitmap.LoadFromResourceName(nullptr, "GOOD"), System::SysUtils::EResNotFound);
-  for (const char* Name : {"SHORT", "RLE", "PALETTE", "HUGE", "TINY"})
+  for (const char* Name : {"SHORT", "RLE", "PALETTE", "DEEP", "HUGE", "TINY"})
     EXPECT_THROW(Bitmap.LoadFromResourceName(Module, Name), EInvalidGraphic) << Name;
   EXPECT_EQ(Bitmap.ResourceName(), "GOOD");
   EXPECT_EQ(Bitmap.Width(), 5);
