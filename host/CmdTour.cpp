@@ -72,7 +72,8 @@ int RunTour(HostSession::THostSession& ASession, const std::vector<String>&) {
   Section(ASession, "IDE About box", CmdAboutBox);
 
   System::Classes::TComponent& Form = ASession.Form();
-  Out << "\nDemo form " << Form.Name() << ": " << Form.ClassName() << "\n";
+  Out << (ASession.Options().FormFile.empty() ? "\nDemo form " : "\nForm ") << Form.Name() << ": "
+      << Form.ClassName() << "\n";
   for (int I = 0; I < Form.ComponentCount(); ++I)
     Out << "  " << Form.Components(I)->Name() << ": " << Form.Components(I)->ClassName() << "\n";
 

@@ -266,6 +266,11 @@ TEST_F(FormFileCommandTest, TheTourShowsEachPartUnderItsHeadingInOrder) {
     ASSERT_NE(Found, String::npos) << Heading << " after offset " << At << " in\n" << Tour.Out;
     At = Found;
   }
+  const TRun OnFile = Run({});  // the tour of a form file names it as the form, not the demo
+  EXPECT_NE(OnFile.Out.find("\nForm MainModule: TDataModule\n  KvTCPServer1: TKvTCPServer\n"),
+            String::npos)
+      << OnFile.Out;
+  EXPECT_EQ(AtomicFile::LoadFile(FPath), Form);
 }
 
 TEST_F(FormFileCommandTest, ACancelledEditDropsTheHostNameAndSavesOnlyBecauseThatChanged) {
