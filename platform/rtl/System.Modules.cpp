@@ -201,8 +201,6 @@ const ResourceImage::TResourceEntry* FindModuleResource(HINSTANCE AInstance,
     if (M->ResourceModule && M->ResInstance() == AInstance)
       return M->ResourceModule->Find(AType, AName, ALanguage);
     if (M->Instance != AInstance) continue;
-    if (M->ResourceModule)
-      if (auto* Entry = M->ResourceModule->Find(AType, AName, ALanguage)) return Entry;
     return M->Resources ? M->Resources->Find(AType, AName, ALanguage) : nullptr;
   }
   return nullptr;

@@ -61,8 +61,9 @@ KV_EXPORT String ResourceError(const String& AModuleFileName);
 KV_EXPORT String ModuleFileName(HINSTANCE AInstance);
 KV_EXPORT String ResourceModuleFileName(HINSTANCE AInstance);
 
-// The resource of a registered module (or of a translated resource module by its own handle);
-// the translation is searched first. Null when there is none. Winapi.Windows answers through it.
+// The resource of a registered module, from its own resources only, or of a translated resource
+// module, by the handle FindResourceHInstance gives it. Null when there is none. Winapi.Windows
+// answers through it.
 KV_EXPORT const ResourceImage::TResourceEntry* FindModuleResource(
     HINSTANCE AInstance, const ResourceImage::TResId& AType, const ResourceImage::TResId& AName,
     Word ALanguage);

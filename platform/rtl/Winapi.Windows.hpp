@@ -38,10 +38,11 @@ inline bool IS_INTRESOURCE(LPCWSTR AName) {
 
 using System::ResourceImage::LANG_NEUTRAL;
 
-// Finds a resource of a registered module by name and type (names ignore ASCII case). A module
-// with a translated resource module mapped onto it searches the translation first. The language
-// preference: the neutral language, else the first the module has. Null when nothing is found,
-// also for a null or unknown handle (nothing is found in the host program).
+// Finds a resource of a registered module by name and type (names ignore ASCII case), in the
+// module itself: a translated resource module mapped onto it is searched only through its own
+// handle (System::Modules::FindResourceHInstance). The language preference: the neutral language,
+// else the first the module has. Null when nothing is found, also for a null or unknown handle
+// (nothing is found in the host program).
 KV_EXPORT HRSRC FindResourceW(HMODULE AModule, LPCWSTR AName, LPCWSTR AType);
 // As FindResourceW, preferring ALanguage, then the neutral language, then any.
 KV_EXPORT HRSRC FindResourceExW(HMODULE AModule, LPCWSTR AType, LPCWSTR AName, WORD ALanguage);

@@ -283,13 +283,17 @@ TEST(ResourceCalls, FindAndLoadThroughTheModuleHandle) {
   HRSRC Icon = FindResourceExW(H, RT_BITMAP, u"TKVTCPCLIENT", 1033);
   ASSERT_NE(Icon, nullptr);
   EXPECT_EQ(SizeofResource(H, Icon), 1768u);
-  // The translation is searched first; what it lacks comes from the module itself.
+  // The module's handle finds its own resources only; the translation mapped onto it is reached
+  // through the translation's own handle, and holds no bitmaps.
   const HINSTANCE German = System::Modules::FindResourceHInstance(H);
   ASSERT_NE(German, H);
   EXPECT_EQ(FindResourceW(German, u"KIVO_ABOUT_BACKGROUND", RT_BITMAP), nullptr);
   HRSRC Block = FindResourceW(H, MAKEINTRESOURCE(4095), RT_STRING);
   ASSERT_NE(Block, nullptr);
-  EXPECT_EQ(reinterpret_cast<const TResourceEntry*>(Block)->LanguageId, LANG_GERMAN);
+  EXPECT_EQ(reinterpret_cast<const TResourceEntry*>(Block)->LanguageId, LANG_NEUTRAL);
+  HRSRC GermanBlock = FindResourceW(German, MAKEINTRESOURCE(4095), RT_STRING);
+  ASSERT_NE(GermanBlock, nullptr);
+  EXPECT_EQ(reinterpret_cast<const TResourceEntry*>(GermanBlock)->LanguageId, LANG_GERMAN);
   EXPECT_EQ(FindResourceW(H, MAKEINTRESOURCE(4092), RT_STRING), nullptr);
   EXPECT_EQ(FindResourceW(H, u"NOSUCHBITMAP", RT_BITMAP), nullptr);
   EXPECT_EQ(FindResourceW(nullptr, u"KIVO_ABOUT_BACKGROUND", RT_BITMAP), nullptr);
