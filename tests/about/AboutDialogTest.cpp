@@ -146,6 +146,15 @@ TEST(AboutDialog, SnapshotShowsThePictureNamesVersionFontsAndColours) {
   EXPECT_NE(Url.find("\"top\":292,"), String::npos);
   EXPECT_NE(Url.find("\"caption\":\"https://"), String::npos) << Url;
   EXPECT_NE(Url.find("\"color\":\"$00FFFBCA\",\"style\":[]"), String::npos) << Url;
+  const String LeftTop = "[\"akLeft\",\"akTop\"]";
+  for (const auto& [Control, Anchors] : std::vector<std::pair<String, String>>{
+           {"lblName", LeftTop},
+           {"lblName2", LeftTop},
+           {"lblCopyRight", LeftTop},
+           {"lblPleaseVisitUs", LeftTop},
+           {"lblURL", LeftTop},
+           {"bbtnOk", "[\"akLeft\",\"akTop\",\"akRight\"],\"tabOrder\":0"}})
+    EXPECT_NE(ControlOf(Dump, Control).find("\"anchors\":" + Anchors), String::npos) << Control;
   EXPECT_NE(ControlOf(Dump, "bbtnOk").find(Geometry(475, 302, 75, 25)), String::npos);
   EXPECT_NE(ControlOf(Dump, "bbtnOk").find("\"caption\":\"OK\""), String::npos);
   EXPECT_NE(ControlOf(Dump, "bbtnOk").find("\"default\":true,\"cancel\":true,\"modalResult\":1"),
