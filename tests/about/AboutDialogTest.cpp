@@ -10,6 +10,7 @@
 #include "KvAboutVCL.hpp"
 #include "KvCoreDsnRegister.hpp"
 #include "KvDsnCoreResourceStrings.hpp"
+#include "ResWriter.hpp"
 #include "SysInit.hpp"
 #include "Vcl.Graphics.TextMetrics.hpp"
 #include "Vcl.InputScript.hpp"
@@ -269,9 +270,24 @@ TEST(AboutDialog, AFailedModalRunStillFreesTheDialog) {
 }
 
 TEST(AboutDialog, AMissingBackgroundRaisesAndShowsNothing) {
+  // A module with the package's string tables and no pictures.
+  using namespace System::ResourceImage;
+  const auto Package = ReadModuleResources(System::Modules::ModuleFileName(SysInit::HInstance));
+  std::vector<kvrc::TEntry> Strings;
+  for (const TResourceEntry& E : Package->Entries())
+    if (E.Type.Matches(RT_STRING_ID))
+      Strings.emplace_back(E.Type, E.Name, E.LanguageId, kvrc::Bytes(E.Data.begin(), E.Data.end()));
+  const kvrc::Bytes Image = kvrc::WriteResourceImage(Strings);
+  const auto Module = reinterpret_cast<System::HINSTANCE>(0x5A5B0000);
+  System::Modules::RegisterModule(Module, Image.data(), Image.data() + Image.size());
   const System::HINSTANCE Saved = SysInit::HInstance;
-  SysInit::HInstance = nullptr;  // a module without the picture
-  System::TScopeExit Restore([Saved] { SysInit::HInstance = Saved; });
+  SysInit::HInstance = Module;
+  System::TScopeExit Restore([Saved, Module] {
+    SysInit::HInstance = Saved;
+    System::Modules::UnregisterModule(Module);
+  });
+  ASSERT_EQ(System::LoadResString(&KvDsnCoreResourceStrings::RSAAboutFormCaption), "About");
+
   const auto Script = RunScripted("dump\nkey Enter\n", [] {
     EXPECT_THROW(TfrmAbout::ShowDlg(), System::SysUtils::EResNotFound);
   });

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ResWriter.hpp"
 #include "System.Modules.hpp"
 #include "Vcl.ExtCtrls.hpp"
 #include "Vcl.Graphics.Bitmap.hpp"
@@ -14,57 +15,27 @@ using System::Byte;
 using Vcl::Graphics::EInvalidGraphic;
 using Vcl::Graphics::TBitmap;
 
-void Put32(std::vector<Byte>& AOut, std::uint32_t AValue) {
-  for (int I = 0; I < 4; ++I) AOut.push_back(static_cast<Byte>(AValue >> (8 * I)));
-}
-void Put16(std::vector<Byte>& AOut, std::uint16_t AValue) {
-  AOut.push_back(static_cast<Byte>(AValue));
-  AOut.push_back(static_cast<Byte>(AValue >> 8));
-}
-void Align4(std::vector<Byte>& AOut) {
-  while (AOut.size() % 4) AOut.push_back(0);
-}
-
 // A bitmap resource's data: the 40-byte header, then APixelBytes bytes of pixels.
-std::vector<Byte> Dib(std::int32_t AWidth, std::int32_t AHeight, std::uint16_t ABitCount,
-                      std::uint32_t ACompression, std::size_t APixelBytes) {
-  std::vector<Byte> D;
-  Put32(D, 40);
-  Put32(D, static_cast<std::uint32_t>(AWidth));
-  Put32(D, static_cast<std::uint32_t>(AHeight));
-  Put16(D, 1);
-  Put16(D, ABitCount);
-  Put32(D, ACompression);
-  for (int I = 0; I < 5; ++I) Put32(D, 0);  // image size, resolution, colours used and important
+kvrc::Bytes Dib(std::int32_t AWidth, std::int32_t AHeight, std::uint16_t ABitCount,
+                std::uint32_t ACompression, std::size_t APixelBytes) {
+  kvrc::Bytes D;
+  kvrc::PutDword(D, 40);
+  kvrc::PutDword(D, static_cast<std::uint32_t>(AWidth));
+  kvrc::PutDword(D, static_cast<std::uint32_t>(AHeight));
+  kvrc::PutWord(D, 1);
+  kvrc::PutWord(D, ABitCount);
+  kvrc::PutDword(D, ACompression);
+  for (int I = 0; I < 5; ++I) kvrc::PutDword(D, 0);  // image size, resolution, colours
   D.resize(D.size() + APixelBytes, 0x7F);
   return D;
 }
 
-// A resource file image: the empty first entry, then one RT_BITMAP entry per named bitmap.
-std::vector<Byte> ResourceImage(
-    const std::vector<std::pair<std::u16string, std::vector<Byte>>>& A) {
-  std::vector<Byte> R(32, 0);
-  R[4] = 32;  // the empty entry: DataSize 0, HeaderSize 32, type and name ordinal 0
-  R[8] = R[9] = R[12] = R[13] = 0xFF;
-  for (const auto& [Name, Data] : A) {
-    std::vector<Byte> Header;
-    Put16(Header, 0xFFFF);
-    Put16(Header, 2);  // RT_BITMAP
-    for (char16_t C : Name) Put16(Header, C);
-    Put16(Header, 0);
-    Align4(Header);
-    Put32(Header, 0);  // DataVersion
-    Put16(Header, 0x1030);
-    Put16(Header, 0);  // neutral language
-    Put32(Header, 0);
-    Put32(Header, 0);
-    Put32(R, static_cast<std::uint32_t>(Data.size()));
-    Put32(R, static_cast<std::uint32_t>(Header.size() + 8));
-    R.insert(R.end(), Header.begin(), Header.end());
-    R.insert(R.end(), Data.begin(), Data.end());
-    Align4(R);
-  }
-  return R;
+// A resource image of neutral-language bitmaps.
+kvrc::Bytes ResourceImage(const std::vector<std::pair<std::u16string, kvrc::Bytes>>& ABitmaps) {
+  std::vector<kvrc::TEntry> Entries;
+  for (const auto& [Name, Data] : ABitmaps)
+    Entries.emplace_back(System::ResourceImage::RT_BITMAP_ID, Name, 0, Data);
+  return kvrc::WriteResourceImage(Entries);
 }
 
 class BitmapTest : public ::testing::Test {
@@ -84,7 +55,7 @@ class BitmapTest : public ::testing::Test {
   }
   void TearDown() override { System::Modules::UnregisterModule(Module); }
   const System::HINSTANCE Module = reinterpret_cast<System::HINSTANCE>(0x5A5A0000);
-  std::vector<Byte> Image;
+  kvrc::Bytes Image;
 };
 
 TEST_F(BitmapTest, LoadsSizeAndFormatFromTheModulesResource) {
