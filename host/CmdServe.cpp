@@ -6,7 +6,6 @@
 #include <atomic>
 #include <csignal>
 #include <iostream>
-#include <set>
 #include <sstream>
 #include <thread>
 
@@ -51,10 +50,7 @@ std::string BitmapFile(std::span<const System::Byte> ADib) {
 
 class TServeSession final : public Serve::TDesignSession {
  public:
-  explicit TServeSession(HostSession::THostSession& AHost) : FHost(AHost) {
-    for (int I = 0; I < Form().ComponentCount(); ++I) FFromFile.insert(Form().Components(I));
-    if (AHost.Options().FormFile.empty()) FFromFile.clear();
-  }
+  explicit TServeSession(HostSession::THostSession& AHost) : FHost(AHost) {}
 
   json FormInfo() override {
     return {{"name", Form().Name()},
@@ -154,18 +150,10 @@ class TServeSession final : public Serve::TDesignSession {
     return Component->Name();
   }
 
-  void DeleteComponent(const String& AComponent) override {
-    TComponent& Component = Select(AComponent);
-    KeepFromFile(Component, "deleted");
-    FHost.Designer().SetSelections({});
-    delete &Component;
-    FHost.Designer().Modified();
-  }
+  void DeleteComponent(const String& AComponent) override { FHost.DeleteComponent(AComponent); }
 
   void RenameComponent(const String& AComponent, const String& ANewName) override {
-    TComponent& Component = Select(AComponent);
-    KeepFromFile(Component, "renamed");
-    Component.SetName(ANewName);
+    Select(AComponent).SetName(ANewName);
     FHost.Designer().Modified();
   }
 
@@ -190,27 +178,13 @@ class TServeSession final : public Serve::TDesignSession {
   String Save() override {
     const String& File = FHost.Options().FormFile;
     if (File.empty()) return "The built-in demo form is not saved: start with --form FILE.";
-    FHost.FormChanged();
-    String Said = "Saved " + File + ".";
-    for (int I = 0; I < Form().ComponentCount(); ++I)
-      if (!FFromFile.contains(Form().Components(I))) {
-        Said += " Components added here are not stored in the form file.";
-        break;
-      }
-    return Said;
+    return FHost.FormChanged() ? "Saved " + File + "."
+                               : "Nothing to save: " + File + " already holds the form.";
   }
 
  private:
   TComponent& Form() { return FHost.Form(); }
   TComponent& Select(const String& AName) { return FHost.SelectComponent(AName); }
-
-  // The form file keeps its components by their objects: those stay as they are.
-  void KeepFromFile(const TComponent& AComponent, const char* AWhat) const {
-    if (FFromFile.contains(&AComponent))
-      throw System::SysUtils::Exception(AComponent.Name() + " belongs to the form file " +
-                                        FHost.Options().FormFile + " and cannot be " + AWhat +
-                                        " here.");
-  }
 
   const std::vector<ComponentPalette::TPalettePage>& PaletteNow() {
     if (!FPalette) {
@@ -221,7 +195,6 @@ class TServeSession final : public Serve::TDesignSession {
   }
 
   HostSession::THostSession& FHost;
-  std::set<const TComponent*> FFromFile;
   std::optional<std::vector<ComponentPalette::TPalettePage>> FPalette;
   std::unique_ptr<System::ResourceImage::TResourceImage> FResources;
 };

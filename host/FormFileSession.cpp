@@ -20,8 +20,10 @@ TFormFileSession::TFormFileSession(const String& APath, System::Classes::TCompon
 
 TFormFileSession::~TFormFileSession() = default;
 
+void TFormFileSession::Store() { FBinding->Store(); }
+
 bool TFormFileSession::Save() {
-  FBinding->Store();
+  Store();
   String Text = FormFileWriter::WriteForm(FDocument);
   if (Text == FSavedText) return false;
   // Someone else's change to the file since it was read is never overwritten.

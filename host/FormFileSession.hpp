@@ -19,6 +19,9 @@ class TFormFileSession {
   ~TFormFileSession();
 
   const String& Path() const { return FPath; }
+  // Puts the components' changes into the form without writing the file. The form knows its
+  // components by their address: store once a component is freed, before another is made.
+  void Store();
   // Puts the components' changed properties into the form and writes the file when its text
   // differs from what it held; returns whether it wrote. A file that another program changed
   // since it was read (or last saved) is left as it is and the save raises.

@@ -55,8 +55,7 @@ DesignPackages::TDesignPackage& THostSession::Package() {
   if (FPackage) return *FPackage;
   System::Modules::SetPreferredLanguage(FOptions.Language);
   FPackage = DesignPackages::TDesignPackage::Load(FPackageFile);
-  if (!FPackage->ResourceError().empty())
-    FErr << "kivo-ide: " << FPackage->ResourceError() << "\n";
+  if (!FPackage->ResourceError().empty()) FErr << "kivo-ide: " << FPackage->ResourceError() << "\n";
   return *FPackage;
 }
 
@@ -94,9 +93,20 @@ System::Classes::TComponent& THostSession::SelectComponent(const String& AName) 
   return *Designer().SelectComponent(AName);
 }
 
-void THostSession::FormChanged() {
-  if (FFormFile) FFormFile->Save();
+void THostSession::DeleteComponent(const String& AName) {
+  System::Classes::TComponent* Component = &SelectComponent(AName);
+  if (Component == &Form())
+    throw System::SysUtils::Exception(AName + " is the form itself and cannot be deleted");
+  Designer().SetSelections({});
+  delete Component;
+  if (FFormFile) FFormFile->Store();
+  Designer().Modified();
+}
+
+bool THostSession::FormChanged() {
+  const bool Wrote = FFormFile && FFormFile->Save();
   Designer().ClearModified();
+  return Wrote;
 }
 
 TPropertyPath ParsePropertyPath(const String& AText) {

@@ -53,9 +53,13 @@ class THostSession {
   ObjectInspector::TObjectInspector Inspector() {
     return ObjectInspector::TObjectInspector(Designer());
   }
+  // Frees the form's component of that name, as the designer's Delete does; the form itself is
+  // refused. The form file's tree drops its object at once, before another component can be
+  // made where it was.
+  void DeleteComponent(const String& AName);
   // Called after a command changed the form through an editor: saves the form file when its
-  // text changed (atomically); the built-in demo form is never saved.
-  void FormChanged();
+  // text changed (atomically); the built-in demo form is never saved. Returns whether it wrote.
+  bool FormChanged();
 
  private:
   HostOptions::THostOptions FOptions;

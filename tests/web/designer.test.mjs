@@ -243,6 +243,48 @@ test(
       assert.equal(await page.locator('.component').count(), count);
     });
 
+test(
+    'components of the form file renamed and deleted, one added in a freed one\'s place: saved',
+    async () => {
+      const component = (name) => page.locator(`.component[data-name="${name}"]`);
+      await component('KvUDPServer1').click({button: 'right'});
+      await page.getByRole('menuitem', {name: 'Rename...'}).click();
+      const rename = page.getByRole('textbox', {name: 'New name of KvUDPServer1'});
+      await rename.fill('Listener');
+      await rename.press('Enter');
+      await component('Listener').waitFor();
+
+      // The client read from the file goes; a new client takes its name (and, most likely, the
+      // freed one's memory), and must get an object of its own at the end of the form.
+      await component('KvTCPClient1').click({button: 'right'});
+      await page.getByRole('menuitem', {name: 'Delete'}).click();
+      await component('KvTCPClient1').waitFor({state: 'detached'});
+      await page.locator('#palette .tab', {hasText: 'Kivo Clients'}).click();
+      await page.locator('.palette-item[title="TKvTCPClient"]').click();
+      await component('KvTCPClient1').waitFor();
+
+      await page.getByRole('button', {name: 'Save'}).click();
+      await page.locator('#status', {hasText: `Saved ${formFile}.`}).waitFor();
+      const written = readFileSync(formFile, 'utf8');
+      assert.doesNotMatch(written, /[^\r]\n/);  // the file's CR LF line breaks throughout
+      const saved = written.replaceAll('\r\n', '\n');
+      assert.match(
+          saved, /\n  object Listener: TKvUDPServer\n    Left = 128\n    Top = 16\n  end\n/);
+      assert.doesNotMatch(saved, /KvUDPServer1|OnConnected|Left = 40\n    Top = 80/);
+      const tail = saved.slice(saved.indexOf('\n  object KvAntiFreeze1'));
+      assert.match(
+          tail, /^\n  object KvAntiFreeze1: TKvAntiFreeze\n    Left = 128\n    Top = 80\n  end\n/);
+      assert.match(tail, /\n  end\n  object KvTCPClient1: TKvTCPClient\n(    .*\n)*  end\nend\n$/);
+      const listed = execFileSync(kivoIde, ['--form', formFile, 'components'], {encoding: 'utf8'});
+      assert.equal(
+          listed,
+          'KvTCPServer1: TKvTCPServer\nListener: TKvUDPServer\nKvAntiFreeze1: TKvAntiFreeze\n' +
+              'KvTCPClient1: TKvTCPClient\n');
+
+      await page.getByRole('button', {name: 'Save'}).click();
+      await page.locator('#status', {hasText: 'Nothing to save'}).waitFor();
+    });
+
 test('two tabs see one form, and a dialog open in one blocks design in the other', async () => {
   const other = await openPage();
   await openBindingEditor(page);

@@ -1,0 +1,137 @@
+// tests/web/ServeFormTest.cpp: kivo-ide serve on a form file, spoken to over HTTP as the page
+// speaks to it: components read from the file renamed and deleted, others added, and the file
+// that Save writes.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <thread>
+
+#include "KivoIdeRun.hpp"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* Form =
+    "object Module1: TDataModule\n"
+    "  object KvTCPClient1: TKvTCPClient\n"
+    "    OnConnected = KvTCPClient1Connected\n"
+    "    Left = 40\n"
+    "    Top = 80\n"
+    "  end\n"
+    "  object KvUDPServer1: TKvUDPServer\n"
+    "    DefaultPort = 53\n"
+    "    Left = 128\n"
+    "  end\n"
+    "  object KvAntiFreeze1: TKvAntiFreeze\n"
+    "  end\n"
+    "end\n";
+
+// ./kivo-ide --form FILE serve, running until the test ends, and its address once printed.
+class ServeFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FFile = Ide.Write("Module1.dfm", Form);
+    std::vector<std::string> Args{"./kivo-ide", "--form", FFile.string(), "serve"};
+    std::vector<char*> Argv;
+    for (std::string& A : Args) Argv.push_back(A.data());
+    Argv.push_back(nullptr);
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_addopen(&Actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&Actions, 1, (Ide.Dir() / "out").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&Actions, 2, (Ide.Dir() / "err").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int Spawned = posix_spawn(&FPid, Argv[0], &Actions, nullptr, Argv.data(), environ);
+    posix_spawn_file_actions_destroy(&Actions);
+    ASSERT_EQ(Spawned, 0);
+    const std::regex Address(R"(http://127\.0\.0\.1:(\d+)/\?t=([0-9a-f]{64}))");
+    for (int Wait = 0; Wait < 300 && FPort == 0; ++Wait) {
+      std::smatch Found;
+      const std::string Out = KivoIdeTests::ReadFile(Ide.Dir() / "out");
+      if (std::regex_search(Out, Found, Address)) {
+        FPort = std::stoi(Found[1]);
+        FToken = Found[2];
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+    }
+    ASSERT_NE(FPort, 0) << KivoIdeTests::ReadFile(Ide.Dir() / "err");
+  }
+
+  // Stops the server as Ctrl+C does; returns what it said on its error stream.
+  std::string Stop() {
+    if (FPid <= 0) return {};
+    kill(FPid, SIGTERM);
+    int Status = 0;
+    while (waitpid(FPid, &Status, 0) < 0 && errno == EINTR) {
+    }
+    FPid = 0;
+    EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << Status;
+    return KivoIdeTests::ReadFile(Ide.Dir() / "err");
+  }
+  void TearDown() override { Stop(); }
+
+  // A design action as the page posts it; the reply's status and its JSON.
+  std::pair<int, json> Post(const std::string& ARoute, const json& ABody) {
+    httplib::Client C("127.0.0.1", FPort);
+    const httplib::Headers Headers{{"X-Kivo-Token", FToken}, {"X-Kivo-Tab", "t"}};
+    const auto R = C.Post("/api/" + ARoute, Headers, ABody.dump(), "application/json");
+    if (!R) return {-1, json()};
+    return {R->status, json::parse(R->body, nullptr, false)};
+  }
+
+  KivoIdeTests::TKivoIde Ide;
+  std::filesystem::path FFile;
+  pid_t FPid = 0;
+  int FPort = 0;
+  std::string FToken;
+};
+
+TEST_F(ServeFormTest, SaveStoresRenamedAddedAndDeletedComponents) {
+  EXPECT_EQ(Post("rename", {{"name", "KvUDPServer1"}, {"newName", "Resolver"}}).first, 200);
+  const auto [Status, Refused] = Post("delete", {{"name", "Module1"}});
+  EXPECT_EQ(Status, 400);
+  EXPECT_EQ(Refused["error"], "Module1 is the form itself and cannot be deleted");
+
+  // A client made right after the file's client was freed takes its name, and most likely its
+  // memory: it is a new component all the same, with an object of its own at the end.
+  EXPECT_EQ(Post("delete", {{"name", "KvTCPClient1"}}).first, 200);
+  EXPECT_EQ(Post("add", {{"class", "TKvTCPClient"}}).second["selected"], "KvTCPClient1");
+  EXPECT_EQ(Post("add", {{"class", "TKvUDPServer"}}).second["selected"], "KvUDPServer1");
+  EXPECT_EQ(
+      Post("set", {{"component", "KvUDPServer1"}, {"property", "DefaultPort"}, {"value", "5353"}})
+          .first,
+      200);
+  EXPECT_EQ(Post("delete", {{"name", "KvAntiFreeze1"}}).first, 200);
+
+  const auto [Saved, Reply] = Post("save", json::object());
+  EXPECT_EQ(Saved, 200);
+  EXPECT_EQ(Reply["message"], "Saved " + FFile.string() + ".");
+  EXPECT_EQ(KivoIdeTests::ReadFile(FFile),
+            "object Module1: TDataModule\n"
+            "  object Resolver: TKvUDPServer\n"
+            "    DefaultPort = 53\n"
+            "    Left = 128\n"
+            "  end\n"
+            "  object KvTCPClient1: TKvTCPClient\n"
+            "  end\n"
+            "  object KvUDPServer1: TKvUDPServer\n"
+            "    Bindings = <>\n"
+            "    DefaultPort = 5353\n"
+            "  end\n"
+            "end\n");
+  EXPECT_EQ(Post("save", json::object()).second["message"],
+            "Nothing to save: " + FFile.string() + " already holds the form.");
+  EXPECT_EQ(Stop(), "");  // nothing left unsaved
+}
+
+}  // namespace
