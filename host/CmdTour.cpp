@@ -1,9 +1,11 @@
-// host/CmdTour.cpp: kivo-ide without a command: a tour of the package on the demo form in headed
-// sections: information, load, palette, About box, demo form, inspector, verbs, uses, unload.
+// host/CmdTour.cpp: kivo-ide without a command: a tour of the package on the demo form (or the
+// --form file) in headed sections: information, load, palette, About box, the form, one of its
+// components' inspector and verbs, uses, unload.
 #include <ostream>
 #include <sstream>
 
 #include "ComponentPalette.hpp"
+#include "DesignRegistry.hpp"
 #include "HostCommand.hpp"
 #include "HostHelp.hpp"
 
@@ -18,8 +20,38 @@ extern const TCommand CmdUses;
 namespace {
 
 using System::String;
+using System::Classes::TComponent;
 
 constexpr std::size_t PageColumn = 20;
+
+bool IsOrInherits(System::PTypeInfo AClass, const String& AName) {
+  for (; AClass; AClass = AClass->ParentClass())
+    if (AName == AClass->Name) return true;
+  return false;
+}
+
+bool HasSocketBindings(const TComponent& AComponent) {
+  for (const System::TypInfo::TPropInfo* Prop :
+       System::TypInfo::GetPropList(AComponent.ClassType()))
+    if (Prop->PropType && Prop->PropType()->Kind == System::TypInfo::tkClass &&
+        IsOrInherits(Prop->PropType(), "TKvSocketHandles"))
+      return true;
+  return false;
+}
+
+// The component whose inspector and verbs the tour shows: the form's first with a socket-bindings
+// property, else its first of a class on the palette; null when it has neither.
+const TComponent* ShownComponent(const TComponent& AForm) {
+  const TComponent* FirstOfLibrary = nullptr;
+  for (int I = 0; I < AForm.ComponentCount(); ++I) {
+    const TComponent* Component = AForm.Components(I);
+    if (HasSocketBindings(*Component)) return Component;
+    if (!FirstOfLibrary &&
+        DesignRegistry::FindComponentClass(Component->ClassName()) == Component->ClassType())
+      FirstOfLibrary = Component;
+  }
+  return FirstOfLibrary;
+}
 
 // What a command prints, caught from the session's output.
 String Output(HostSession::THostSession& ASession, const TCommand& ACommand,
@@ -77,9 +109,14 @@ int RunTour(HostSession::THostSession& ASession, const std::vector<String>&) {
   for (int I = 0; I < Form.ComponentCount(); ++I)
     Out << "  " << Form.Components(I)->Name() << ": " << Form.Components(I)->ClassName() << "\n";
 
-  Section(ASession, "Inspector: KvTCPServer1 ([...]: the property has a dialog)", CmdInspect,
-          {"KvTCPServer1"});
-  Section(ASession, "Verbs of KvTCPServer1", CmdVerbs, {"KvTCPServer1"});
+  if (const TComponent* Shown = ShownComponent(Form)) {
+    const String Name = Shown->Name();
+    Section(ASession, "Inspector: " + Name + " ([...]: the property has a dialog)", CmdInspect,
+            {Name});
+    Section(ASession, "Verbs of " + Name, CmdVerbs, {Name});
+  } else {
+    Out << "\nNo component of the library on the form: no inspector or verbs to show\n";
+  }
   Section(ASession, "Units the form needs", CmdUses);
 
   ASession.UnloadPackage();
@@ -92,7 +129,7 @@ int RunTour(HostSession::THostSession& ASession, const std::vector<String>&) {
 extern const TCommand CmdTour{
     .Name = "",
     .Arguments = "",
-    .Summary = "a tour of the package on the demo form",
+    .Summary = "a tour of the package on the demo form, or on the --form file",
     .MinArguments = 0,
     .MaxArguments = 0,
     .Run = &RunTour,

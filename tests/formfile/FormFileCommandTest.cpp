@@ -273,6 +273,37 @@ TEST_F(FormFileCommandTest, TheTourShowsEachPartUnderItsHeadingInOrder) {
   EXPECT_EQ(AtomicFile::LoadFile(FPath), Form);
 }
 
+TEST_F(FormFileCommandTest, TheTourShowsTheFirstComponentWithBindingsElseTheFirstOfTheLibrary) {
+  struct Case {
+    String Components;  // the objects of the form
+    String Shown;       // the component whose inspector and verbs the tour shows; none: empty
+  };
+  const Case Cases[] = {
+      {"  object Freeze: TKvAntiFreeze\n  end\n"
+       "  object Resolver: TKvUDPServer\n    DefaultPort = 53\n  end\n",
+       "Resolver"},
+      {"  object Gauge1: TVendorGauge\n  end\n  object Client: TKvTCPClient\n  end\n"
+       "  object Freeze: TKvAntiFreeze\n  end\n",
+       "Client"},
+      {"  object Gauge1: TVendorGauge\n  end\n", ""},
+  };
+  for (const Case& C : Cases) {
+    const String Text = "object Other: TDataModule\n" + C.Components + "end\n";
+    AtomicFile::SaveFile(FPath, Text);
+    const TRun Tour = Run({});
+    EXPECT_EQ(Tour.Status, 0) << Tour.Err;
+    const std::vector<String> Expected =
+        C.Shown.empty()
+            ? std::vector<String>{"\nNo component of the library on the form: no inspector or "
+                                  "verbs to show\n"}
+            : std::vector<String>{"\nInspector: " + C.Shown + " ([...]: the property has a dialog)\n",
+                                  "\n  Name = " + C.Shown + "\n", "\nVerbs of " + C.Shown + "\n  0: "};
+    for (const String& E : Expected) EXPECT_NE(Tour.Out.find(E), String::npos) << E << Tour.Out;
+    EXPECT_NE(Tour.Out.find("\nUnloaded\n"), String::npos) << Tour.Out;
+    EXPECT_EQ(AtomicFile::LoadFile(FPath), Text);
+  }
+}
+
 TEST_F(FormFileCommandTest, ACancelledEditDropsTheHostNameAndSavesOnlyBecauseThatChanged) {
   const String Script = (FFolder / "cancel.txt").string();
   AtomicFile::SaveFile(Script, "key Escape\n");
