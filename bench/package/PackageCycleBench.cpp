@@ -25,7 +25,8 @@ void BM_PackageCycle(benchmark::State& AState) {
   AState.counters["Register calls"] = static_cast<double>(Registered);
 }
 
-BENCHMARK(BM_PackageCycle)->Unit(benchmark::kMillisecond);
+// Five runs; the report keeps the fastest.
+BENCHMARK(BM_PackageCycle)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 std::string WriteSection(const BenchReport::TResults& AResults) {
   const auto Cycle = AResults.find("BM_PackageCycle");

@@ -64,7 +64,8 @@ void BM_RequiresUnits(benchmark::State& AState) {
   Package->Unload();
 }
 
-BENCHMARK(BM_RequiresUnits)->Unit(benchmark::kMillisecond);
+// Five runs; the report keeps the fastest.
+BENCHMARK(BM_RequiresUnits)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 std::string WriteSection(const BenchReport::TResults& AResults) {
   const auto Call = AResults.find("BM_RequiresUnits");
