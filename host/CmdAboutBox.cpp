@@ -4,19 +4,13 @@
 #include <ostream>
 
 #include "HostCommand.hpp"
+#include "HostHelp.hpp"
 
 namespace HostCommands {
 
 namespace {
 
 using System::String;
-
-void PrintIndented(std::ostream& AOut, const String& AText) {
-  System::Classes::TStringList Lines;
-  Lines.SetText(AText);
-  for (int I = 0; I < Lines.Count(); ++I)
-    AOut << (Lines[I].empty() ? String() : "  " + Lines[I]) << "\n";
-}
 
 int RunAboutBox(HostSession::THostSession& ASession, const std::vector<String>&) {
   ASession.Package();
@@ -27,9 +21,9 @@ int RunAboutBox(HostSession::THostSession& ASession, const std::vector<String>&)
   }
   for (const ToolsAPI::TAboutBoxEntry& Entry : AboutBox->Entries()) {
     ASession.Out() << Entry.Title << "\n";
-    PrintIndented(ASession.Out(), Entry.Description);
+    HostHelp::PrintIndented(ASession.Out(), Entry.Description, "  ");
     ASession.Out() << "\n";
-    PrintIndented(ASession.Out(), Entry.LicenseStatus);
+    HostHelp::PrintIndented(ASession.Out(), Entry.LicenseStatus, "  ");
   }
   return 0;
 }

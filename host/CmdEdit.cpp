@@ -1,11 +1,9 @@
 // host/CmdEdit.cpp: `kivo-ide edit COMPONENT.PROPERTY`: opens the property's dialog, drives it
 // from the input script (--script FILE, or standard input) and prints the value afterwards.
-#include <fstream>
-#include <iostream>
+#include <ostream>
 
 #include "HostCommand.hpp"
-#include "Vcl.Forms.hpp"
-#include "Vcl.InputScript.hpp"
+#include "HostScript.hpp"
 
 namespace HostCommands {
 
@@ -18,17 +16,7 @@ int RunEdit(HostSession::THostSession& ASession, const std::vector<System::Strin
   if (!Inspector.EditorFor(Path.Property)->GetAttributes().Contains(DesignIntf::paDialog))
     throw DesignIntf::EPropertyError(AArgs[0] + " has no dialog");
 
-  const System::String& ScriptFile = ASession.Options().ScriptFile;
-  std::ifstream File;
-  if (!ScriptFile.empty() && ScriptFile != "-") {
-    File.open(ScriptFile);
-    if (!File) throw System::SysUtils::Exception("cannot read the script file " + ScriptFile);
-  }
-  Vcl::TInputScript Script(File.is_open() ? static_cast<std::istream&>(File) : std::cin,
-                           ASession.Out());
-  Vcl::Forms::Application().SetInputSource(&Script);
-  System::TScopeExit Restore([] { Vcl::Forms::Application().SetInputSource(nullptr); });
-
+  const HostScript::THostScript Script(ASession);
   Inspector.Edit(Path.Property);
   if (ASession.Designer().IsModified()) ASession.FormChanged();
   ASession.Out() << Inspector.GetValue(Path.Property) << "\n";

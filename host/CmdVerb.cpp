@@ -1,11 +1,8 @@
 // host/CmdVerb.cpp: `kivo-ide verb COMPONENT INDEX`: runs one of the component editor's verbs; a
 // dialog that it opens is worked by the input script (--script FILE, else standard input).
-#include <fstream>
-#include <iostream>
-
 #include "DesignEditors.hpp"
 #include "HostCommand.hpp"
-#include "Vcl.InputScript.hpp"
+#include "HostScript.hpp"
 
 namespace HostCommands {
 
@@ -20,16 +17,7 @@ int RunVerb(HostSession::THostSession& ASession, const std::vector<String>& AArg
   System::Classes::TComponent& Component = ASession.SelectComponent(AArgs[0]);
   const auto Editor = DesignEditors::GetComponentEditor(&Component, &ASession.Designer());
 
-  const String& ScriptFile = ASession.Options().ScriptFile;
-  std::ifstream File;
-  if (!ScriptFile.empty() && ScriptFile != "-") {
-    File.open(ScriptFile);
-    if (!File) throw System::SysUtils::EInvalidOperation("cannot read the script " + ScriptFile);
-  }
-  Vcl::TInputScript Script(File.is_open() ? static_cast<std::istream&>(File) : std::cin,
-                           ASession.Out());
-  Vcl::Forms::Application().SetInputSource(&Script);
-  System::TScopeExit Restore([] { Vcl::Forms::Application().SetInputSource(nullptr); });
+  const HostScript::THostScript Script(ASession);
   Editor->ExecuteVerb(Index);
   return 0;
 }

@@ -37,8 +37,8 @@ const TCommand* FindCommand(const System::String& AName) {
 }
 
 System::String UsageLine() {
-  return "usage: kivo-ide [--package FILE] [--lang LANG] [--form FILE] [--script FILE] "
-         "[--no-about-service] [COMMAND [ARGUMENTS]]";
+  return "usage: kivo-ide [--package FILE] [--lang LANG] [--form FILE] [--script FILE]\n"
+         "                [--no-about-service] [COMMAND [ARGUMENTS]]";
 }
 
 }  // namespace HostCommands

@@ -9,7 +9,8 @@ namespace HostCommands {
 const std::vector<const TCommand*>& Commands();
 // The command of that name, or null.
 const TCommand* FindCommand(const System::String& AName);
-// "usage: kivo-ide [--package FILE] ... COMMAND [ARGUMENTS]".
+// "usage: kivo-ide [--package FILE] ... [COMMAND [ARGUMENTS]]", on two lines that fit in 100
+// columns (no line break at the end).
 System::String UsageLine();
 
 }  // namespace HostCommands

@@ -50,9 +50,10 @@ void PrintHelp(std::ostream& AOut) {
   AOut << "\ncommands:\n";
   for (const TCommand* Command : HostCommands::Commands())
     PrintRow(AOut, CommandWords(*Command), Command->Summary, CommandColumn);
-  AOut << "\nWith --form, set and edit save the form file when its text changed, atomically;\n"
-          "the other commands never write it. Exit status: 0 done, 1 wrong usage, 2 bad input\n"
-          "(a missing or damaged file, an unknown component or property, a script error).\n";
+  AOut << "\nWith --form, set and edit (and serve, on Save) write the form file when its text\n"
+          "changed, atomically; the other commands never write it. Exit status: 0 done, 1 wrong\n"
+          "usage, 2 bad input (a missing or damaged file, an unknown component or property, a\n"
+          "script error).\n";
 }
 
 void PrintCommandHelp(std::ostream& AOut, const TCommand& ACommand) {
@@ -91,14 +92,10 @@ void PrintRow(std::ostream& AOut, String AWords, const String& AText, std::size_
 }
 
 void PrintIndented(std::ostream& AOut, const String& AText, const String& AIndent) {
-  std::size_t Start = 0;
-  while (Start < AText.size()) {
-    std::size_t End = AText.find('\n', Start);
-    if (End == String::npos) End = AText.size();
-    if (End > Start) AOut << AIndent << AText.substr(Start, End - Start);
-    AOut << "\n";
-    Start = End + 1;
-  }
+  System::Classes::TStringList Lines;
+  Lines.SetText(AText);
+  for (int I = 0; I < Lines.Count(); ++I)
+    AOut << (Lines[I].empty() ? String() : AIndent + Lines[I]) << "\n";
 }
 
 }  // namespace HostHelp

@@ -1,5 +1,6 @@
 // host/HostHelp.hpp: kivo-ide's help for a person: `--help` (the options and every command) and
-// `COMMAND --help` (that command alone), and the two-column layout that the help and the tour use.
+// `COMMAND --help` (that command alone), and the layout of kivo-ide's text: two columns, and
+// indented lines.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +22,8 @@ System::String UnknownCommand(const System::String& AName);
 // lines under its first.
 void PrintRow(std::ostream& AOut, System::String AWords, const System::String& AText,
               std::size_t AColumn);
-// Each line of AText (lines end at LF) with AIndent before it; empty lines stay empty.
+// Each line of AText (lines end at LF, CR LF or CR) with AIndent before it; empty lines stay
+// empty.
 void PrintIndented(std::ostream& AOut, const System::String& AText, const System::String& AIndent);
 
 }  // namespace HostHelp

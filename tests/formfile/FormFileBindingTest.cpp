@@ -244,33 +244,15 @@ TEST_F(FormFileBindingTest, RewritesOnlyTheChangedProperty) {
   TTestGadget& G = Gadget("Gadget1");
   G.Items.Clear();
   static_cast<TTestItem*>(G.Items.Add())->IP = "::1";
-  const String Expected =
-      "object Module1: TModule1\n"
-      "  OldCreateOrder = False\n"
-      "  Tag = 3\n"
-      "  object Gadget1: TTestGadget\n"
-      "    Port = 80\n"
-      "    Mode = tmAuto\n"
-      "    Options = [toFast, toSafe]\n"
-      "    Caption = 'It''s '#233'!'\n"
-      "    OnRun = Gadget1Run\n"
-      "    Items = <\n"
-      "      item\n"
-      "        IP = '::1'\n"
-      "        Port = 7\n"
-      "      end>\n"
-      "    Lines.Strings = (\n"
-      "      'one'\n"
-      "      'two')\n"
-      "    Buddy = Gadget2\n"
-      "    Flavour = Unknown.Value\n"
-      "  end\n"
-      "  object Widget1: TNobodyKnowsThis\n"
-      "    Colour = $00FF00\n"
-      "    object Gadget2: TTestGadget\n"
-      "    end\n"
-      "  end\n"
-      "end\n";
+  String Expected = Form;
+  const std::size_t Start = Expected.find("    Items = <\n");
+  const std::size_t End = Expected.find("end>\n", Start) + 5;
+  Expected.replace(Start, End - Start,
+                   "    Items = <\n"
+                   "      item\n"
+                   "        IP = '::1'\n"
+                   "        Port = 7\n"
+                   "      end>\n");
   EXPECT_EQ(Saved(), Expected);
   EXPECT_FALSE(FBinding->Store());  // stored once; the same value again is no change
 }

@@ -2,60 +2,21 @@
 // property it changed, a set that changes nothing and every other command leave the file
 // untouched, and a damaged or missing form is refused with its place. Also the help, the
 // nearest-name hints and the tour's layout.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
 
 #include "AtomicFile.hpp"
+#include "KivoIdeRun.hpp"
 #include "NearestName.hpp"
 
-extern char** environ;
-
 namespace fs = std::filesystem;
+using KivoIdeTests::TRun;
 using System::String;
 
 namespace {
-
-struct TRun {
-  String Out;
-  String Err;
-  int Status = -1;
-};
-
-// Runs ./kivo-ide (the tests run in the build's bin folder) with the arguments and no shell;
-// standard input is empty, the outputs go to files that are read afterwards.
-TRun KivoIde(const fs::path& AFolder, std::vector<String> AArgs) {
-  AArgs.insert(AArgs.begin(), "./kivo-ide");
-  std::vector<char*> Argv;
-  for (String& A : AArgs) Argv.push_back(A.data());
-  Argv.push_back(nullptr);
-  const String OutFile = (AFolder / "stdout").string();
-  const String ErrFile = (AFolder / "stderr").string();
-  posix_spawn_file_actions_t Actions;
-  posix_spawn_file_actions_init(&Actions);
-  posix_spawn_file_actions_addopen(&Actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&Actions, 1, OutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  posix_spawn_file_actions_addopen(&Actions, 2, ErrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  pid_t Pid = 0;
-  const int Spawned = posix_spawn(&Pid, Argv[0], &Actions, nullptr, Argv.data(), environ);
-  posix_spawn_file_actions_destroy(&Actions);
-  TRun Run;
-  if (Spawned != 0) return Run;
-  int WaitStatus = 0;
-  waitpid(Pid, &WaitStatus, 0);
-  Run.Status = WIFEXITED(WaitStatus) ? WEXITSTATUS(WaitStatus) : -1;
-  Run.Out = AtomicFile::LoadFile(OutFile);
-  Run.Err = AtomicFile::LoadFile(ErrFile);
-  return Run;
-}
 
 // A data module as another tool wrote it: CR LF line breaks, classes and properties that this
 // IDE does not know, a bindings collection with a host name in it.
@@ -91,19 +52,14 @@ const String Form =
 class FormFileCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FFolder = fs::temp_directory_path() /
-              ("kv-formcmd-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(FFolder);
-    fs::create_directories(FFolder);
-    FPath = (FFolder / "MainModule.dfm").string();
+    FPath = (Ide.Dir() / "MainModule.dfm").string();
     AtomicFile::SaveFile(FPath, Form);
   }
-  void TearDown() override { fs::remove_all(FFolder); }
 
-  TRun Run(std::vector<String> AArgs) {
+  // kivo-ide on the form file.
+  TRun Run(std::vector<String> AArgs) const {
     AArgs.insert(AArgs.begin(), {"--form", FPath});
-    return KivoIde(FFolder, std::move(AArgs));
+    return Ide.Run(std::move(AArgs));
   }
 
   // The file's identity and time: a rewrite, even with the same text, changes them.
@@ -114,7 +70,7 @@ class FormFileCommandTest : public ::testing::Test {
            std::to_string(Info.st_mtim.tv_nsec);
   }
 
-  fs::path FFolder;
+  KivoIdeTests::TKivoIde Ide;
   String FPath;
 };
 
@@ -140,7 +96,7 @@ TEST_F(FormFileCommandTest, ASetRewritesOnlyTheBindingsAndKeepsEverythingElse) {
                    "        Port = 22\r\n"
                    "      end>");
   EXPECT_EQ(AtomicFile::LoadFile(FPath), Expected);
-  EXPECT_EQ(std::distance(fs::directory_iterator(FFolder), {}), 3);  // no file left beside it
+  EXPECT_EQ(std::distance(fs::directory_iterator(Ide.Dir()), {}), 3);  // no file left beside it
 
   const TRun Get = Run({"get", "KvTCPServer1.Bindings"});
   EXPECT_EQ(Get.Out, "0.0.0.0:21,[::1]:22\n");
@@ -190,8 +146,8 @@ TEST_F(FormFileCommandTest, ADamagedOrMissingFormIsRefusedWithItsPlace) {
                                          ": line 3, column 19: invalid value for "
                                          "KvTCPServer1.DefaultPort: 70000 is out of range\n");
 
-  const String Missing = (FFolder / "none.dfm").string();
-  const TRun NoFile = KivoIde(FFolder, {"--form", Missing, "components"});
+  const String Missing = (Ide.Dir() / "none.dfm").string();
+  const TRun NoFile = Ide.Run({"--form", Missing, "components"});
   EXPECT_EQ(NoFile.Status, 2);
   EXPECT_EQ(NoFile.Err, "kivo-ide: cannot open " + Missing + ": No such file or directory\n");
   EXPECT_FALSE(fs::exists(Missing));
@@ -215,11 +171,11 @@ TEST(NearestName, FindsTheNameFewestEditsAway) {
 }
 
 TEST_F(FormFileCommandTest, HelpAndOneLineWithTheNearestNameForWhatIsUnknown) {
-  const TRun Help = KivoIde(FFolder, {"--help"});
+  const TRun Help = Ide.Run({"--help"});
   EXPECT_EQ(Help.Status, 0);
   EXPECT_NE(Help.Out.find("\n  --form FILE "), String::npos) << Help.Out;
   EXPECT_NE(Help.Out.find("\n  set COMPONENT.PROPERTY TEXT "), String::npos) << Help.Out;
-  const TRun SetHelp = KivoIde(FFolder, {"set", "--help"});
+  const TRun SetHelp = Ide.Run({"set", "--help"});
   EXPECT_EQ(SetHelp.Status, 0);
   EXPECT_EQ(SetHelp.Out.rfind("usage: kivo-ide [OPTIONS] set COMPONENT.PROPERTY TEXT\n\nset: ", 0),
             0u)
@@ -251,7 +207,7 @@ TEST_F(FormFileCommandTest, HelpAndOneLineWithTheNearestNameForWhatIsUnknown) {
 }
 
 TEST_F(FormFileCommandTest, TheTourShowsEachPartUnderItsHeadingInOrder) {
-  const TRun Tour = KivoIde(FFolder, {});
+  const TRun Tour = Ide.Run({});
   ASSERT_EQ(Tour.Status, 0) << Tour.Err;
   std::size_t At = 0;
   for (const char* Heading :
@@ -305,7 +261,7 @@ TEST_F(FormFileCommandTest, TheTourShowsTheFirstComponentWithBindingsElseTheFirs
 }
 
 TEST_F(FormFileCommandTest, ACancelledEditDropsTheHostNameAndSavesOnlyBecauseThatChanged) {
-  const String Script = (FFolder / "cancel.txt").string();
+  const String Script = (Ide.Dir() / "cancel.txt").string();
   AtomicFile::SaveFile(Script, "key Escape\n");
   const TRun Edit = Run({"--script", Script, "edit", "KvTCPServer1.Bindings"});
   ASSERT_EQ(Edit.Status, 0) << Edit.Err;

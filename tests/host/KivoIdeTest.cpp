@@ -1,62 +1,22 @@
 // End-to-end: the kivo-ide program as a person runs it: package information from the file, the
 // tour, the demo form's components, and the bindings property in the inspector.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "KivoIdeRun.hpp"
 
 namespace {
 
-struct TRun {
-  std::string Out;
-  std::string Err;
-  int Status = -1;
-};
+using KivoIdeTests::TRun;
 
-std::string ReadAll(int AFd) {
-  std::string Text;
-  char Buffer[4096];
-  ssize_t N;
-  while ((N = read(AFd, Buffer, sizeof(Buffer))) > 0) Text.append(Buffer, static_cast<size_t>(N));
-  close(AFd);
-  return Text;
-}
-
-// Runs ./kivo-ide (the tests run in the build's bin folder) with the arguments, no shell between.
 TRun KivoIde(std::vector<std::string> AArgs) {
-  AArgs.insert(AArgs.begin(), "./kivo-ide");
-  std::vector<char*> Argv;
-  for (std::string& A : AArgs) Argv.push_back(A.data());
-  Argv.push_back(nullptr);
-  int OutPipe[2], ErrPipe[2];
-  if (pipe(OutPipe) != 0 || pipe(ErrPipe) != 0) return {};
-  posix_spawn_file_actions_t Actions;
-  posix_spawn_file_actions_init(&Actions);
-  posix_spawn_file_actions_adddup2(&Actions, OutPipe[1], 1);
-  posix_spawn_file_actions_adddup2(&Actions, ErrPipe[1], 2);
-  posix_spawn_file_actions_addclose(&Actions, OutPipe[0]);
-  posix_spawn_file_actions_addclose(&Actions, ErrPipe[0]);
-  pid_t Pid;
-  const int Spawned = posix_spawn(&Pid, Argv[0], &Actions, nullptr, Argv.data(), environ);
-  posix_spawn_file_actions_destroy(&Actions);
-  close(OutPipe[1]);
-  close(ErrPipe[1]);
-  TRun Run;
-  Run.Out = ReadAll(OutPipe[0]);  // outputs are small: stderr's pipe never fills meanwhile
-  Run.Err = ReadAll(ErrPipe[0]);
-  if (Spawned != 0) return Run;
-  int WaitStatus = 0;
-  waitpid(Pid, &WaitStatus, 0);
-  Run.Status = WIFEXITED(WaitStatus) ? WEXITSTATUS(WaitStatus) : -1;
-  return Run;
+  return KivoIdeTests::TKivoIde().Run(std::move(AArgs));
 }
 
 int CountLines(const std::string& AText) {
@@ -154,7 +114,25 @@ TEST(KivoIde, BadInputAndWrongUsageAreOneClearLine) {
     const TRun Run = KivoIde(C.Args);
     EXPECT_EQ(Run.Status, C.Status) << C.Args[0] << "\n" << Run.Err;
     EXPECT_EQ(Run.Err.rfind(C.ErrStart, 0), 0u) << C.Args[0] << ": " << Run.Err;
-    EXPECT_EQ(CountLines(Run.Err), C.Status == 1 ? 2 : 1) << Run.Err;
+    EXPECT_EQ(CountLines(Run.Err), C.Status == 1 ? 3 : 1) << Run.Err;  // wrong usage: the usage
+  }
+}
+
+TEST(KivoIde, TheUsageAndTheHelpFitIn100Columns) {
+  const std::string Usage =
+      "usage: kivo-ide [--package FILE] [--lang LANG] [--form FILE] [--script FILE]\n"
+      "                [--no-about-service] [COMMAND [ARGUMENTS]]\n";
+  const TRun Help = KivoIde({"--help"});
+  EXPECT_EQ(Help.Out.rfind(Usage, 0), 0u) << Help.Out;
+  const TRun Wrong = KivoIde({"--colour"});
+  EXPECT_EQ(Wrong.Status, 1);
+  EXPECT_EQ(Wrong.Err, "kivo-ide: unknown option '--colour'\n" + Usage);
+  for (const std::vector<std::string>& Args :
+       {std::vector<std::string>{"--help"}, {"serve", "--help"}, {"set", "--help"}, {"--colour"}}) {
+    const TRun Run = KivoIde(Args);
+    std::istringstream Lines(Run.Out + Run.Err);
+    for (std::string Line; std::getline(Lines, Line);)
+      EXPECT_LE(Line.size(), 100u) << Args[0] << ": " << Line;
   }
 }
 

@@ -54,6 +54,19 @@ class TKivoIde {
   TRun Run(std::vector<std::string> AArgs, const std::string& AScript = "",
            const std::vector<std::string>& AEnvironment = {}) const {
     if (!AScript.empty()) AArgs.insert(AArgs.begin(), {"--script", Write("script", AScript)});
+    return Wait(Start(std::move(AArgs), "/dev/null", AEnvironment));
+  }
+
+  // Runs ./kivo-ide as Run does, with AInput as its standard input.
+  TRun RunWithInput(std::vector<std::string> AArgs, const std::string& AInput) const {
+    return Wait(Start(std::move(AArgs), Write("input", AInput)));
+  }
+
+  // Starts ./kivo-ide as Run does, with AInput as its standard input, and returns at once with
+  // its process id (0 when it did not start). Its outputs go to the files "out" and "err" of the
+  // scratch folder as it writes them.
+  pid_t Start(std::vector<std::string> AArgs, const fs::path& AInput = "/dev/null",
+              const std::vector<std::string>& AEnvironment = {}) const {
     AArgs.insert(AArgs.begin(), "./kivo-ide");
     std::vector<char*> Argv;
     for (std::string& A : AArgs) Argv.push_back(A.data());
@@ -67,20 +80,26 @@ class TKivoIde {
 
     posix_spawn_file_actions_t Actions;
     posix_spawn_file_actions_init(&Actions);
-    posix_spawn_file_actions_addopen(&Actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&Actions, 0, AInput.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&Actions, 1, (Dir() / "out").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&Actions, 2, (Dir() / "err").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t Pid = 0;
+    if (posix_spawn(&Pid, "./kivo-ide", &Actions, nullptr, Argv.data(), Envp.data()) != 0) Pid = 0;
+    posix_spawn_file_actions_destroy(&Actions);
+    return Pid;
+  }
+
+  // Waits for a started run to end; what it printed, and its exit status.
+  TRun Wait(pid_t APid) const {
     TRun Result;
-    if (posix_spawn(&Pid, "./kivo-ide", &Actions, nullptr, Argv.data(), Envp.data()) == 0) {
+    if (APid > 0) {
       int Status = 0;
-      while (waitpid(Pid, &Status, 0) < 0 && errno == EINTR) {
+      while (waitpid(APid, &Status, 0) < 0 && errno == EINTR) {
       }
       Result.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
     }
-    posix_spawn_file_actions_destroy(&Actions);
     Result.Out = ReadFile(Dir() / "out");
     Result.Err = ReadFile(Dir() / "err");
     return Result;

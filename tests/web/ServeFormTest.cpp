@@ -1,12 +1,9 @@
 // tests/web/ServeFormTest.cpp: kivo-ide serve on a form file, spoken to over HTTP as the page
 // speaks to it: components read from the file renamed and deleted, others added, and the file
 // that Save writes.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <nlohmann/json.hpp>
@@ -34,25 +31,13 @@ constexpr const char* Form =
     "  end\n"
     "end\n";
 
-// ./kivo-ide --form FILE serve, running until the test ends, and its address once printed.
+// kivo-ide --form FILE serve, running until the test ends, and its address once printed.
 class ServeFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FFile = Ide.Write("Module1.dfm", Form);
-    std::vector<std::string> Args{"./kivo-ide", "--form", FFile.string(), "serve"};
-    std::vector<char*> Argv;
-    for (std::string& A : Args) Argv.push_back(A.data());
-    Argv.push_back(nullptr);
-    posix_spawn_file_actions_t Actions;
-    posix_spawn_file_actions_init(&Actions);
-    posix_spawn_file_actions_addopen(&Actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&Actions, 1, (Ide.Dir() / "out").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&Actions, 2, (Ide.Dir() / "err").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int Spawned = posix_spawn(&FPid, Argv[0], &Actions, nullptr, Argv.data(), environ);
-    posix_spawn_file_actions_destroy(&Actions);
-    ASSERT_EQ(Spawned, 0);
+    FPid = Ide.Start({"--form", FFile.string(), "serve"});
+    ASSERT_NE(FPid, 0);
     const std::regex Address(R"(http://127\.0\.0\.1:(\d+)/\?t=([0-9a-f]{64}))");
     for (int Wait = 0; Wait < 300 && FPort == 0; ++Wait) {
       std::smatch Found;
@@ -69,14 +54,12 @@ class ServeFormTest : public ::testing::Test {
 
   // Stops the server as Ctrl+C does; returns what it said on its error stream.
   std::string Stop() {
-    if (FPid <= 0) return {};
+    if (FPid == 0) return {};
     kill(FPid, SIGTERM);
-    int Status = 0;
-    while (waitpid(FPid, &Status, 0) < 0 && errno == EINTR) {
-    }
+    const KivoIdeTests::TRun Ended = Ide.Wait(FPid);
     FPid = 0;
-    EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << Status;
-    return KivoIdeTests::ReadFile(Ide.Dir() / "err");
+    EXPECT_EQ(Ended.Status, 0);
+    return Ended.Err;
   }
   void TearDown() override { Stop(); }
 
