@@ -93,32 +93,40 @@ void BM_FillHandleListRoundTrip(benchmark::State& AState) {
     AState.SkipWithError("the package and the floor disagree");
 }
 
-// Each size runs five times and the report keeps the fastest run of each: the ratio compares
-// the two least disturbed runs.
-void Sized(benchmark::internal::Benchmark* B) {
-  for (long N : Sizes) B->Arg(N);
-  B->Unit(benchmark::kMillisecond)->Repetitions(5);
-}
-
-BENCHMARK(BM_FloorRoundTrip)->Apply(Sized);
-BENCHMARK(BM_FillHandleListRoundTrip)->Apply(Sized);
+// The floor and the package run one after the other at each size, so that both see the machine
+// in the same state; each runs five times and the report keeps the fastest run of each.
+const bool BenchmarksRegistered = [] {
+  for (long N : Sizes) {
+    benchmark::RegisterBenchmark("BM_FloorRoundTrip", BM_FloorRoundTrip)
+        ->Arg(N)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5);
+    benchmark::RegisterBenchmark("BM_FillHandleListRoundTrip", BM_FillHandleListRoundTrip)
+        ->Arg(N)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5);
+  }
+  return true;
+}();
 
 // Why a size misses the ratio target, from an instruction profile of one round trip of 1,000
 // entries (valgrind --tool=callgrind, release build).
 constexpr const char* MissedNote =
-    "\nWhere the ratio is above 2.0: the package spends about the same time per entry at every "
-    "size (it is bound by instructions, not by memory), while the floor's 1,000-entry run works "
-    "from the cache and is faster per entry than its larger runs. An instruction profile of one "
-    "round trip of 1,000 entries (callgrind) counts about 2,670 instructions an entry for the "
-    "package against 1,020 for the floor: the comma-text split into a temporary string list "
-    "(about 470 for the split and 180 for reading the items back and freeing the list), the "
-    "address object that the address check builds and frees (390, of which inet_pton is the "
-    "floor's own share), a binding object added to the collection (350) and the earlier "
-    "bindings freed by the clear (220), the split at the port delimiter (190), the integer "
-    "syntax (150), and writing the text back (270). Each of these is a step that the binding "
-    "list reader is defined by (the comma-text rule of a string list, Fetch, the address object, "
-    "a binding object per entry); the per-item copies, the temporary text per written entry "
-    "and the format parsing that the round trip had before are gone.\n";
+    "\nWhere the ratio is above 2.0: the package takes about 300 ns an entry at each size in "
+    "nearly every run, while the floor's time per entry moves between runs and sizes (from "
+    "about 115 to 200 ns on this machine, with the state of its heap and of the machine). The "
+    "repeatable figure is the instruction count: a profile of one round trip of 1,000 entries "
+    "(callgrind) counts about 2,670 instructions an entry for the package against 1,020 for "
+    "the floor, 2.6 times as many: the comma-text split into a temporary string list (about "
+    "470 for the split and 180 for reading the items back and freeing the list), the address "
+    "object that the address check builds and frees (390, of which inet_pton is the floor's "
+    "own share), a binding object added to the collection (350) and the earlier bindings "
+    "freed by the clear (220), the split at the port delimiter (190), the integer syntax "
+    "(150), and writing the text back (270). Each of these is a step that the binding list "
+    "reader is defined by (the comma-text rule of a string list, Fetch, the address object, a "
+    "binding object per entry). Gone are a new buffer per item in the split, a temporary text "
+    "and a format parse per written entry, and a type cast per new binding: before them the "
+    "same runs gave 2.0 to 5.3 times the floor.\n";
 
 std::string WriteSection(const BenchReport::TResults& AResults) {
   std::string Out =
