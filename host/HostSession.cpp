@@ -55,7 +55,11 @@ DesignPackages::TDesignPackage& THostSession::Package() {
   if (FPackage) return *FPackage;
   System::Modules::SetPreferredLanguage(FOptions.Language);
   FPackage = DesignPackages::TDesignPackage::Load(FPackageFile);
-  if (!FPackage->ResourceError().empty()) FErr << "kivo-ide: " << FPackage->ResourceError() << "\n";
+  if (!FPackage->ResourceError().empty())
+    FErr << "kivo-ide: " << FPackage->ResourceError() << "\n";
+  else if (!FOptions.Language.empty() && FPackage->ResourceModuleFile().empty())
+    FErr << "kivo-ide: no translated module for --lang " << FOptions.Language
+         << " beside the package; using the package's own texts\n";
   return *FPackage;
 }
 

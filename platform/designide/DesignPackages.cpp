@@ -85,8 +85,9 @@ void TDesignPackage::Open() {
                         ": it does not export Initialize, Finalize and @GetPackageInfoTable");
   }
   FInfoTable = GetInfo();
-  FResourceError =
-      System::Modules::ResourceError(System::Modules::ModuleHandleFromAddress(FInfoTable));
+  const System::HINSTANCE Module = System::Modules::ModuleHandleFromAddress(FInfoTable);
+  FResourceError = System::Modules::ResourceError(Module);
+  FResourceModuleFile = System::Modules::ResourceModuleFileName(Module);
 }
 
 void TDesignPackage::InitializeAndRegister() {

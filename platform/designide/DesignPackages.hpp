@@ -49,6 +49,8 @@ class KV_EXPORT TDesignPackage {
   // Why the module's resources (a translated resource module) were refused when it enrolled, one
   // line naming the file; empty when nothing was. The package then runs on its own texts.
   const String& ResourceError() const { return FResourceError; }
+  // The translated resource module mapped onto the package; empty when none is.
+  const String& ResourceModuleFile() const { return FResourceModuleFile; }
 
  private:
   explicit TDesignPackage(String AFileName);
@@ -61,6 +63,7 @@ class KV_EXPORT TDesignPackage {
   String FFileName;
   System::PackageInfo::TPackageInfo FInfo;
   String FResourceError;
+  String FResourceModuleFile;
   void* FHandle = nullptr;
   const System::Packages::TPackageInfoTable* FInfoTable = nullptr;
   System::Packages::TPackageInitProc FInitialize = nullptr;

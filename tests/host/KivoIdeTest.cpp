@@ -148,3 +148,13 @@ TEST(KivoIde, ARefusedTranslationIsReportedAndThePackageKeepsItsTexts) {
   EXPECT_NE(Run.Err.find("dclKivoCore230.XX"), std::string::npos) << Run.Err;
   EXPECT_EQ(CountLines(Run.Err), 1) << Run.Err;
 }
+
+TEST(KivoIde, ALanguageWithoutATranslatedModuleIsNamedAndThePackageKeepsItsTexts) {
+  const TRun Run = KivoIde({"--lang", "FR", "verbs", "KvTCPServer1"});
+  EXPECT_EQ(Run.Status, 0) << Run.Err;
+  EXPECT_EQ(Run.Out, "0: About &Orvalis (Kivo) 10.6.2.0...\n");
+  EXPECT_EQ(Run.Err,
+            "kivo-ide: no translated module for --lang FR beside the package; using the "
+            "package's own texts\n");
+  EXPECT_EQ(KivoIde({"--lang", "DE", "verbs", "KvTCPServer1"}).Err, "");
+}
