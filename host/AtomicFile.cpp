@@ -90,8 +90,10 @@ void SaveFile(const String& APath, const String& AText, TWriteCall AWrite) {
   const bool Existed = ::stat(Target.c_str(), &Old) == 0;
   if (::fchmod(Handle, Existed ? (Old.st_mode & 07777) : 0644) != 0)
     RaiseError("set the permissions of a file beside", Target, errno);
-  if (Existed && (Old.st_uid != ::geteuid() || Old.st_gid != ::getegid())) [[maybe_unused]]
-    const int Ignored = ::fchown(Handle, Old.st_uid, Old.st_gid);
+  if (Existed && (Old.st_uid != ::geteuid() || Old.st_gid != ::getegid())) {
+    const int Given = ::fchown(Handle, Old.st_uid, Old.st_gid);
+    static_cast<void>(Given);  // only the superuser may give a file away; others keep it
+  }
   WriteAll(Handle, AText, AWrite, Target);
   if (::fsync(Handle) != 0) RaiseError("flush", Target, errno);
   Closed = true;
