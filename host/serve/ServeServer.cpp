@@ -30,6 +30,22 @@ std::string Given(const httplib::Request& AReq) {
   return AReq.get_param_value("t");
 }
 
+// The page's requests are objects of texts and numbers. A body nested deeper is refused as it is
+// read: copying a value recurses as deep as the value nests, which could exhaust a thread's stack.
+constexpr int MaxBodyDepth = 8;
+
+// The request body as a JSON object, or a discarded value when it is not one or nests too deep.
+nlohmann::json ParseBody(const std::string& ABody, bool& ATooDeep) {
+  ATooDeep = false;
+  return nlohmann::json::parse(
+      ABody,
+      [&](int ADepth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        ATooDeep = ATooDeep || ADepth > MaxBodyDepth;
+        return !ATooDeep;
+      },
+      false);
+}
+
 // The page's own address with its token put where the page refers to its files.
 std::string IndexPage(std::string_view ATemplate, const std::string& AToken) {
   std::string Page(ATemplate);
@@ -126,10 +142,12 @@ void TServeServer::Route() {
   FServer->Post(R"(/api/(\w+))", [this](const httplib::Request& Req, httplib::Response& Res) {
     if (Req.get_header_value("Content-Type").rfind("application/json", 0) != 0)
       return Refuse(Res, 415, "The request body must be JSON.");
-    nlohmann::json Args = nlohmann::json::parse(Req.body, nullptr, false);
+    bool TooDeep = false;
+    nlohmann::json Args = ParseBody(Req.body, TooDeep);
+    if (TooDeep) return Refuse(Res, 400, "The request body nests too deeply.");
     if (!Args.is_object()) return Refuse(Res, 400, "The request body is not a JSON object.");
-    Send(Res, FQueue.Post(std::make_shared<TUiRequest>(Req.matches[1].str(),
-                                                       Req.get_header_value(TabHeader), Args)));
+    Send(Res, FQueue.Post(std::make_shared<TUiRequest>(
+                  Req.matches[1].str(), Req.get_header_value(TabHeader), std::move(Args))));
   });
 }
 

@@ -175,6 +175,21 @@ TEST_F(ServeServerTest, RefusesStrangers) {
   EXPECT_EQ(Call("GET", "/api/state", {}, "a", {{"Host", "evil.test"}})->status, 403);
   EXPECT_EQ(Call("GET", "/api/state", {}, "a", {{"Origin", "http://evil.test"}})->status, 403);
   EXPECT_EQ(Call("GET", "/api/add", {}, "a")->status, 404);  // design actions are POSTs only
+  EXPECT_EQ(C.Get("/app.js")->status, 403);                  // the page's files need the token too
+  EXPECT_EQ(C.Get("/app.js?t=" + Token)->status, 200);
+  EXPECT_EQ(C.Get("/index.html?t=" + Token)->status, 404);
+  EXPECT_EQ(C.Get("/..%2fServeTest.cpp?t=" + Token)->status, 404);
+  const httplib::Headers Headers{{"X-Kivo-Token", Token}};
+  EXPECT_EQ(C.Post("/api/select", Headers, "name=KvTCPServer1", "text/plain")->status, 415);
+  EXPECT_EQ(C.Post("/api/select", Headers, "[]", "application/json")->status, 400);
+  EXPECT_EQ(C.Post("/api/select", Headers, std::string(2 << 20, ' '), "application/json")->status,
+            413);  // a body past its bound is refused before it is read
+  const std::string Deep = std::string(400000, '[') + std::string(400000, ']');
+  const auto Nested =
+      C.Post("/api/select", Headers, R"({"name":)" + Deep + "}", "application/json");
+  ASSERT_TRUE(Nested);  // the server is still there
+  EXPECT_EQ(Nested->status, 400);
+  EXPECT_EQ(Body(Nested)["error"], "The request body nests too deeply.");
   const auto Page = C.Get("/?t=" + Token);
   ASSERT_EQ(Page->status, 200);
   EXPECT_NE(Page->body.find("app.js?t=" + Token), std::string::npos);
