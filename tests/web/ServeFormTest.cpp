@@ -1,6 +1,6 @@
 // tests/web/ServeFormTest.cpp: kivo-ide serve on a form file, spoken to over HTTP as the page
-// speaks to it: components read from the file renamed and deleted, others added, and the file
-// that Save writes.
+// speaks to it: components read from the file renamed and deleted, others added, the file that
+// Save writes, and the file it leaves when another program changed it.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
@@ -115,6 +115,20 @@ TEST_F(ServeFormTest, SaveStoresRenamedAddedAndDeletedComponents) {
   EXPECT_EQ(Post("save", json::object()).second["message"],
             "Nothing to save: " + FFile.string() + " already holds the form.");
   EXPECT_EQ(Stop(), "");  // nothing left unsaved
+}
+
+TEST_F(ServeFormTest, SaveLeavesAFileThatAnotherProgramChangedMeanwhile) {
+  EXPECT_EQ(
+      Post("set", {{"component", "KvUDPServer1"}, {"property", "DefaultPort"}, {"value", "5353"}})
+          .first,
+      200);
+  const std::string Theirs = std::string(Form) + "// edited elsewhere\n";
+  Ide.Write("Module1.dfm", Theirs);
+  const auto [Status, Reply] = Post("save", json::object());
+  EXPECT_EQ(Status, 400);
+  EXPECT_EQ(Reply["error"], FFile.string() + ": the file changed since it was read; not saved");
+  EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Theirs);
+  EXPECT_EQ(Stop(), "kivo-ide: Module1 had changes that were not saved\n");
 }
 
 }  // namespace
