@@ -35,7 +35,6 @@ class THostSession {
   // The loaded package, loaded at first use (after setting the preferred language). A translated
   // module that was refused is reported on the error stream; the package keeps its own texts.
   DesignPackages::TDesignPackage& Package();
-  bool PackageLoaded() const { return FPackage != nullptr; }
   // Closes the form and unloads the package.
   void UnloadPackage();
 
