@@ -2,7 +2,7 @@
 // IDE's choice of editor for a property or a component.
 #include "DesignEditors.hpp"
 
-#include <charconv>
+#include <iterator>
 
 #include "DesignRegistry.hpp"
 
@@ -76,17 +76,6 @@ constexpr TTypeInfo SelectionEditorInfo{.Kind = tkClass,
 
 [[noreturn]] void RaiseInvalidValue(const String& AValue) {
   throw EPropertyError("Invalid property value: '" + AValue + "'");
-}
-
-// The integer text of a 64-bit property: optional leading blanks, an optional sign, decimal
-// digits, nothing after.
-bool TryStrToInt64(const String& S, Int64& AValue) {
-  std::size_t I = 0;
-  while (I < S.size() && static_cast<unsigned char>(S[I]) <= ' ') ++I;
-  if (I < S.size() && S[I] == '+') ++I;
-  const char* Last = S.data() + S.size();
-  const auto [End, Error] = std::from_chars(S.data() + I, Last, AValue);
-  return Error == std::errc() && End == Last;
 }
 
 // The editor class that the IDE uses for a property type no package registered an editor for.
@@ -200,7 +189,7 @@ void TIntegerProperty::SetValue(const String& AValue) {
   const System::PTypeInfo Type = GetPropType();
   Int64 Value = 0;
   if (Type->Kind == tkInt64 || Type == System::TypeInfoCardinal()) {
-    if (!TryStrToInt64(AValue, Value)) RaiseInvalidValue(AValue);
+    if (!System::SysUtils::TryStrToInt64(AValue, Value)) RaiseInvalidValue(AValue);
   } else {
     System::Integer Small = 0;
     if (!System::SysUtils::TryStrToInt(AValue, Small)) RaiseInvalidValue(AValue);
@@ -323,12 +312,19 @@ int TComponentEditor::GetVerbCount() { return 0; }
 // TDefaultEditor
 
 void TDefaultEditor::Edit() {
+  // The lower the rank the better: OnCreate, OnChange, OnClick, then any other event.
+  static constexpr const char* Preferred[] = {"OnCreate", "OnChange", "OnClick"};
   const TPropInfo* Event = nullptr;
+  std::size_t EventRank = std::size(Preferred) + 1;
   for (const TPropInfo* P : GetPropList(Component()->ClassType())) {
     if (P->PropType()->Kind != tkMethod) continue;
-    if (!Event) Event = P;
-    for (const char* Preferred : {"OnCreate", "OnChange", "OnClick"})
-      if (System::SysUtils::SameText(P->Name, Preferred)) Event = P;
+    std::size_t Rank = 0;
+    while (Rank < std::size(Preferred) && !System::SysUtils::SameText(P->Name, Preferred[Rank]))
+      ++Rank;
+    if (Rank < EventRank) {
+      Event = P;
+      EventRank = Rank;
+    }
   }
   if (!Event || !Event->GetStr || !Event->SetStr || !Event->GetStr(Component()).empty()) return;
   String EventName = Event->Name;

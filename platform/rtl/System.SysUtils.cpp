@@ -28,6 +28,33 @@ int DigitValue(char C, bool AHex) {
   return -1;
 }
 
+// The platform's integer syntax, the value between -(AMax + 1) and AMax.
+bool TryParseInteger(const String& S, std::uint64_t AMax, Int64& AValue) {
+  std::size_t I = 0;
+  while (I < S.size() && S[I] == ' ') ++I;
+  bool Negative = false;
+  if (I < S.size() && (S[I] == '+' || S[I] == '-')) Negative = S[I++] == '-';
+  bool Hex = false;
+  if (I < S.size() && S[I] == '$') {
+    Hex = true;
+    ++I;
+  } else if (I + 1 < S.size() && S[I] == '0' && (S[I + 1] == 'x' || S[I + 1] == 'X')) {
+    Hex = true;
+    I += 2;
+  }
+  if (I >= S.size()) return false;
+  const std::uint64_t Limit = Negative ? AMax + 1 : AMax;
+  const unsigned Base = Hex ? 16 : 10;
+  std::uint64_t Value = 0;
+  for (; I < S.size(); ++I) {
+    const int Digit = DigitValue(S[I], Hex);
+    if (Digit < 0 || Value > (Limit - Digit) / Base) return false;
+    Value = Value * Base + Digit;
+  }
+  AValue = static_cast<Int64>(Negative ? 0 - Value : Value);
+  return true;
+}
+
 char AsciiUpper(char C) { return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 32) : C; }
 char AsciiLower(char C) { return (C >= 'A' && C <= 'Z') ? static_cast<char>(C + 32) : C; }
 
@@ -66,29 +93,12 @@ String Format(const String& AFormat, std::initializer_list<TVarRec> AArgs) {
   return Result;
 }
 
+bool TryStrToInt64(const String& S, Int64& AValue) { return TryParseInteger(S, INT64_MAX, AValue); }
+
 bool TryStrToInt(const String& S, Integer& AValue) {
-  std::size_t I = 0;
-  while (I < S.size() && S[I] == ' ') ++I;
-  bool Negative = false;
-  if (I < S.size() && (S[I] == '+' || S[I] == '-')) Negative = S[I++] == '-';
-  bool Hex = false;
-  if (I < S.size() && S[I] == '$') {
-    Hex = true;
-    ++I;
-  } else if (I + 1 < S.size() && S[I] == '0' && (S[I + 1] == 'x' || S[I + 1] == 'X')) {
-    Hex = true;
-    I += 2;
-  }
-  if (I >= S.size()) return false;
-  const std::int64_t Limit = Negative ? std::int64_t{INT32_MAX} + 1 : INT32_MAX;
-  std::int64_t Value = 0;
-  for (; I < S.size(); ++I) {
-    const int Digit = DigitValue(S[I], Hex);
-    if (Digit < 0) return false;
-    Value = Value * (Hex ? 16 : 10) + Digit;
-    if (Value > Limit) return false;
-  }
-  AValue = static_cast<Integer>(Negative ? -Value : Value);
+  Int64 Value = 0;
+  if (!TryParseInteger(S, INT32_MAX, Value)) return false;
+  AValue = static_cast<Integer>(Value);
   return true;
 }
 
@@ -142,9 +152,12 @@ String Trim(const String& S) {
 
 bool IsValidIdent(const String& S) {
   if (S.empty()) return false;
-  const auto IsAlpha = [](char C) { return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_'; };
+  const auto IsAlpha = [](char C) {
+    return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_';
+  };
   if (!IsAlpha(S[0])) return false;
-  return std::all_of(S.begin() + 1, S.end(), [&](char C) { return IsAlpha(C) || (C >= '0' && C <= '9'); });
+  return std::all_of(S.begin() + 1, S.end(),
+                     [&](char C) { return IsAlpha(C) || (C >= '0' && C <= '9'); });
 }
 
 }  // namespace System::SysUtils

@@ -56,6 +56,8 @@ KV_EXPORT String Format(const String& AFormat, std::initializer_list<TVarRec> AA
 // or hexadecimal digits after "$", "0x" or "0X"; nothing may follow and the value must fit a
 // 32-bit signed integer.
 KV_EXPORT bool TryStrToInt(const String& S, Integer& AValue);
+// The same syntax for a value that must fit a 64-bit signed integer.
+KV_EXPORT bool TryStrToInt64(const String& S, Int64& AValue);
 KV_EXPORT Integer StrToInt(const String& S);  // raises EConvertError
 KV_EXPORT Integer StrToIntDef(const String& S, Integer ADefault);
 KV_EXPORT String IntToStr(Int64 AValue);

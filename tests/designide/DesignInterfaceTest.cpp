@@ -37,12 +37,14 @@ class TFixture : public TComponent {
   explicit TFixture(TComponent* AOwner) : TComponent(AOwner) {}
   Integer Count = 0;
   Word Port = 0;
+  Cardinal Size = 0;
   String Caption;
   bool Active = false;
   TFixtureKind Kind = fkSmall;
   Int64 Options = 0;
   TStringList Lines;
   TNotifyEvent OnChange;
+  TNotifyEvent OnClick;
 };
 
 #define KV_ORD_PROP(NAME, TYPE)                                                                \
@@ -58,6 +60,7 @@ class TFixture : public TComponent {
 constexpr TPropInfo FixtureProps[] = {
     KV_ORD_PROP(Count, &TypeInfoInteger),
     KV_ORD_PROP(Port, &TypeInfoWord),
+    KV_ORD_PROP(Size, &TypeInfoCardinal),
     KV_ORD_PROP(Active, &TypeInfoBoolean),
     KV_ORD_PROP(Kind, []() -> PTypeInfo { return &KindInfo; }),
     KV_ORD_PROP(Options, []() -> PTypeInfo { return &OptionsInfo; }),
@@ -76,6 +79,12 @@ constexpr TPropInfo FixtureProps[] = {
          [](const TObject* O) { return static_cast<const TFixture*>(O)->OnChange.HandlerName(); },
      .SetStr = [](TObject* O,
                   const String& V) { static_cast<TFixture*>(O)->OnChange.SetHandlerName(V); }},
+    {.Name = "OnClick",
+     .PropType = &TypeInfoNotifyEvent,
+     .GetStr =
+         [](const TObject* O) { return static_cast<const TFixture*>(O)->OnClick.HandlerName(); },
+     .SetStr = [](TObject* O,
+                  const String& V) { static_cast<TFixture*>(O)->OnClick.SetHandlerName(V); }},
 };
 constexpr TTypeInfo FixtureInfo{.Kind = tkClass,
                                 .Name = "TFixture",
@@ -212,8 +221,10 @@ TEST_F(DesignInterface, TheInspectorShowsEveryKindThroughItsStandardEditor) {
                                         "Lines = (TStringList)",
                                         "Name = Fixture1",
                                         "OnChange = Fixture1Change",
+                                        "OnClick = ",
                                         "Options = [fkSmall,fkLarge]",
                                         "Port = 8080",
+                                        "Size = 0",
                                         "Tag = 0"};
   EXPECT_EQ(Lines, Expected);
   EXPECT_FALSE(Designer.IsModified());
@@ -232,6 +243,11 @@ TEST_F(DesignInterface, TypingGoesThroughTheEditorAndMarksTheForm) {
       {"Port", "65535", "65535"},
       {"Port", "65536", nullptr},
       {"Port", "-1", nullptr},
+      {"Size", "$FFFFFFFF", "4294967295"},
+      {"Size", " +7", "7"},
+      {"Size", "4294967296", nullptr},
+      {"Size", "-1", nullptr},
+      {"Size", "\t7", nullptr},
       {"Active", "false", "False"},
       {"Active", "maybe", nullptr},
       {"Kind", "FKLARGE", "fkLarge"},
@@ -299,12 +315,14 @@ TEST_F(DesignInterface, ASeveralComponentSelectionShowsTheirSharedProperties) {
   EXPECT_EQ(Other->Count, 7);
 }
 
+// The fixture declares OnClick after OnChange; OnChange still comes first.
 TEST_F(DesignInterface, TheDefaultEditorGivesTheDefaultEventAHandler) {
   auto Editor = GetComponentEditor(Fixture, &Designer);
   EXPECT_EQ(Editor->ClassType(), TDefaultEditor::ClassInfo());
   EXPECT_EQ(Editor->GetVerbCount(), 0);
   Editor->Edit();
   EXPECT_EQ(Fixture->OnChange.HandlerName(), "Fixture1Change");
+  EXPECT_EQ(Fixture->OnClick.HandlerName(), "");
   EXPECT_TRUE(Designer.IsModified());
   Fixture->OnChange.SetHandlerName("Mine");
   Editor->Edit();

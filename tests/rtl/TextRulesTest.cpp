@@ -82,6 +82,31 @@ TEST(IntegerSyntax, AcceptsExactlyThePlatformForms) {
   EXPECT_THROW(StrToInt("80 "), EConvertError);
 }
 
+TEST(IntegerSyntax, TheSixtyFourBitFormTakesTheSameSyntaxToItsOwnLimits) {
+  struct Case {
+    String Text;
+    bool Valid;
+    Int64 Value;
+  };
+  const Case Cases[] = {
+      {"4294967376", true, 4294967376},
+      {"$FFFFFFFF", true, 4294967295},
+      {" -0x10", true, -16},
+      {"9223372036854775807", true, INT64_MAX},
+      {"-9223372036854775808", true, INT64_MIN},
+      {"9223372036854775808", false, 0},
+      {"$10000000000000000", false, 0},
+      {"1 ", false, 0},
+  };
+  for (const Case& C : Cases) {
+    Int64 Value = -99;
+    EXPECT_EQ(TryStrToInt64(C.Text, Value), C.Valid) << "text: '" << C.Text << "'";
+    if (C.Valid) {
+      EXPECT_EQ(Value, C.Value) << "text: '" << C.Text << "'";
+    }
+  }
+}
+
 TEST(Format, FillsTextAndNumbersAndRefusesMismatches) {
   EXPECT_EQ(Format("%d: %s", {Int64{0}, String("Any")}), "0: Any");
   EXPECT_EQ(Format("[%s]:%d", {String("::1"), Int64{80}}), "[::1]:80");
