@@ -22,6 +22,8 @@ int Run(const std::vector<String>& AArgs) {
       HostHelp::PrintHelp(std::cout);
     return 0;
   }
+  if (!Options.Port.empty() && Options.Command != "serve")
+    throw HostOptions::EUsageError("option --port belongs to serve");
   const int Count = static_cast<int>(Options.Arguments.size());
   if (Count < Command->MinArguments || Count > Command->MaxArguments) {
     const String Name = *Command->Name ? Command->Name : "the tour";

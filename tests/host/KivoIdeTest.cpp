@@ -109,6 +109,7 @@ TEST(KivoIde, BadInputAndWrongUsageAreOneClearLine) {
       {{"frobnicate"}, 1, "kivo-ide: unknown command 'frobnicate'; the nearest is '"},
       {{"--colour", "info"}, 1, "kivo-ide: unknown option '--colour'\nusage: "},
       {{"info", "--package"}, 1, "kivo-ide: option --package needs a value\nusage: "},
+      {{"--port", "8080", "info"}, 1, "kivo-ide: option --port belongs to serve\nusage: "},
   };
   for (const Case& C : Cases) {
     const TRun Run = KivoIde(C.Args);
