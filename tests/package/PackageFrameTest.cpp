@@ -195,6 +195,25 @@ TEST(PackageLoader, AFailingInitializeOrRegisterUndoesEverything) {
   EXPECT_EQ(DesignRegistry::PalettePages().size(), 1u);
 }
 
+TEST(PackageLoader, AFailingFinalizeStillUndoesEverythingAndSaysSo) {
+  auto Package = TDesignPackage::Load(FixtureFile);
+  const TUnitTraceScope Tracing;
+  setenv("KV_FIXTURE_FAIL", "fini", 1);
+  try {
+    Package->Unload();
+    ADD_FAILURE() << "unloaded without an error";
+  } catch (const EPackageError& E) {
+    EXPECT_STREQ(E.what(),
+                 "Cannot finalise package ./kvfixture230.bpl: FixtureFailing could not finish");
+  }
+  unsetenv("KV_FIXTURE_FAIL");
+  EXPECT_EQ(Trace, (std::vector<String>{"fini FixtureFailing", "fini FixtureSecond",
+                                        "fini FixtureFirst"}));
+  EXPECT_FALSE(Package->Loaded());
+  EXPECT_TRUE(DesignRegistry::PalettePages().empty());
+  EXPECT_FALSE(StillLoaded(FixtureFile));
+}
+
 TEST(PackageLoader, RegisterIsFoundByTheUnitsName) {
   EXPECT_EQ(DesignPackages::RegisterSymbolName("KvCoreDsnRegister"),
             "_ZN17KvCoreDsnRegister8RegisterEv");
