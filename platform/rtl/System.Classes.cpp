@@ -13,24 +13,35 @@ using SysUtils::EListError;
 namespace {
 
 constexpr TParamInfo NotifyParams[] = {{.Name = "Sender", .ParamType = &TObject::ClassInfo}};
-constexpr TTypeInfo NotifyEventInfo{.Kind = tkMethod, .Name = "TNotifyEvent",
-                                    .UnitName = "System.Classes", .Params = NotifyParams,
+constexpr TTypeInfo NotifyEventInfo{.Kind = tkMethod,
+                                    .Name = "TNotifyEvent",
+                                    .UnitName = "System.Classes",
+                                    .Params = NotifyParams,
                                     .ParamCount = 1};
 
-constexpr TTypeInfo PersistentInfo{.Kind = tkClass, .Name = "TPersistent",
-                                   .UnitName = "System.Classes", .Parent = &TObject::ClassInfo};
-constexpr TTypeInfo StringsInfo{.Kind = tkClass, .Name = "TStrings", .UnitName = "System.Classes",
+constexpr TTypeInfo PersistentInfo{.Kind = tkClass,
+                                   .Name = "TPersistent",
+                                   .UnitName = "System.Classes",
+                                   .Parent = &TObject::ClassInfo};
+constexpr TTypeInfo StringsInfo{.Kind = tkClass,
+                                .Name = "TStrings",
+                                .UnitName = "System.Classes",
                                 .Parent = &TPersistent::ClassInfo};
-constexpr TTypeInfo StringListInfo{
-    .Kind = tkClass, .Name = "TStringList", .UnitName = "System.Classes",
-    .Parent = &TStrings::ClassInfo, .Create = [](TObject*) -> TObject* { return new TStringList; }};
-constexpr TTypeInfo ListInfo{.Kind = tkClass, .Name = "TList", .UnitName = "System.Classes",
-                             .Parent = &TObject::ClassInfo};
-constexpr TTypeInfo CollectionItemInfo{.Kind = tkClass, .Name = "TCollectionItem",
+constexpr TTypeInfo StringListInfo{.Kind = tkClass,
+                                   .Name = "TStringList",
+                                   .UnitName = "System.Classes",
+                                   .Parent = &TStrings::ClassInfo,
+                                   .Create = [](TObject*) -> TObject* { return new TStringList; }};
+constexpr TTypeInfo ListInfo{
+    .Kind = tkClass, .Name = "TList", .UnitName = "System.Classes", .Parent = &TObject::ClassInfo};
+constexpr TTypeInfo CollectionItemInfo{.Kind = tkClass,
+                                       .Name = "TCollectionItem",
                                        .UnitName = "System.Classes",
                                        .Parent = &TPersistent::ClassInfo};
-constexpr TTypeInfo CollectionInfo{.Kind = tkClass, .Name = "TCollection",
-                                   .UnitName = "System.Classes", .Parent = &TPersistent::ClassInfo};
+constexpr TTypeInfo CollectionInfo{.Kind = tkClass,
+                                   .Name = "TCollection",
+                                   .UnitName = "System.Classes",
+                                   .Parent = &TPersistent::ClassInfo};
 
 constexpr TPropInfo ComponentProps[] = {
     {.Name = "Name",
@@ -44,9 +55,12 @@ constexpr TPropInfo ComponentProps[] = {
      .Default = 0,
      .HasDefault = true},
 };
-constexpr TTypeInfo ComponentInfo{.Kind = tkClass, .Name = "TComponent",
-                                  .UnitName = "System.Classes", .Parent = &TPersistent::ClassInfo,
-                                  .Props = ComponentProps, .PropCount = 2};
+constexpr TTypeInfo ComponentInfo{.Kind = tkClass,
+                                  .Name = "TComponent",
+                                  .UnitName = "System.Classes",
+                                  .Parent = &TPersistent::ClassInfo,
+                                  .Props = ComponentProps,
+                                  .PropCount = 2};
 
 bool NeedsQuotes(const String& S) {
   if (S.empty()) return true;
@@ -185,7 +199,7 @@ void TStrings::SetCommaText(const String& AValue) {
       }
     } else {
       const std::size_t Start = P;
-      while (P < End && static_cast<unsigned char>(AValue[P]) > ' ' && AValue[P] != ',') ++P;
+      while (P<End&& static_cast<unsigned char>(AValue[P])> ' ' && AValue[P] != ',') ++P;
       Item.assign(AValue, Start, P - Start);
     }
     Add(Item);
@@ -324,7 +338,8 @@ void TCollectionItem::SetIndex(int AValue) {
 String TCollectionItem::GetDisplayName() const { return ClassName(); }
 
 void TCollectionItem::Changed(bool AAllItems) {
-  if (FCollection && FCollection->FUpdateCount == 0) FCollection->Update(AAllItems ? nullptr : this);
+  if (FCollection && FCollection->FUpdateCount == 0)
+    FCollection->Update(AAllItems ? nullptr : this);
 }
 
 // TCollection

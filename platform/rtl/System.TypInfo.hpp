@@ -9,9 +9,28 @@
 namespace System::TypInfo {
 
 enum TTypeKind : std::uint8_t {
-  tkUnknown, tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod,
-  tkWChar, tkLString, tkWString, tkVariant, tkArray, tkRecord, tkInterface, tkInt64, tkDynArray,
-  tkUString, tkClassRef, tkPointer, tkProcedure
+  tkUnknown,
+  tkInteger,
+  tkChar,
+  tkEnumeration,
+  tkFloat,
+  tkString,
+  tkSet,
+  tkClass,
+  tkMethod,
+  tkWChar,
+  tkLString,
+  tkWString,
+  tkVariant,
+  tkArray,
+  tkRecord,
+  tkInterface,
+  tkInt64,
+  tkDynArray,
+  tkUString,
+  tkClassRef,
+  tkPointer,
+  tkProcedure
 };
 
 using TTypeInfoFn = PTypeInfo (*)();
@@ -84,6 +103,6 @@ KV_EXPORT int GetEnumValue(PTypeInfo AType, const String& AName);
 }  // namespace System::TypInfo
 
 // Defines a class's ClassInfo() and ClassType() from a TTypeInfo constant in its source file.
-#define KV_CLASS_IMPL(Class, Info)                                      \
-  ::System::TClass Class::ClassInfo() { return &(Info); }               \
+#define KV_CLASS_IMPL(Class, Info)                        \
+  ::System::TClass Class::ClassInfo() { return &(Info); } \
   ::System::TClass Class::ClassType() const { return Class::ClassInfo(); }

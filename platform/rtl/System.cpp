@@ -13,8 +13,11 @@ constexpr TTypeInfo WordInfo{.Kind = tkInteger, .Name = "Word", .UnitName = "Sys
 constexpr TTypeInfo CardinalInfo{.Kind = tkInteger, .Name = "Cardinal", .UnitName = "System"};
 constexpr TTypeInfo Int64Info{.Kind = tkInt64, .Name = "Int64", .UnitName = "System"};
 constexpr const char* BooleanNames[] = {"False", "True"};
-constexpr TTypeInfo BooleanInfo{.Kind = tkEnumeration, .Name = "Boolean", .UnitName = "System",
-                                .Names = BooleanNames, .NameCount = 2};
+constexpr TTypeInfo BooleanInfo{.Kind = tkEnumeration,
+                                .Name = "Boolean",
+                                .UnitName = "System",
+                                .Names = BooleanNames,
+                                .NameCount = 2};
 constexpr TTypeInfo StringInfo{.Kind = tkUString, .Name = "string", .UnitName = "System"};
 constexpr TTypeInfo WideCharInfo{.Kind = tkWChar, .Name = "Char", .UnitName = "System"};
 constexpr TTypeInfo PointerInfo{.Kind = tkPointer, .Name = "Pointer", .UnitName = "System"};

@@ -49,7 +49,7 @@ KV_EXPORT PTypeInfo TypeInfoPointer();
 }  // namespace System
 
 // Declares a class's type information inside its class body: ClassInfo() and ClassType().
-#define KV_CLASS(Class)                   \
- public:                                  \
-  static ::System::TClass ClassInfo();    \
+#define KV_CLASS(Class)                \
+ public:                               \
+  static ::System::TClass ClassInfo(); \
   ::System::TClass ClassType() const override;

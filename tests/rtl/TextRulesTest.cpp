@@ -61,6 +61,7 @@ TEST(IntegerSyntax, AcceptsExactlyThePlatformForms) {
     bool Valid;
     Integer Value;
   };
+  // clang-format off
   const Case Cases[] = {
       {"80", true, 80},        {"$50", true, 80},       {"0x50", true, 80},
       {"0X50", true, 80},      {"+80", true, 80},       {"080", true, 80},
@@ -71,6 +72,7 @@ TEST(IntegerSyntax, AcceptsExactlyThePlatformForms) {
       {"0x", false, 0},        {"+", false, 0},         {"- 1", false, 0},
       {"\t1", false, 0},       {"$G", false, 0},        {"x50", false, 0},
   };
+  // clang-format on
   for (const Case& C : Cases) {
     Integer Value = -99;
     EXPECT_EQ(TryStrToInt(C.Text, Value), C.Valid) << "text: '" << C.Text << "'";
