@@ -29,6 +29,7 @@ constexpr TOptionHelp Options[] = {
     {"--form FILE", "the form file to design; default: the built-in demo form, never saved"},
     {"--script FILE", "the input script for a command's dialogs; default and -: standard input"},
     {"--no-about-service", "run as an IDE that offers no About-box service"},
+    {"--port N", "serve's port on 127.0.0.1; default: a free one"},
     {"--help", "this help; after a command, that command's help"},
 };
 

@@ -125,6 +125,7 @@ TEST(KivoIde, TheUsageAndTheHelpFitIn100Columns) {
       "                [--no-about-service] [COMMAND [ARGUMENTS]]\n";
   const TRun Help = KivoIde({"--help"});
   EXPECT_EQ(Help.Out.rfind(Usage, 0), 0u) << Help.Out;
+  EXPECT_NE(KivoIde({"serve", "--help"}).Out.find("\n  --port N  "), std::string::npos);
   const TRun Wrong = KivoIde({"--colour"});
   EXPECT_EQ(Wrong.Status, 1);
   EXPECT_EQ(Wrong.Err, "kivo-ide: unknown option '--colour'\n" + Usage);
