@@ -335,8 +335,6 @@ void TCollectionItem::SetIndex(int AValue) {
   Changed(true);
 }
 
-String TCollectionItem::GetDisplayName() const { return ClassName(); }
-
 void TCollectionItem::Changed(bool AAllItems) {
   if (FCollection && FCollection->FUpdateCount == 0)
     FCollection->Update(AAllItems ? nullptr : this);
@@ -407,7 +405,6 @@ void TCollection::Changed() {
 void TCollection::InsertItem(TCollectionItem* AItem) {
   FItems.push_back(AItem);
   AItem->FCollection = this;
-  AItem->FID = FNextID++;
 }
 
 void TCollection::RemoveItem(TCollectionItem* AItem) {
@@ -426,7 +423,6 @@ TComponent::TComponent(TComponent* AOwner) {
 }
 
 TComponent::~TComponent() {
-  FDestroying = true;
   while (!FComponents.empty()) {
     TComponent* Last = FComponents.back();
     RemoveComponent(Last);
@@ -451,13 +447,6 @@ TComponent* TComponent::Components(int AIndex) const {
   if (AIndex < 0 || AIndex >= ComponentCount())
     throw EListError("List index out of bounds (" + SysUtils::IntToStr(AIndex) + ")");
   return FComponents[AIndex];
-}
-
-int TComponent::ComponentIndex() const {
-  if (!FOwner) return -1;
-  const auto& List = FOwner->FComponents;
-  const auto It = std::find(List.begin(), List.end(), this);
-  return It == List.end() ? -1 : static_cast<int>(It - List.begin());
 }
 
 TComponent* TComponent::FindComponent(const String& AName) const {

@@ -141,8 +141,6 @@ class KV_EXPORT TCollectionItem : public TPersistent {
   TCollection* Collection() const { return FCollection; }
   int Index() const;
   void SetIndex(int AValue);
-  int ID() const { return FID; }
-  virtual String GetDisplayName() const;
 
  protected:
   // Tells the collection that this item (or, with AAllItems, the whole collection) changed.
@@ -151,7 +149,6 @@ class KV_EXPORT TCollectionItem : public TPersistent {
  private:
   friend class TCollection;
   TCollection* FCollection = nullptr;
-  int FID = 0;
 };
 
 class KV_EXPORT TCollection : public TPersistent {
@@ -185,7 +182,6 @@ class KV_EXPORT TCollection : public TPersistent {
   TClass FItemClass;
   std::vector<TCollectionItem*> FItems;
   int FUpdateCount = 0;
-  int FNextID = 0;
 };
 
 enum class TOperation { opInsert, opRemove };
@@ -206,7 +202,6 @@ class KV_EXPORT TComponent : public TPersistent {
 
   int ComponentCount() const { return static_cast<int>(FComponents.size()); }
   TComponent* Components(int AIndex) const;
-  int ComponentIndex() const;
   TComponent* FindComponent(const String& AName) const;
   void InsertComponent(TComponent* AComponent);
   void RemoveComponent(TComponent* AComponent);
@@ -214,7 +209,6 @@ class KV_EXPORT TComponent : public TPersistent {
   // Design mode: set on a component and every component it owns.
   bool Designing() const { return FDesigning; }
   void SetDesigning(bool AValue);
-  bool Destroying() const { return FDestroying; }
 
  protected:
   virtual void Notification(TComponent* AComponent, TOperation AOperation);
@@ -225,7 +219,6 @@ class KV_EXPORT TComponent : public TPersistent {
   NativeInt FTag = 0;
   std::vector<TComponent*> FComponents;
   bool FDesigning = false;
-  bool FDestroying = false;
 };
 
 class KV_EXPORT EComponentError : public SysUtils::Exception {

@@ -11,7 +11,6 @@ constexpr TTypeInfo TObjectInfo{.Kind = tkClass, .Name = "TObject", .UnitName = 
 constexpr TTypeInfo IntegerInfo{.Kind = tkInteger, .Name = "Integer", .UnitName = "System"};
 constexpr TTypeInfo WordInfo{.Kind = tkInteger, .Name = "Word", .UnitName = "System"};
 constexpr TTypeInfo CardinalInfo{.Kind = tkInteger, .Name = "Cardinal", .UnitName = "System"};
-constexpr TTypeInfo Int64Info{.Kind = tkInt64, .Name = "Int64", .UnitName = "System"};
 constexpr const char* BooleanNames[] = {"False", "True"};
 constexpr TTypeInfo BooleanInfo{.Kind = tkEnumeration,
                                 .Name = "Boolean",
@@ -19,8 +18,6 @@ constexpr TTypeInfo BooleanInfo{.Kind = tkEnumeration,
                                 .Names = BooleanNames,
                                 .NameCount = 2};
 constexpr TTypeInfo StringInfo{.Kind = tkUString, .Name = "string", .UnitName = "System"};
-constexpr TTypeInfo WideCharInfo{.Kind = tkWChar, .Name = "Char", .UnitName = "System"};
-constexpr TTypeInfo PointerInfo{.Kind = tkPointer, .Name = "Pointer", .UnitName = "System"};
 }  // namespace
 
 TObject::~TObject() = default;
@@ -32,11 +29,8 @@ bool TObject::InheritsFrom(TClass AClass) const { return ClassType()->InheritsFr
 PTypeInfo TypeInfoInteger() { return &IntegerInfo; }
 PTypeInfo TypeInfoWord() { return &WordInfo; }
 PTypeInfo TypeInfoCardinal() { return &CardinalInfo; }
-PTypeInfo TypeInfoInt64() { return &Int64Info; }
 PTypeInfo TypeInfoBoolean() { return &BooleanInfo; }
 PTypeInfo TypeInfoString() { return &StringInfo; }
-PTypeInfo TypeInfoWideChar() { return &WideCharInfo; }
-PTypeInfo TypeInfoPointer() { return &PointerInfo; }
 
 String TTypeInfo::QualifiedName() const {
   return UnitName && *UnitName ? String(UnitName) + "." + Name : String(Name);

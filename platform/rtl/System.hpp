@@ -40,11 +40,8 @@ class KV_EXPORT TObject {
 KV_EXPORT PTypeInfo TypeInfoInteger();
 KV_EXPORT PTypeInfo TypeInfoWord();
 KV_EXPORT PTypeInfo TypeInfoCardinal();
-KV_EXPORT PTypeInfo TypeInfoInt64();
 KV_EXPORT PTypeInfo TypeInfoBoolean();
 KV_EXPORT PTypeInfo TypeInfoString();
-KV_EXPORT PTypeInfo TypeInfoWideChar();
-KV_EXPORT PTypeInfo TypeInfoPointer();
 
 }  // namespace System
 
