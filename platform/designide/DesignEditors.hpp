@@ -38,7 +38,6 @@ class KV_EXPORT TPropertyEditor : public System::TObject {
   int PropCount() const { return static_cast<int>(FSelection.size()); }
   TPersistent* GetComponent(int AIndex) const;
   IDesigner* Designer() const { return FDesigner; }
-  const System::TypInfo::TPropInfo* GetPropInfo() const { return FProp; }
   System::PTypeInfo GetPropType() const;
 
   // Values of the first selected component; setters set every selected component and mark the
