@@ -9,6 +9,7 @@
 #include "FormDesigner.hpp"
 #include "ObjectInspector.hpp"
 #include "System.Packages.hpp"
+#include "UsesClause.hpp"
 
 using namespace System;
 using namespace System::Classes;
@@ -124,6 +125,27 @@ KV_FIXTURE_EDITOR(TEditorA)
 KV_FIXTURE_EDITOR(TEditorB)
 KV_FIXTURE_EDITOR(TEditorC)
 KV_FIXTURE_EDITOR(TEditorD)
+
+// Selection editors that name fixed units and count how often they are asked.
+#define KV_UNITS_EDITOR(NAME, FIRST, SECOND)                                               \
+  class NAME : public TSelectionEditor {                                                   \
+    KV_CLASS(NAME)                                                                         \
+   public:                                                                                 \
+    static inline int Asked = 0;                                                           \
+    void RequiresUnits(TGetStrProc AProc) override {                                       \
+      ++Asked;                                                                             \
+      AProc(FIRST);                                                                        \
+      AProc(SECOND);                                                                       \
+    }                                                                                      \
+  };                                                                                       \
+  constexpr TTypeInfo NAME##Info{.Kind = tkClass,                                          \
+                                 .Name = #NAME,                                            \
+                                 .UnitName = "Fixture",                                    \
+                                 .Parent = &TSelectionEditor::ClassInfo,                   \
+                                 .Create = [](TObject*) -> TObject* { return new NAME; }}; \
+  KV_CLASS_IMPL(NAME, NAME##Info)
+KV_UNITS_EDITOR(TFixtureUnits, "Fixture.Units", "System.Classes")
+KV_UNITS_EDITOR(TChildUnits, "system.classes", "Child.Units")
 
 class DesignInterface : public ::testing::Test {
  protected:
@@ -313,6 +335,22 @@ TEST_F(DesignInterface, ASeveralComponentSelectionShowsTheirSharedProperties) {
   Inspector.SetValue("Count", "7");
   EXPECT_EQ(Fixture->Count, 7);
   EXPECT_EQ(Other->Count, 7);
+}
+
+TEST_F(DesignInterface, TheUsesClauseAsksEachEditorOnceAndNamesEachUnitOnce) {
+  int Package = 0;
+  const DesignRegistry::TRegistrationScope Scope(&Package);
+  const TScopeExit Drop([&Package] { DesignRegistry::DropPackage(&Package); });
+  DesignIntf::RegisterSelectionEditor(TFixture::ClassInfo(), TFixtureUnits::ClassInfo());
+  DesignIntf::RegisterSelectionEditor(TFixtureChild::ClassInfo(), TChildUnits::ClassInfo());
+  auto* Child = new TFixtureChild(&Root);
+  new TFixture(Child);  // owned in turn by a component on the form
+  new TFixture(&Root);
+  TFixtureUnits::Asked = TChildUnits::Asked = 0;
+  EXPECT_EQ(UsesClause::RequiredUnits(Designer),
+            (std::vector<String>{"Fixture.Units", "System.Classes", "Child.Units"}));
+  EXPECT_EQ(TFixtureUnits::Asked, 1);
+  EXPECT_EQ(TChildUnits::Asked, 1);
 }
 
 // The fixture declares OnClick after OnChange; OnChange still comes first.
