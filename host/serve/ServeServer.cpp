@@ -30,6 +30,21 @@ std::string Given(const httplib::Request& AReq) {
   return AReq.get_param_value("t");
 }
 
+// The most a request body may hold; the page's requests are a few hundred bytes.
+constexpr size_t MaxBodySize = 1 << 20;
+
+// Reads the body, at most MaxBodySize bytes; false when it is longer or cannot be read. The
+// server's own bound holds only for a body that gives its length, not for one sent in chunks.
+bool ReadBody(const httplib::ContentReader& AReader, std::string& ABody) {
+  bool Fits = true;
+  const bool Read = AReader([&](const char* AData, size_t ALength) {
+    Fits = ABody.size() + ALength <= MaxBodySize;
+    if (Fits) ABody.append(AData, ALength);
+    return Fits;
+  });
+  return Read && Fits;
+}
+
 // The page's requests are objects of texts and numbers. A body nested deeper is refused as it is
 // read: copying a value recurses as deep as the value nests, which could exhaust a thread's stack.
 constexpr int MaxBodyDepth = 8;
@@ -61,7 +76,7 @@ TServeServer::TServeServer(TUiQueue& AQueue, std::string AToken, int APort)
     : FQueue(AQueue), FToken(std::move(AToken)), FServer(std::make_unique<httplib::Server>()) {
   // Requests are small. A browser keeps several connections open per tab, each holding a
   // thread while it lingers, so the pool is larger than two tabs' worth and idle ones go soon.
-  FServer->set_payload_max_length(1 << 20);
+  FServer->set_payload_max_length(MaxBodySize);
   FServer->set_keep_alive_timeout(2);
   FServer->new_task_queue = [] { return new httplib::ThreadPool(32); };
   Route();
@@ -139,11 +154,14 @@ void TServeServer::Route() {
                  Send(Res, FQueue.Post(std::make_shared<TUiRequest>(
                                Req.matches[1].str(), Req.get_header_value(TabHeader), Args)));
                });
-  FServer->Post(R"(/api/(\w+))", [this](const httplib::Request& Req, httplib::Response& Res) {
+  FServer->Post(R"(/api/(\w+))", [this](const httplib::Request& Req, httplib::Response& Res,
+                                        const httplib::ContentReader& Reader) {
     if (Req.get_header_value("Content-Type").rfind("application/json", 0) != 0)
       return Refuse(Res, 415, "The request body must be JSON.");
+    std::string Body;
+    if (!ReadBody(Reader, Body)) return Refuse(Res, 413, "The request body is too long.");
     bool TooDeep = false;
-    nlohmann::json Args = ParseBody(Req.body, TooDeep);
+    nlohmann::json Args = ParseBody(Body, TooDeep);
     if (TooDeep) return Refuse(Res, 400, "The request body nests too deeply.");
     if (!Args.is_object()) return Refuse(Res, 400, "The request body is not a JSON object.");
     Send(Res, FQueue.Post(std::make_shared<TUiRequest>(

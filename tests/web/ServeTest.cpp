@@ -184,6 +184,22 @@ TEST_F(ServeServerTest, RefusesStrangers) {
   EXPECT_EQ(C.Post("/api/select", Headers, "[]", "application/json")->status, 400);
   EXPECT_EQ(C.Post("/api/select", Headers, std::string(2 << 20, ' '), "application/json")->status,
             413);  // a body past its bound is refused before it is read
+  size_t Sent = 0;
+  const auto InChunks = C.Post(
+      "/api/select", Headers,
+      [&](size_t, httplib::DataSink& ASink) {
+        const std::string Chunk(64 << 10, ' ');
+        if (Sent < (17u << 16)) {  // a sixteenth past the bound, all of it read by the server
+          ASink.write(Chunk.data(), Chunk.size());
+          Sent += Chunk.size();
+        } else {
+          ASink.done();
+        }
+        return true;
+      },
+      "application/json");
+  ASSERT_TRUE(InChunks) << httplib::to_string(InChunks.error());
+  EXPECT_EQ(InChunks->status, 413);  // one sent in chunks, too
   const std::string Deep = std::string(400000, '[') + std::string(400000, ']');
   const auto Nested =
       C.Post("/api/select", Headers, R"({"name":)" + Deep + "}", "application/json");
