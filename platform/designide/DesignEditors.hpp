@@ -27,12 +27,13 @@ class KV_EXPORT TPropertyEditor : public System::TObject {
   void SetPropEntry(IDesigner* ADesigner, const TDesignerSelection& ASelection,
                     const System::TypInfo::TPropInfo* AProp);
 
+  // The virtual operations in the order of their slots.
+  virtual void Edit();  // the dialog of the property; the base has none and does nothing
   virtual TPropertyAttributes GetAttributes();
   virtual String GetValue();  // the base knows no value: "(unknown)"
   // Takes a text typed into the inspector. The base does nothing with the text and marks the
   // form as changed.
   virtual void SetValue(const String& AValue);
-  virtual void Edit();  // the dialog of the property; the base has none and does nothing
 
   String GetName() const;
   int PropCount() const { return static_cast<int>(FSelection.size()); }
