@@ -165,7 +165,10 @@ class TServeSession final : public Serve::TDesignSession {
 
   void EditProperty(const String& AComponent, const String& AProperty) override {
     Select(AComponent);
-    FHost.Inspector().Edit(AProperty);
+    const ObjectInspector::TObjectInspector Inspector = FHost.Inspector();
+    if (!Inspector.EditorFor(AProperty)->GetAttributes().Contains(DesignIntf::paDialog))
+      throw DesignIntf::EPropertyError(AComponent + "." + AProperty + " has no dialog");
+    Inspector.Edit(AProperty);
   }
 
   void RunVerb(const String& AComponent, int AIndex) override {

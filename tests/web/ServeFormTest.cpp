@@ -84,6 +84,10 @@ TEST_F(ServeFormTest, SaveStoresRenamedAddedAndDeletedComponents) {
   const auto [Status, Refused] = Post("delete", {{"name", "Module1"}});
   EXPECT_EQ(Status, 400);
   EXPECT_EQ(Refused["error"], "Module1 is the form itself and cannot be deleted");
+  const auto [NoDialog, Said] =
+      Post("edit", {{"component", "KvAntiFreeze1"}, {"property", "Active"}});
+  EXPECT_EQ(NoDialog, 400);
+  EXPECT_EQ(Said["error"], "KvAntiFreeze1.Active has no dialog");
 
   // A client made right after the file's client was freed takes its name, and most likely its
   // memory: it is a new component all the same, with an object of its own at the end.
