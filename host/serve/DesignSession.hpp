@@ -34,6 +34,7 @@ class TDesignSession {
   virtual void RenameComponent(const std::string& AComponent, const std::string& ANewName) = 0;
   virtual void SetProperty(const std::string& AComponent, const std::string& AProperty,
                            const std::string& AText) = 0;
+  // Opens the property's dialog (its editor's Edit); a property without a dialog is refused.
   virtual void EditProperty(const std::string& AComponent, const std::string& AProperty) = 0;
   virtual void RunVerb(const std::string& AComponent, int AIndex) = 0;
   virtual std::string Save() = 0;  // a line saying what was written
