@@ -67,7 +67,10 @@ TEST(PackageFile, ItsDependenciesStartWithItsRequiresList) {
     const auto Open = Line.find("(NEEDED)");
     if (Open == String::npos) continue;
     const auto Start = Line.find('[') + 1;
-    Needed.push_back(Line.substr(Start, Line.find(']') - Start));
+    const String Library = Line.substr(Start, Line.find(']') - Start);
+    // A sanitizer build puts its run-time libraries first; they are not the package's.
+    if (Library.find("san.so") != String::npos) continue;
+    Needed.push_back(Library);
   }
   const auto Info = System::PackageInfo::ReadPackageInfoFromFile(PackageFile);
   ASSERT_EQ(Info.Requires,
