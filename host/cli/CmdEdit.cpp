@@ -1,0 +1,37 @@
+// host/cli/CmdEdit.cpp: `kivo-ide edit COMPONENT.PROPERTY`: opens the property's dialog, drives it
+// from the input script (--script FILE, or standard input) and prints the value afterwards.
+#include <ostream>
+
+#include "HostCommand.hpp"
+#include "HostScript.hpp"
+
+namespace HostCommands {
+
+namespace {
+
+int RunEdit(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs) {
+  const HostSession::TPropertyPath Path = HostSession::ParsePropertyPath(AArgs[0]);
+  ASession.SelectComponent(Path.Component);
+  const ObjectInspector::TObjectInspector Inspector = ASession.Inspector();
+  if (!Inspector.EditorFor(Path.Property)->GetAttributes().Contains(DesignIntf::paDialog))
+    throw DesignIntf::EPropertyError(AArgs[0] + " has no dialog");
+
+  const HostScript::THostScript Script(ASession);
+  Inspector.Edit(Path.Property);
+  if (ASession.Designer().IsModified()) ASession.FormChanged();
+  ASession.Out() << Inspector.GetValue(Path.Property) << "\n";
+  return 0;
+}
+
+}  // namespace
+
+extern const TCommand CmdEdit{
+    .Name = "edit",
+    .Arguments = "COMPONENT.PROPERTY",
+    .Summary = "opens the property's dialog, driven by the script; prints the value afterwards",
+    .MinArguments = 1,
+    .MaxArguments = 1,
+    .Run = &RunEdit,
+};
+
+}  // namespace HostCommands

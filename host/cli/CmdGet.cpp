@@ -1,0 +1,28 @@
+// host/cli/CmdGet.cpp: `kivo-ide get COMPONENT.PROPERTY`: the value the inspector shows.
+#include <ostream>
+
+#include "HostCommand.hpp"
+
+namespace HostCommands {
+
+namespace {
+
+int RunGet(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs) {
+  const HostSession::TPropertyPath Path = HostSession::ParsePropertyPath(AArgs[0]);
+  ASession.SelectComponent(Path.Component);
+  ASession.Out() << ASession.Inspector().GetValue(Path.Property) << "\n";
+  return 0;
+}
+
+}  // namespace
+
+extern const TCommand CmdGet{
+    .Name = "get",
+    .Arguments = "COMPONENT.PROPERTY",
+    .Summary = "the property's value as the inspector shows it",
+    .MinArguments = 1,
+    .MaxArguments = 1,
+    .Run = &RunGet,
+};
+
+}  // namespace HostCommands

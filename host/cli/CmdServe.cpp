@@ -1,0 +1,288 @@
+// host/cli/CmdServe.cpp: `kivo-ide serve [--port N]`: the browser designer. Serves the page on
+// 127.0.0.1, prints its address with the access token, and runs the page's requests on this, the
+// UI thread, until interrupted; a dialog that a request opens takes the page's input actions.
+#include <pthread.h>
+
+#include <atomic>
+#include <csignal>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "ComponentPalette.hpp"
+#include "DesignEditors.hpp"
+#include "Designer.hpp"
+#include "HostCommand.hpp"
+#include "ServeGuard.hpp"
+#include "ServeServer.hpp"
+#include "System.ResourceImage.hpp"
+#include "Vcl.Forms.hpp"
+#include "Vcl.InputScript.hpp"
+
+namespace HostCommands {
+
+namespace {
+
+using nlohmann::json;
+using System::String;
+using System::Classes::TComponent;
+
+// A bitmap resource's data (a header and pixel rows) as a bitmap file: the 14-byte file header
+// in front, with the offset of the pixels after the header and its colour table.
+std::string BitmapFile(std::span<const System::Byte> ADib) {
+  if (ADib.size() < 40) return {};
+  const auto Le32 = [&](size_t At) {
+    return ADib[At] | ADib[At + 1] << 8 | ADib[At + 2] << 16 |
+           static_cast<uint32_t>(ADib[At + 3]) << 24;
+  };
+  const uint32_t HeaderSize = Le32(0);
+  const uint32_t BitCount = ADib[14] | ADib[15] << 8;
+  uint32_t Colours = Le32(32);
+  if (Colours == 0 && BitCount <= 8) Colours = 1u << BitCount;
+  const uint32_t PixelsAt = 14 + HeaderSize + 4 * Colours;
+  const uint32_t FileSize = 14 + static_cast<uint32_t>(ADib.size());
+  std::string File = "BM";
+  for (const uint32_t Field : {FileSize, 0u, PixelsAt})
+    for (int Shift = 0; Shift < 32; Shift += 8) File += static_cast<char>(Field >> Shift & 0xff);
+  File.append(reinterpret_cast<const char*>(ADib.data()), ADib.size());
+  return File;
+}
+
+class TServeSession final : public Serve::TDesignSession {
+ public:
+  explicit TServeSession(HostSession::THostSession& AHost) : FHost(AHost) {}
+
+  json FormInfo() override {
+    return {{"name", Form().Name()},
+            {"class", Form().ClassName()},
+            {"file", FHost.Options().FormFile},
+            {"modified", FHost.Designer().IsModified()}};
+  }
+
+  json Components() override {
+    json List = json::array();
+    for (int I = 0; I < Form().ComponentCount(); ++I) {
+      const TComponent* C = Form().Components(I);
+      List.push_back({{"name", C->Name()}, {"class", C->ClassName()}});
+    }
+    return List;
+  }
+
+  json Inspect(const String& AComponent) override {
+    Select(AComponent);
+    const ObjectInspector::TObjectInspector Inspector = FHost.Inspector();
+    json Rows = json::array();
+    for (const ObjectInspector::TInspectorRow& Row : Inspector.Rows()) {
+      json Values = json::array();
+      if (Row.Attributes.Contains(DesignIntf::paValueList)) {
+        const System::PTypeInfo Type = Inspector.EditorFor(Row.Name)->GetPropType();
+        if (Type && Type->Kind == System::TypInfo::tkEnumeration)
+          for (int I = 0; I < Type->NameCount; ++I) Values.push_back(Type->Names[I]);
+      }
+      Rows.push_back({{"name", Row.Name},
+                      {"value", Row.Value},
+                      {"dialog", Row.Attributes.Contains(DesignIntf::paDialog)},
+                      {"readOnly", Row.Attributes.Contains(DesignIntf::paReadOnly)},
+                      {"values", std::move(Values)}});
+    }
+    return Rows;
+  }
+
+  json Palette() override {
+    json Pages = json::array();
+    for (const ComponentPalette::TPalettePage& Page : PaletteNow()) {
+      json Items = json::array();
+      for (const ComponentPalette::TPaletteItem& Item : Page.Items)
+        Items.push_back(
+            {{"class", Item.ComponentClass->Name}, {"bitmap", Item.Bitmap.has_value()}});
+      Pages.push_back({{"page", Page.Name}, {"components", std::move(Items)}});
+    }
+    return Pages;
+  }
+
+  json AboutEntries() override {
+    json Entries = json::array();
+    FHost.Package();
+    if (const ToolsAPI::TAboutBoxServices* AboutBox = FHost.AboutBox())
+      for (const ToolsAPI::TAboutBoxEntry& E : AboutBox->Entries())
+        Entries.push_back(
+            {{"title", E.Title}, {"description", E.Description}, {"license", E.LicenseStatus}});
+    return Entries;
+  }
+
+  json Verbs(const String& AComponent) override {
+    const auto Editor = DesignEditors::GetComponentEditor(&Select(AComponent), &FHost.Designer());
+    json List = json::array();
+    for (int I = 0; I < Editor->GetVerbCount(); ++I) List.push_back(Editor->GetVerb(I));
+    return List;
+  }
+
+  std::string Bitmap(const String& AClassName) override {
+    for (const ComponentPalette::TPalettePage& Page : PaletteNow())
+      for (const ComponentPalette::TPaletteItem& Item : Page.Items)
+        if (Item.Bitmap && AClassName == Item.ComponentClass->Name)
+          return BitmapFile(Item.Bitmap->Data);
+    return {};
+  }
+
+  std::string Picture(const String& AResourceName) override {
+    if (!FResources) FResources = System::ResourceImage::ReadModuleResources(FHost.PackageFile());
+    const System::ResourceImage::TResourceEntry* Entry =
+        FResources->Find(System::ResourceImage::RT_BITMAP_ID, AResourceName);
+    return Entry ? BitmapFile(Entry->Data) : std::string();
+  }
+
+  String AddComponent(const String& AClassName) override {
+    System::TClass Class = nullptr;
+    for (const ComponentPalette::TPalettePage& Page : PaletteNow())
+      for (const ComponentPalette::TPaletteItem& Item : Page.Items)
+        if (AClassName == Item.ComponentClass->Name) Class = Item.ComponentClass;
+    if (!Class) throw System::SysUtils::Exception("the palette has no component " + AClassName);
+    TComponent* Component = System::Classes::CreateComponent(Class, &Form());
+    Component->SetDesigning(true);
+    const String Stem = AClassName.substr(AClassName.starts_with("T") ? 1 : 0);
+    for (int N = 1;; ++N)
+      if (!Form().FindComponent(Stem + std::to_string(N))) {
+        Component->SetName(Stem + std::to_string(N));
+        break;
+      }
+    FHost.Designer().Modified();
+    return Component->Name();
+  }
+
+  void DeleteComponent(const String& AComponent) override { FHost.DeleteComponent(AComponent); }
+
+  void RenameComponent(const String& AComponent, const String& ANewName) override {
+    Select(AComponent).SetName(ANewName);
+    FHost.Designer().Modified();
+  }
+
+  void SetProperty(const String& AComponent, const String& AProperty,
+                   const String& AText) override {
+    Select(AComponent);
+    FHost.Inspector().SetValue(AProperty, AText);
+  }
+
+  void EditProperty(const String& AComponent, const String& AProperty) override {
+    Select(AComponent);
+    const ObjectInspector::TObjectInspector Inspector = FHost.Inspector();
+    if (!Inspector.EditorFor(AProperty)->GetAttributes().Contains(DesignIntf::paDialog))
+      throw DesignIntf::EPropertyError(AComponent + "." + AProperty + " has no dialog");
+    Inspector.Edit(AProperty);
+  }
+
+  void RunVerb(const String& AComponent, int AIndex) override {
+    const auto Editor = DesignEditors::GetComponentEditor(&Select(AComponent), &FHost.Designer());
+    if (AIndex < 0 || AIndex >= Editor->GetVerbCount())
+      throw System::SysUtils::Exception(AComponent + " has no verb " + std::to_string(AIndex));
+    Editor->ExecuteVerb(AIndex);
+  }
+
+  String Save() override {
+    const String& File = FHost.Options().FormFile;
+    if (File.empty()) return "The built-in demo form is not saved: start with --form FILE.";
+    return FHost.FormChanged() ? "Saved " + File + "."
+                               : "Nothing to save: " + File + " already holds the form.";
+  }
+
+ private:
+  TComponent& Form() { return FHost.Form(); }
+  TComponent& Select(const String& AName) { return FHost.SelectComponent(AName); }
+
+  const std::vector<ComponentPalette::TPalettePage>& PaletteNow() {
+    if (!FPalette) {
+      FHost.Package();
+      FPalette = ComponentPalette::ReadPalette(FHost.PackageFile());
+    }
+    return *FPalette;
+  }
+
+  HostSession::THostSession& FHost;
+  std::optional<std::vector<ComponentPalette::TPalettePage>> FPalette;
+  std::unique_ptr<System::ResourceImage::TResourceImage> FResources;
+};
+
+// The page as the application's input source: when a modal form waits, the designer hands over
+// the page's next action as an input-script line, which the script posts to the queue.
+class TPageInput final : public Vcl::Forms::TInputSource {
+ public:
+  explicit TPageInput(Serve::TDesigner& ADesigner) : FDesigner(ADesigner), FScript(FLines, FDump) {}
+
+  bool PostNextInput() override {
+    const Vcl::Forms::TCustomForm* Form = Vcl::Forms::Application().ActiveForm();
+    const String Line = FDesigner.NextInput(Form ? Form->Snapshot() : String("{}"));
+    FLines.clear();
+    FLines << Line << '\n';
+    return FScript.PostNextInput();
+  }
+  String Description() const override { return "the browser page"; }
+
+ private:
+  Serve::TDesigner& FDesigner;
+  std::stringstream FLines;
+  std::ostringstream FDump;
+  Vcl::TInputScript FScript;
+};
+
+int RunServe(HostSession::THostSession& ASession, const std::vector<String>&) {
+  int Port = 0;
+  const String& PortText = ASession.Options().Port;
+  if (!PortText.empty() &&
+      (!System::SysUtils::TryStrToInt(PortText, Port) || Port < 1 || Port > 65535))
+    throw HostOptions::EUsageError("--port takes a port number from 1 to 65535, not '" + PortText +
+                                   "'");
+  ASession.Designer();
+
+  // SIGINT and SIGTERM are taken by a thread of their own, which stops the designer; every
+  // thread started below inherits the blocked mask.
+  sigset_t Stops;
+  sigemptyset(&Stops);
+  sigaddset(&Stops, SIGINT);
+  sigaddset(&Stops, SIGTERM);
+  sigset_t Before;
+  pthread_sigmask(SIG_BLOCK, &Stops, &Before);
+  System::TScopeExit Unblock([&] { pthread_sigmask(SIG_SETMASK, &Before, nullptr); });
+
+  TServeSession Session(ASession);
+  Serve::TUiQueue Queue;
+  Serve::TDesigner Designer(Session, Queue);
+  TPageInput Input(Designer);
+  Vcl::Forms::Application().SetInputSource(&Input);
+  System::TScopeExit Restore([] { Vcl::Forms::Application().SetInputSource(nullptr); });
+
+  Serve::TServeServer Server(Queue, Serve::NewToken(), Port);
+  std::atomic<bool> Ending = false;
+  std::thread Watcher([&] {
+    const timespec Tick{0, 200'000'000};
+    while (!Ending)
+      if (sigtimedwait(&Stops, nullptr, &Tick) > 0) Queue.Stop();
+  });
+  System::TScopeExit StopWatcher([&] {
+    Queue.Stop();
+    Ending = true;
+    Watcher.join();
+  });
+  Server.Start();
+  ASession.Out() << "Designing " << ASession.Form().Name() << " at " << Server.Address() << "\n"
+                 << "Open that address in a browser on this machine; Ctrl+C stops.\n";
+  ASession.Out().flush();
+  Designer.Run();
+  Server.Stop();
+  if (ASession.Designer().IsModified())
+    ASession.Err() << "kivo-ide: " << ASession.Form().Name()
+                   << " had changes that were not saved\n";
+  return 0;
+}
+
+}  // namespace
+
+extern const TCommand CmdServe{
+    .Name = "serve",
+    .Arguments = "[--port N]",
+    .Summary = "the browser designer on 127.0.0.1, at the printed address",
+    .MinArguments = 0,
+    .MaxArguments = 0,
+    .Run = &RunServe,
+};
+
+}  // namespace HostCommands

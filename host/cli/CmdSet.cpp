@@ -1,0 +1,32 @@
+// host/cli/CmdSet.cpp: `kivo-ide set COMPONENT.PROPERTY TEXT`: types TEXT into the inspector and
+// prints the value shown afterwards.
+#include <ostream>
+
+#include "HostCommand.hpp"
+
+namespace HostCommands {
+
+namespace {
+
+int RunSet(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs) {
+  const HostSession::TPropertyPath Path = HostSession::ParsePropertyPath(AArgs[0]);
+  ASession.SelectComponent(Path.Component);
+  const ObjectInspector::TObjectInspector Inspector = ASession.Inspector();
+  Inspector.SetValue(Path.Property, AArgs[1]);
+  if (ASession.Designer().IsModified()) ASession.FormChanged();
+  ASession.Out() << Inspector.GetValue(Path.Property) << "\n";
+  return 0;
+}
+
+}  // namespace
+
+extern const TCommand CmdSet{
+    .Name = "set",
+    .Arguments = "COMPONENT.PROPERTY TEXT",
+    .Summary = "types TEXT into the inspector; prints the value shown afterwards",
+    .MinArguments = 2,
+    .MaxArguments = 2,
+    .Run = &RunSet,
+};
+
+}  // namespace HostCommands

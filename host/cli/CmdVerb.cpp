@@ -1,0 +1,36 @@
+// host/cli/CmdVerb.cpp: `kivo-ide verb COMPONENT INDEX`: runs one of the component editor's verbs; a
+// dialog that it opens is worked by the input script (--script FILE, else standard input).
+#include "DesignEditors.hpp"
+#include "HostCommand.hpp"
+#include "HostScript.hpp"
+
+namespace HostCommands {
+
+namespace {
+
+using System::String;
+
+int RunVerb(HostSession::THostSession& ASession, const std::vector<String>& AArgs) {
+  System::Integer Index = 0;
+  if (!System::SysUtils::TryStrToInt(AArgs[1], Index))
+    throw HostOptions::EUsageError("verb INDEX must be a number, not '" + AArgs[1] + "'");
+  System::Classes::TComponent& Component = ASession.SelectComponent(AArgs[0]);
+  const auto Editor = DesignEditors::GetComponentEditor(&Component, &ASession.Designer());
+
+  const HostScript::THostScript Script(ASession);
+  Editor->ExecuteVerb(Index);
+  return 0;
+}
+
+}  // namespace
+
+extern const TCommand CmdVerb{
+    .Name = "verb",
+    .Arguments = "COMPONENT INDEX",
+    .Summary = "runs a verb; a dialog it opens is driven from the script",
+    .MinArguments = 2,
+    .MaxArguments = 2,
+    .Run = &RunVerb,
+};
+
+}  // namespace HostCommands

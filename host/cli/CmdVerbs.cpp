@@ -1,0 +1,31 @@
+// host/cli/CmdVerbs.cpp: `kivo-ide verbs COMPONENT`: the component editor's context-menu verbs,
+// INDEX: TEXT.
+#include <ostream>
+
+#include "DesignEditors.hpp"
+#include "HostCommand.hpp"
+
+namespace HostCommands {
+
+namespace {
+
+int RunVerbs(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs) {
+  System::Classes::TComponent& Component = ASession.SelectComponent(AArgs[0]);
+  const auto Editor = DesignEditors::GetComponentEditor(&Component, &ASession.Designer());
+  for (int I = 0; I < Editor->GetVerbCount(); ++I)
+    ASession.Out() << I << ": " << Editor->GetVerb(I) << "\n";
+  return 0;
+}
+
+}  // namespace
+
+extern const TCommand CmdVerbs{
+    .Name = "verbs",
+    .Arguments = "COMPONENT",
+    .Summary = "the component editor's verbs, INDEX: TEXT, one a line",
+    .MinArguments = 1,
+    .MaxArguments = 1,
+    .Run = &RunVerbs,
+};
+
+}  // namespace HostCommands

@@ -1,0 +1,22 @@
+// host/cli/HostCommand.hpp: the shape of one kivo-ide command; each command is defined in a file of
+// its own (host/cli/Cmd<Name>.cpp) and listed in the command table (host/cli/CommandTable.cpp).
+#pragma once
+
+#include <vector>
+
+#include "HostSession.hpp"
+
+namespace HostCommands {
+
+struct TCommand {
+  const char* Name;       // the word on the command line; "" for the tour (no command)
+  const char* Arguments;  // the arguments as the usage line shows them: "COMPONENT.PROPERTY"
+  const char* Summary;    // what it does, in one line
+  int MinArguments;
+  int MaxArguments;
+  // Runs the command; the result is the exit status. Errors are raised: a usage error as
+  // HostOptions::EUsageError, bad input as any other exception of the run-time library.
+  int (*Run)(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs);
+};
+
+}  // namespace HostCommands

@@ -1,0 +1,102 @@
+// host/cli/HostHelp.cpp: the help texts, laid out in two columns from the command table.
+#include "HostHelp.hpp"
+
+#include <ostream>
+
+#include "CommandTable.hpp"
+#include "NearestName.hpp"
+
+namespace HostHelp {
+
+using HostCommands::TCommand;
+using System::String;
+
+namespace {
+
+constexpr std::size_t OptionColumn = 22;
+constexpr std::size_t CommandColumn = 30;
+constexpr std::size_t LineWidth = 100;
+
+struct TOptionHelp {
+  const char* Words;
+  const char* Meaning;
+};
+
+constexpr TOptionHelp Options[] = {
+    {"--package FILE",
+     "the design-time package to load; default: dclKivoCore230.bpl beside kivo-ide"},
+    {"--lang LANG", "map the translated module dclKivoCore230.LANG onto the package"},
+    {"--form FILE", "the form file to design; default: the built-in demo form, never saved"},
+    {"--script FILE", "the input script for a command's dialogs; default and -: standard input"},
+    {"--no-about-service", "run as an IDE that offers no About-box service"},
+    {"--port N", "serve's port on 127.0.0.1; default: a free one"},
+    {"--help", "this help; after a command, that command's help"},
+};
+
+String CommandWords(const TCommand& ACommand) {
+  const String Name = *ACommand.Name ? String(ACommand.Name) : String("(none)");
+  return Name + (*ACommand.Arguments ? " " + String(ACommand.Arguments) : String());
+}
+
+void PrintOptions(std::ostream& AOut) {
+  AOut << "\noptions:\n";
+  for (const TOptionHelp& O : Options) PrintRow(AOut, O.Words, O.Meaning, OptionColumn);
+}
+
+}  // namespace
+
+void PrintHelp(std::ostream& AOut) {
+  AOut << HostCommands::UsageLine() << "\n";
+  PrintOptions(AOut);
+  AOut << "\ncommands:\n";
+  for (const TCommand* Command : HostCommands::Commands())
+    PrintRow(AOut, CommandWords(*Command), Command->Summary, CommandColumn);
+  AOut << "\nWith --form, set and edit (and serve, on Save) write the form file when its text\n"
+          "changed, atomically; the other commands never write it. Exit status: 0 done, 1 wrong\n"
+          "usage, 2 bad input (a missing or damaged file, an unknown component or property, a\n"
+          "script error).\n";
+}
+
+void PrintCommandHelp(std::ostream& AOut, const TCommand& ACommand) {
+  AOut << "usage: kivo-ide [OPTIONS] " << CommandWords(ACommand) << "\n\n"
+       << ACommand.Name << ": " << ACommand.Summary << "\n";
+  PrintOptions(AOut);
+}
+
+String UnknownCommand(const String& AName) {
+  std::vector<String> Names;
+  for (const TCommand* Command : HostCommands::Commands())
+    if (*Command->Name) Names.emplace_back(Command->Name);
+  return "unknown command '" + AName + "'" + NearestName::NearestHint(AName, Names);
+}
+
+void PrintRow(std::ostream& AOut, String AWords, const String& AText, std::size_t AColumn) {
+  AWords.resize(std::max(AWords.size() + 2, AColumn), ' ');
+  String Line = "  " + AWords;
+  const String Indent(AColumn + 2, ' ');
+  std::size_t Start = 0;
+  bool LineEmpty = true;
+  while (Start < AText.size()) {
+    std::size_t End = AText.find(' ', Start);
+    if (End == String::npos) End = AText.size();
+    const String Word = AText.substr(Start, End - Start);
+    if (!LineEmpty && Line.size() + 1 + Word.size() > LineWidth) {
+      AOut << Line << "\n";
+      Line = Indent;
+      LineEmpty = true;
+    }
+    Line += (LineEmpty ? "" : " ") + Word;
+    LineEmpty = false;
+    Start = End + 1;
+  }
+  AOut << Line << "\n";
+}
+
+void PrintIndented(std::ostream& AOut, const String& AText, const String& AIndent) {
+  System::Classes::TStringList Lines;
+  Lines.SetText(AText);
+  for (int I = 0; I < Lines.Count(); ++I)
+    AOut << (Lines[I].empty() ? String() : AIndent + Lines[I]) << "\n";
+}
+
+}  // namespace HostHelp

@@ -1,0 +1,29 @@
+// host/cli/HostHelp.hpp: kivo-ide's help for a person: `--help` (the options and every command) and
+// `COMMAND --help` (that command alone), and the layout of kivo-ide's text: two columns, and
+// indented lines.
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+
+#include "HostCommand.hpp"
+
+namespace HostHelp {
+
+// The usage line, the options with their defaults, the commands, what writes the form file, and
+// the exit statuses.
+void PrintHelp(std::ostream& AOut);
+// A named command's usage line, what it does, and the options.
+void PrintCommandHelp(std::ostream& AOut, const HostCommands::TCommand& ACommand);
+// The unknown command's error line, naming the nearest command.
+System::String UnknownCommand(const System::String& AName);
+
+// "  WORDS   TEXT": WORDS padded to AColumn, TEXT wrapped at blanks to 100 columns, its further
+// lines under its first.
+void PrintRow(std::ostream& AOut, System::String AWords, const System::String& AText,
+              std::size_t AColumn);
+// Each line of AText (lines end at LF, CR LF or CR) with AIndent before it; empty lines stay
+// empty.
+void PrintIndented(std::ostream& AOut, const System::String& AText, const System::String& AIndent);
+
+}  // namespace HostHelp

@@ -1,0 +1,37 @@
+// host/cli/HostOptions.hpp: kivo-ide's command line: the options before the command, the command
+// and its arguments.
+#pragma once
+
+#include <vector>
+
+#include "System.SysUtils.hpp"
+
+namespace HostOptions {
+
+using System::String;
+
+// Wrong usage of the command line: kivo-ide prints the message and the usage line, exit status 1.
+class EUsageError : public System::SysUtils::Exception {
+ public:
+  using Exception::Exception;
+  ~EUsageError() override;
+};
+
+struct THostOptions {
+  String PackageFile;  // empty: dclKivoCore230.bpl beside the program
+  String Language;     // empty: the package's own texts
+  String FormFile;     // empty: the built-in demo form
+  String ScriptFile;   // empty or "-": standard input
+  String Port;         // serve's port; empty: a free one
+  bool AboutService = true;
+  bool Help = false;
+  String Command;  // empty: the tour
+  std::vector<String> Arguments;
+};
+
+// Reads the options (each "--name VALUE" or "--name=VALUE"), the command and its arguments, in
+// any order: every word that does not start with "--" is the command or an argument, and after
+// "--" every word is. Raises EUsageError for an unknown option or a missing value.
+THostOptions ParseCommandLine(const std::vector<String>& AArgs);
+
+}  // namespace HostOptions

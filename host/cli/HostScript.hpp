@@ -1,0 +1,27 @@
+// host/cli/HostScript.hpp: the input script of --script (a file, or standard input) as the
+// application's input source while a command's dialogs run.
+#pragma once
+
+#include <fstream>
+
+#include "HostSession.hpp"
+#include "Vcl.InputScript.hpp"
+
+namespace HostScript {
+
+class THostScript {
+ public:
+  // Opens the --script file (standard input without one, or with "-"), its dump lines going to
+  // the session's output, and makes it the input source until destroyed. A file that cannot be
+  // read raises, naming it.
+  explicit THostScript(HostSession::THostSession& ASession);
+  ~THostScript();
+  THostScript(const THostScript&) = delete;
+  THostScript& operator=(const THostScript&) = delete;
+
+ private:
+  std::ifstream FFile;
+  Vcl::TInputScript FScript;
+};
+
+}  // namespace HostScript

@@ -1,0 +1,123 @@
+// host/cli/HostSession.cpp: the set-up and tear-down of one kivo-ide run.
+#include "HostSession.hpp"
+
+#include <unistd.h>
+
+#include <climits>
+#include <ostream>
+
+#include "DataModule.hpp"
+#include "DemoForm.hpp"
+#include "DesignRegistry.hpp"
+#include "System.Modules.hpp"
+
+namespace HostSession {
+
+namespace {
+
+String ProgramDirectory() {
+  char Path[PATH_MAX];
+  const ssize_t Length = readlink("/proc/self/exe", Path, sizeof(Path) - 1);
+  if (Length <= 0) return ".";
+  const String Program(Path, static_cast<std::size_t>(Length));
+  const std::size_t Slash = Program.rfind('/');
+  return Slash == String::npos ? "." : Program.substr(0, Slash);
+}
+
+}  // namespace
+
+THostSession::THostSession(HostOptions::THostOptions AOptions, std::ostream& AOut,
+                           std::ostream& AErr)
+    : FOptions(std::move(AOptions)), FOut(AOut), FErr(AErr) {
+  FPackageFile = FOptions.PackageFile.empty() ? ProgramDirectory() + "/dclKivoCore230.bpl"
+                                              : FOptions.PackageFile;
+  if (FOptions.AboutService) FAboutBox = new ToolsAPI::TAboutBoxServices;
+  FServices = new ToolsAPI::TIDEServices(FAboutBox);
+  ToolsAPI::BorlandIDEServices = FServices;
+}
+
+THostSession::~THostSession() {
+  try {
+    UnloadPackage();
+  } catch (const std::exception& E) {
+    FErr << "kivo-ide: " << E.what() << "\n";
+  }
+  ToolsAPI::BorlandIDEServices = nullptr;
+  FServices->_Release();
+  if (FAboutBox) FAboutBox->_Release();
+}
+
+System::PackageInfo::TPackageInfo THostSession::ReadPackageInfo() const {
+  return System::PackageInfo::ReadPackageInfoFromFile(FPackageFile);
+}
+
+DesignPackages::TDesignPackage& THostSession::Package() {
+  if (FPackage) return *FPackage;
+  System::Modules::SetPreferredLanguage(FOptions.Language);
+  FPackage = DesignPackages::TDesignPackage::Load(FPackageFile);
+  if (!FPackage->ResourceError().empty())
+    FErr << "kivo-ide: " << FPackage->ResourceError() << "\n";
+  else if (!FOptions.Language.empty() && FPackage->ResourceModuleFile().empty())
+    FErr << "kivo-ide: no translated module for --lang " << FOptions.Language
+         << " beside the package; using the package's own texts\n";
+  return *FPackage;
+}
+
+void THostSession::UnloadPackage() {
+  CloseForm();
+  if (!FPackage) return;
+  std::unique_ptr<DesignPackages::TDesignPackage> Package = std::move(FPackage);
+  Package->Unload();
+}
+
+FormDesigner::TFormDesigner& THostSession::Designer() {
+  if (FDesigner) return *FDesigner;
+  Package();
+  if (!FOptions.FormFile.empty()) {
+    FForm = std::make_unique<DataModule::TDataModule>(nullptr);
+    FForm->SetDesigning(true);
+    FFormFile = std::make_unique<FormFileSession::TFormFileSession>(
+        FOptions.FormFile, *FForm, &DesignRegistry::FindComponentClass);
+    FDesigner = std::make_unique<FormDesigner::TFormDesigner>(FForm.get());
+    return *FDesigner;
+  }
+  FForm = DemoForm::CreateDemoRoot();
+  FDesigner = std::make_unique<FormDesigner::TFormDesigner>(FForm.get());
+  DemoForm::DesignDemoForm(*FDesigner);
+  return *FDesigner;
+}
+
+void THostSession::CloseForm() {
+  FDesigner.reset();
+  FFormFile.reset();
+  FForm.reset();
+}
+
+System::Classes::TComponent& THostSession::SelectComponent(const String& AName) {
+  return *Designer().SelectComponent(AName);
+}
+
+void THostSession::DeleteComponent(const String& AName) {
+  System::Classes::TComponent* Component = &SelectComponent(AName);
+  if (Component == &Form())
+    throw System::SysUtils::Exception(AName + " is the form itself and cannot be deleted");
+  Designer().SetSelections({});
+  delete Component;
+  if (FFormFile) FFormFile->Store();
+  Designer().Modified();
+}
+
+bool THostSession::FormChanged() {
+  const bool Wrote = FFormFile && FFormFile->Save();
+  Designer().ClearModified();
+  return Wrote;
+}
+
+TPropertyPath ParsePropertyPath(const String& AText) {
+  const std::size_t Dot = AText.find('.');
+  if (Dot == String::npos || Dot == 0 || Dot + 1 == AText.size())
+    throw HostOptions::EUsageError("expected COMPONENT.PROPERTY, got '" + AText + "'");
+  return {AText.substr(0, Dot), AText.substr(Dot + 1)};
+}
+
+}  // namespace HostSession

@@ -1,0 +1,84 @@
+// host/cli/HostSession.hpp: one run of kivo-ide: the IDE's services, the loaded package, the form
+// being designed and its inspector, set up as a command first needs them and torn down in order.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+
+#include "DesignPackages.hpp"
+#include "FormDesigner.hpp"
+#include "FormFileSession.hpp"
+#include "HostOptions.hpp"
+#include "ObjectInspector.hpp"
+#include "ToolsAPI.hpp"
+
+namespace HostSession {
+
+using System::String;
+
+class THostSession {
+ public:
+  THostSession(HostOptions::THostOptions AOptions, std::ostream& AOut, std::ostream& AErr);
+  THostSession(const THostSession&) = delete;
+  THostSession& operator=(const THostSession&) = delete;
+  // Closes the form, unloads the package, releases the IDE's services.
+  ~THostSession();
+
+  const HostOptions::THostOptions& Options() const { return FOptions; }
+  std::ostream& Out() { return FOut; }
+  std::ostream& Err() { return FErr; }
+
+  // The package file: --package, else dclKivoCore230.bpl beside the program.
+  const String& PackageFile() const { return FPackageFile; }
+  // The package information read from the file without loading it.
+  System::PackageInfo::TPackageInfo ReadPackageInfo() const;
+  // The loaded package, loaded at first use (after setting the preferred language). A translated
+  // module that was refused is reported on the error stream; the package keeps its own texts.
+  DesignPackages::TDesignPackage& Package();
+  // Closes the form and unloads the package.
+  void UnloadPackage();
+
+  // The IDE About box's service; null when the IDE runs without it (--no-about-service).
+  ToolsAPI::TAboutBoxServices* AboutBox() const { return FAboutBox; }
+
+  // The designer of the form, opened at first use (the package loaded first): the form file of
+  // --form, read into a data module with the components of the classes the IDE knows, else the
+  // built-in demo form.
+  FormDesigner::TFormDesigner& Designer();
+  System::Classes::TComponent& Form() { return *Designer().GetRoot(); }
+  void CloseForm();
+  // Selects the form's component of that name; raises naming the form when it has none.
+  System::Classes::TComponent& SelectComponent(const String& AName);
+  ObjectInspector::TObjectInspector Inspector() {
+    return ObjectInspector::TObjectInspector(Designer());
+  }
+  // Frees the form's component of that name, as the designer's Delete does; the form itself is
+  // refused. The form file's tree drops its object at once, before another component can be
+  // made where it was.
+  void DeleteComponent(const String& AName);
+  // Called after a command changed the form through an editor: saves the form file when its
+  // text changed (atomically); the built-in demo form is never saved. Returns whether it wrote.
+  bool FormChanged();
+
+ private:
+  HostOptions::THostOptions FOptions;
+  std::ostream& FOut;
+  std::ostream& FErr;
+  String FPackageFile;
+  DesignPackages::TDesignInterfaceHold FDesignInterfaceHold;
+  ToolsAPI::TAboutBoxServices* FAboutBox = nullptr;
+  ToolsAPI::TIDEServices* FServices = nullptr;
+  std::unique_ptr<DesignPackages::TDesignPackage> FPackage;
+  std::unique_ptr<System::Classes::TComponent> FForm;
+  std::unique_ptr<FormFileSession::TFormFileSession> FFormFile;  // with --form
+  std::unique_ptr<FormDesigner::TFormDesigner> FDesigner;
+};
+
+// "COMPONENT.PROPERTY" split at its first dot; raises EUsageError for another shape.
+struct TPropertyPath {
+  String Component;
+  String Property;
+};
+TPropertyPath ParsePropertyPath(const String& AText);
+
+}  // namespace HostSession

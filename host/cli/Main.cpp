@@ -1,0 +1,55 @@
+// host/cli/Main.cpp: kivo-ide's entry: reads the command line, runs the command, and turns errors
+// into one line on standard error and the exit status (1 wrong usage, 2 bad input).
+#include <exception>
+#include <iostream>
+
+#include "CommandTable.hpp"
+#include "HostHelp.hpp"
+
+namespace {
+
+using HostCommands::TCommand;
+using System::String;
+
+int Run(const std::vector<String>& AArgs) {
+  const HostOptions::THostOptions Options = HostOptions::ParseCommandLine(AArgs);
+  const TCommand* Command = HostCommands::FindCommand(Options.Command);
+  if (!Command) throw HostOptions::EUsageError(HostHelp::UnknownCommand(Options.Command));
+  if (Options.Help) {
+    if (*Command->Name)
+      HostHelp::PrintCommandHelp(std::cout, *Command);
+    else
+      HostHelp::PrintHelp(std::cout);
+    return 0;
+  }
+  if (!Options.Port.empty() && Options.Command != "serve")
+    throw HostOptions::EUsageError("option --port belongs to serve");
+  const int Count = static_cast<int>(Options.Arguments.size());
+  if (Count < Command->MinArguments || Count > Command->MaxArguments) {
+    const String Name = *Command->Name ? Command->Name : "the tour";
+    throw HostOptions::EUsageError(
+        Name + " takes " +
+        (*Command->Arguments ? String(Command->Arguments) : String("no arguments")));
+  }
+  HostSession::THostSession Session(Options, std::cout, std::cerr);
+  const int Status = Command->Run(Session, Options.Arguments);
+  Session.UnloadPackage();
+  return Status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  try {
+    return Run(std::vector<String>(argv + 1, argv + argc));
+  } catch (const HostOptions::EUsageError& E) {
+    std::cout.flush();
+    std::cerr << "kivo-ide: " << E.Message() << "\n" << HostCommands::UsageLine() << "\n";
+    return 1;
+  } catch (const std::exception& E) {
+    std::cout.flush();
+    std::cerr << "kivo-ide: " << E.what() << "\n";
+    return 2;
+  }
+}

@@ -1,0 +1,32 @@
+// host/formfile/AtomicFile.hpp: reads a whole text file, and replaces one so that a failure or a kill at
+// any moment leaves either the old text or the new one, never a part.
+#pragma once
+
+#include <cstddef>
+
+#include "System.SysUtils.hpp"
+
+namespace AtomicFile {
+
+using System::String;
+
+class EFileError : public System::SysUtils::Exception {
+ public:
+  using Exception::Exception;
+  ~EFileError() override;
+};
+
+// The call that writes bytes to an open file, as write(2) does: the count written, or -1 with
+// errno set. Tests give one that fails part-way.
+using TWriteCall = long (*)(int AHandle, const void* ABuffer, std::size_t ACount);
+long SystemWrite(int AHandle, const void* ABuffer, std::size_t ACount);
+
+// The file's whole content; raises EFileError naming the file and the reason.
+String LoadFile(const String& APath);
+
+// Writes AText to a new file beside APath (with the old file's permissions), flushes it to the
+// disk and renames it over APath. On any failure the new file is removed, APath is untouched and
+// EFileError is raised. A symbolic link is followed: its target is replaced.
+void SaveFile(const String& APath, const String& AText, TWriteCall AWrite = &SystemWrite);
+
+}  // namespace AtomicFile

@@ -1,0 +1,106 @@
+// host/formfile/FormFile.hpp: the tree of a form file in its text form. It keeps every object and property
+// in its order with the place of its text in the file, so that what is not changed is written
+// back exactly as it was read.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "System.SysUtils.hpp"
+
+namespace FormFile {
+
+using System::Int64;
+using System::String;
+
+constexpr std::size_t NoPos = static_cast<std::size_t>(-1);
+
+// A fault in a form file, at a line and column (both from 1; columns count characters).
+class EFormFileError : public System::SysUtils::Exception {
+ public:
+  EFormFileError(int ALine, int AColumn, const String& ADetail);
+  ~EFormFileError() override;
+  int Line() const { return FLine; }
+  int Column() const { return FColumn; }
+  const String& Detail() const { return FDetail; }
+
+ private:
+  int FLine;
+  int FColumn;
+  String FDetail;
+};
+
+// Where a piece of text starts in the file.
+struct TTextPos {
+  std::size_t Offset = NoPos;
+  int Line = 0;
+  int Column = 0;
+};
+
+enum class TValueKind { Integer, Float, String, Ident, Set, List, Binary, Collection };
+
+struct TFormProperty;
+
+// One item of a collection value: `item` [n] properties `end`.
+struct TFormItem {
+  String Order;  // the text of the optional order value between brackets; empty when none
+  std::vector<TFormProperty> Properties;
+};
+
+struct TFormValue {
+  TValueKind Kind = TValueKind::Ident;
+  // Integer and Float: the number as written; Ident: the name (dotted names kept whole); String:
+  // the decoded UTF-8 text; Binary: the hexadecimal digits without blanks.
+  String Text;
+  Int64 Int = 0;                      // Integer: its value
+  std::vector<String> Elements;       // Set: the element names in their order
+  std::vector<TFormValue> Items;      // List: the values in their order
+  std::vector<TFormItem> Collection;  // Collection: the items in their order
+  TTextPos Pos;                       // where the value starts; Offset is NoPos for a new value
+};
+
+struct TFormProperty {
+  String Name;  // dotted for a property of a sub-object: Font.Name
+  TFormValue Value;
+  TTextPos Pos;                    // where the name starts; Offset is NoPos for a new property
+  std::size_t ValueStart = NoPos;  // the place of the value's text as read
+  std::size_t ValueEnd = NoPos;
+  bool Modified = false;  // the value was replaced: write it anew
+  bool Removed = false;   // the property is left out when written
+};
+
+enum class TObjectKind { Object, Inherited, Inline };
+
+struct TFormObject {
+  TObjectKind Kind = TObjectKind::Object;
+  String Name;                    // empty for an object written without a name
+  String ClassName;               // dotted names kept whole
+  String Order;                   // the text of the optional position index between brackets
+  TTextPos Pos;                   // where the keyword starts; Offset is NoPos for a new object
+  std::size_t HeaderEnd = NoPos;  // just after the class name (or the position index)
+  // Where a new property goes: just after the last property's value, or the header.
+  std::size_t PropertiesEnd = NoPos;
+  std::size_t EndStart = NoPos;  // the place of the object's `end`
+  std::size_t EndEnd = NoPos;
+  std::vector<TFormProperty> Properties;
+  std::vector<TFormObject> Children;
+  bool HeaderModified = false;  // the name or class changed: write the header anew
+  bool Removed = false;         // the object is left out when written
+
+  // The last property of that name (ignoring case), or null.
+  TFormProperty* FindProperty(const String& AName);
+  const TFormProperty* FindProperty(const String& AName) const;
+  // Replaces the value of the last property of that name, or adds the property after the others.
+  void SetProperty(const String& AName, TFormValue AValue);
+  // Leaves out every property of that name when the form is written.
+  void RemoveProperty(const String& AName);
+};
+
+struct TFormDocument {
+  String Source;     // the text as read
+  String LineBreak;  // the file's line break: CR LF or LF
+  TFormObject Root;
+  bool Changed() const;  // whether any property was modified, added or removed
+};
+
+}  // namespace FormFile

@@ -1,0 +1,483 @@
+// host/formfile/FormFileBinding.cpp: sets components' published properties from form-file values, reads
+// them back as values, and stores the differences in the tree.
+#include "FormFileBinding.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "FormFileWriter.hpp"
+
+namespace FormFileBinding {
+
+using namespace FormFile;
+using namespace System::TypInfo;
+using System::Int64;
+using System::PTypeInfo;
+using System::TObject;
+using System::Classes::TCollection;
+using System::Classes::TCollectionItem;
+using System::Classes::TStrings;
+using System::SysUtils::IntToStr;
+using System::SysUtils::SameText;
+
+namespace {
+
+constexpr int MaxSubObjectDepth = 8;
+
+// A property naming another component, set once every component of the form exists.
+struct TReference {
+  TObject* Instance;
+  const TPropInfo* Prop;
+  String Path;
+  TFormValue Value;
+};
+
+std::vector<String> SplitPath(const String& APath) {
+  std::vector<String> Parts;
+  std::size_t Start = 0;
+  for (std::size_t Dot; (Dot = APath.find('.', Start)) != String::npos; Start = Dot + 1)
+    Parts.push_back(APath.substr(Start, Dot - Start));
+  Parts.push_back(APath.substr(Start));
+  return Parts;
+}
+
+bool IsComponentType(const TPropInfo& AProp) {
+  const PTypeInfo Type = AProp.PropType ? AProp.PropType() : nullptr;
+  return Type && Type->InheritsFrom(TComponent::ClassInfo());
+}
+
+TObject* ObjectOf(const TObject& AInstance, const TPropInfo& AProp) {
+  if (!AProp.GetOrd) return nullptr;
+  return reinterpret_cast<TObject*>(static_cast<System::NativeInt>(AProp.GetOrd(&AInstance)));
+}
+
+TTypeKind KindOf(const TPropInfo& AProp) {
+  return AProp.PropType ? AProp.PropType()->Kind : tkUnknown;
+}
+
+bool IsStringKind(TTypeKind AKind) {
+  return AKind == tkString || AKind == tkLString || AKind == tkWString || AKind == tkUString;
+}
+
+struct TRange {
+  Int64 Min;
+  Int64 Max;
+};
+
+TRange RangeOf(PTypeInfo AType) {
+  if (AType == System::TypeInfoWord()) return {0, 65535};
+  if (AType == System::TypeInfoCardinal()) return {0, std::numeric_limits<System::Cardinal>::max()};
+  if (AType->Kind == tkInt64)
+    return {std::numeric_limits<Int64>::min(), std::numeric_limits<Int64>::max()};
+  return {std::numeric_limits<System::Integer>::min(), std::numeric_limits<System::Integer>::max()};
+}
+
+String ComponentReference(const TComponent& AComponent, const TComponent& ARoot) {
+  if (&AComponent == &ARoot || AComponent.Owner() == &ARoot || !AComponent.Owner())
+    return AComponent.Name();
+  return AComponent.Owner()->Name() + "." + AComponent.Name();
+}
+
+TFormValue IntegerValue(Int64 AValue) {
+  TFormValue Value;
+  Value.Kind = TValueKind::Integer;
+  Value.Int = AValue;
+  Value.Text = IntToStr(AValue);
+  return Value;
+}
+
+TFormValue TextValue(TValueKind AKind, const String& AText) {
+  TFormValue Value;
+  Value.Kind = AKind;
+  Value.Text = AText;
+  return Value;
+}
+
+// Sets properties from values, the way the platform's reader does.
+class TPropertyReader {
+ public:
+  explicit TPropertyReader(std::vector<TReference>& AReferences) : FReferences(AReferences) {}
+
+  // Sets the property that AProperty's dotted name leads to; a name that no class on the way
+  // publishes is left alone.
+  void Apply(TObject& AInstance, const TFormProperty& AProperty, const String& AOwnerPath) {
+    const std::vector<String> Parts = SplitPath(AProperty.Name);
+    TObject* Target = &AInstance;
+    for (std::size_t I = 0; I + 1 < Parts.size(); ++I) {
+      const TPropInfo* Prop = GetPropInfo(Target->ClassType(), Parts[I]);
+      if (!Prop || KindOf(*Prop) != tkClass || IsComponentType(*Prop)) return;
+      Target = ObjectOf(*Target, *Prop);
+      if (!Target) return;
+    }
+    const String Path = AOwnerPath + "." + AProperty.Name;
+    if (auto* Lines = dynamic_cast<TStrings*>(Target); Lines && SameText(Parts.back(), "Strings")) {
+      SetLines(*Lines, AProperty.Value, Path);
+      return;
+    }
+    const TPropInfo* Prop = GetPropInfo(Target->ClassType(), Parts.back());
+    if (!Prop) return;
+    try {
+      SetValue(*Target, *Prop, AProperty.Value, Path);
+    } catch (const EFormFileError&) {
+      throw;
+    } catch (const System::SysUtils::Exception& E) {
+      Fail(AProperty.Value, Path, E.Message());
+    }
+  }
+
+ private:
+  [[noreturn]] static void Fail(const TFormValue& AValue, const String& APath,
+                                const String& ADetail) {
+    throw EFormFileError(AValue.Pos.Line, AValue.Pos.Column,
+                         "invalid value for " + APath + ": " + ADetail);
+  }
+
+  static void Expect(const TFormValue& AValue, TValueKind AKind, const String& APath,
+                     const char* AWhat) {
+    if (AValue.Kind != AKind) Fail(AValue, APath, String("expected ") + AWhat);
+  }
+
+  void SetValue(TObject& AInstance, const TPropInfo& AProp, const TFormValue& AValue,
+                const String& APath) {
+    const TTypeKind Kind = KindOf(AProp);
+    if (Kind == tkClass) {
+      SetObject(AInstance, AProp, AValue, APath);
+      return;
+    }
+    const bool Ordinal = Kind == tkInteger || Kind == tkInt64 || Kind == tkEnumeration ||
+                         Kind == tkSet || Kind == tkChar || Kind == tkWChar;
+    if ((Ordinal && !AProp.SetOrd) || (!Ordinal && !AProp.SetStr))
+      Fail(AValue, APath, "the property is read-only");
+    if (Kind == tkInteger || Kind == tkInt64) {
+      Expect(AValue, TValueKind::Integer, APath, "an integer");
+      const TRange Range = RangeOf(AProp.PropType());
+      if (AValue.Int < Range.Min || AValue.Int > Range.Max)
+        Fail(AValue, APath, AValue.Text + " is out of range");
+      AProp.SetOrd(&AInstance, AValue.Int);
+    } else if (Kind == tkEnumeration) {
+      Expect(AValue, TValueKind::Ident, APath, "an identifier");
+      const int Ordinal = GetEnumValue(AProp.PropType(), AValue.Text);
+      if (Ordinal < 0) Fail(AValue, APath, "unknown value " + AValue.Text);
+      AProp.SetOrd(&AInstance, Ordinal);
+    } else if (Kind == tkSet) {
+      Expect(AValue, TValueKind::Set, APath, "a set");
+      Int64 Mask = 0;
+      for (const String& Element : AValue.Elements) {
+        const int Ordinal = GetEnumValue(AProp.PropType(), Element);
+        if (Ordinal < 0 || Ordinal >= 64) Fail(AValue, APath, "unknown set element " + Element);
+        Mask |= Int64{1} << Ordinal;
+      }
+      AProp.SetOrd(&AInstance, Mask);
+    } else if (Kind == tkChar || Kind == tkWChar) {
+      SetChar(AInstance, AProp, AValue, APath);
+    } else if (IsStringKind(Kind)) {
+      Expect(AValue, TValueKind::String, APath, "a string");
+      AProp.SetStr(&AInstance, AValue.Text);
+    } else if (Kind == tkMethod) {
+      Expect(AValue, TValueKind::Ident, APath, "the name of an event handler");
+      AProp.SetStr(&AInstance, AValue.Text);
+    }
+  }
+
+  // A character: a string of one character, or its code.
+  static void SetChar(TObject& AInstance, const TPropInfo& AProp, const TFormValue& AValue,
+                      const String& APath) {
+    Int64 Code = AValue.Int;
+    if (AValue.Kind == TValueKind::String) {
+      const String Quoted = FormFileWriter::QuotedString(AValue.Text);
+      if (Quoted.size() == 3 && Quoted.front() == '\'')
+        Code = static_cast<unsigned char>(Quoted[1]);
+      else if (Quoted.front() == '#' && Quoted.find('#', 1) == String::npos)
+        Code = std::stoll(Quoted.substr(1));
+      else
+        Fail(AValue, APath, "expected one character");
+    } else if (AValue.Kind != TValueKind::Integer) {
+      Fail(AValue, APath, "expected a character");
+    }
+    if (Code < 0 || Code > (KindOf(AProp) == tkChar ? 255 : 65535))
+      Fail(AValue, APath, "character code out of range");
+    AProp.SetOrd(&AInstance, Code);
+  }
+
+  void SetObject(TObject& AInstance, const TPropInfo& AProp, const TFormValue& AValue,
+                 const String& APath) {
+    if (IsComponentType(AProp)) {
+      Expect(AValue, TValueKind::Ident, APath, "the name of a component");
+      if (!AProp.SetOrd) Fail(AValue, APath, "the property is read-only");
+      FReferences.push_back({&AInstance, &AProp, APath, AValue});
+      return;
+    }
+    auto* Collection = dynamic_cast<TCollection*>(ObjectOf(AInstance, AProp));
+    if (!Collection) Fail(AValue, APath, "the property is set through its own properties");
+    Expect(AValue, TValueKind::Collection, APath, "a collection");
+    System::TUpdateGuard<TCollection> Update(*Collection);
+    Collection->Clear();
+    for (std::size_t I = 0; I < AValue.Collection.size(); ++I) {
+      TCollectionItem* Item = Collection->Add();
+      for (const TFormProperty& P : AValue.Collection[I].Properties)
+        Apply(*Item, P, APath + "[" + IntToStr(static_cast<Int64>(I)) + "]");
+    }
+  }
+
+  static void SetLines(TStrings& ALines, const TFormValue& AValue, const String& APath) {
+    Expect(AValue, TValueKind::List, APath, "a list of strings");
+    System::TUpdateGuard<TStrings> Update(ALines);
+    ALines.Clear();
+    for (const TFormValue& Line : AValue.Items) {
+      Expect(Line, TValueKind::String, APath, "a string");
+      ALines.Add(Line.Text);
+    }
+  }
+
+  std::vector<TReference>& FReferences;
+};
+
+// Reads properties back as the values that the platform's writer stores.
+class TPropertyWriter {
+ public:
+  explicit TPropertyWriter(const TComponent& ARoot) : FRoot(ARoot) {}
+
+  // Every stored property of AInstance under APrefix. Collection items store every property, so
+  // that an item reads back as it was whatever a new item starts with.
+  void Collect(const TObject& AInstance, const String& APrefix,
+               std::vector<std::pair<String, TFormValue>>& AOut, int ADepth,
+               bool AEveryProperty) const {
+    for (const TPropInfo* Prop : GetPropList(AInstance.ClassType())) {
+      if (APrefix.empty() && SameText(Prop->Name, "Name") &&
+          dynamic_cast<const TComponent*>(&AInstance))
+        continue;
+      const String Path = APrefix + Prop->Name;
+      if (KindOf(*Prop) == tkClass && !IsComponentType(*Prop)) {
+        CollectObject(ObjectOf(AInstance, *Prop), Path, AOut, ADepth);
+      } else if (auto Value = StoredValue(AInstance, *Prop, AEveryProperty)) {
+        AOut.emplace_back(Path, std::move(*Value));
+      }
+    }
+  }
+
+ private:
+  void CollectObject(const TObject* AObject, const String& APath,
+                     std::vector<std::pair<String, TFormValue>>& AOut, int ADepth) const {
+    if (!AObject || ADepth >= MaxSubObjectDepth) return;
+    if (const auto* Collection = dynamic_cast<const TCollection*>(AObject)) {
+      TFormValue Value;
+      Value.Kind = TValueKind::Collection;
+      for (int I = 0; I < Collection->Count(); ++I) {
+        std::vector<std::pair<String, TFormValue>> Item;
+        Collect(*Collection->Items(I), String(), Item, ADepth + 1, true);
+        Value.Collection.emplace_back();
+        for (auto& [Name, ItemValue] : Item) {
+          TFormProperty P;
+          P.Name = Name;
+          P.Value = std::move(ItemValue);
+          Value.Collection.back().Properties.push_back(std::move(P));
+        }
+      }
+      AOut.emplace_back(APath, std::move(Value));
+    } else if (const auto* Lines = dynamic_cast<const TStrings*>(AObject)) {
+      if (Lines->Count() == 0) return;
+      TFormValue Value;
+      Value.Kind = TValueKind::List;
+      for (int I = 0; I < Lines->Count(); ++I)
+        Value.Items.push_back(TextValue(TValueKind::String, Lines->Get(I)));
+      AOut.emplace_back(APath + ".Strings", std::move(Value));
+    } else {
+      Collect(*AObject, APath + ".", AOut, ADepth + 1, false);
+    }
+  }
+
+  std::optional<TFormValue> StoredValue(const TObject& AInstance, const TPropInfo& AProp,
+                                        bool AEveryProperty) const {
+    const TTypeKind Kind = KindOf(AProp);
+    const bool Ordinal = Kind == tkInteger || Kind == tkInt64 || Kind == tkEnumeration ||
+                         Kind == tkSet || Kind == tkChar || Kind == tkWChar;
+    if (Ordinal) {
+      if (!AProp.GetOrd || !AProp.SetOrd) return std::nullopt;
+      const Int64 Ord = AProp.GetOrd(&AInstance);
+      if (!AEveryProperty && AProp.HasDefault && Ord == AProp.Default) return std::nullopt;
+      if (Kind == tkEnumeration)
+        return TextValue(TValueKind::Ident, GetEnumName(AProp.PropType(), static_cast<int>(Ord)));
+      if (Kind == tkSet) return SetValue(AProp.PropType(), Ord);
+      return IntegerValue(Ord);
+    }
+    if (Kind == tkClass) {
+      const auto* Target = static_cast<const TComponent*>(ObjectOf(AInstance, AProp));
+      if (!Target || !AProp.SetOrd) return std::nullopt;
+      return TextValue(TValueKind::Ident, ComponentReference(*Target, FRoot));
+    }
+    if (!AProp.GetStr || !AProp.SetStr || !(IsStringKind(Kind) || Kind == tkMethod))
+      return std::nullopt;
+    const String Text = AProp.GetStr(&AInstance);
+    if (Text.empty() && (!AEveryProperty || Kind == tkMethod)) return std::nullopt;
+    return TextValue(Kind == tkMethod ? TValueKind::Ident : TValueKind::String, Text);
+  }
+
+  static TFormValue SetValue(PTypeInfo ASetType, Int64 AMask) {
+    TFormValue Value;
+    Value.Kind = TValueKind::Set;
+    for (int I = 0; I < 64; ++I)
+      if (AMask & (Int64{1} << I)) Value.Elements.push_back(GetEnumName(ASetType, I));
+    return Value;
+  }
+
+  const TComponent& FRoot;
+};
+
+String ValueKey(const TFormValue& AValue) { return FormFileWriter::ValueText(AValue, "", "\n"); }
+
+const TFormValue* FindValue(const std::vector<std::pair<String, TFormValue>>& AList,
+                            const String& APath) {
+  for (const auto& [Path, Value] : AList)
+    if (SameText(Path, APath)) return &Value;
+  return nullptr;
+}
+
+TComponent* FindReferenced(TComponent& ARoot, const String& AName) {
+  if (SameText(AName, ARoot.Name())) return &ARoot;
+  TComponent* Found = &ARoot;
+  for (const String& Part : SplitPath(AName)) {
+    Found = Found->FindComponent(Part);
+    if (!Found) return nullptr;
+  }
+  return Found;
+}
+
+using TObjectPath = std::vector<std::size_t>;
+
+// The object that APath leads to from ARoot, one child index a step.
+TFormObject& ObjectAt(TFormObject& ARoot, const TObjectPath& APath) {
+  TFormObject* Object = &ARoot;
+  for (const std::size_t Index : APath) Object = &Object->Children[Index];
+  return *Object;
+}
+
+// Whether ARoot still owns AComponent, found by address alone: a freed component is never read.
+bool Owns(const TComponent& ARoot, const TComponent* AComponent) {
+  for (int I = 0; I < ARoot.ComponentCount(); ++I)
+    if (ARoot.Components(I) == AComponent) return true;
+  return false;
+}
+
+// Creates, owned by ARoot, a component for each object under AObject whose class is known, and
+// sets its properties; the objects of unknown classes are passed over, their children are not.
+void BindChildren(TFormObject& AObject, const TObjectPath& APath, TComponent& ARoot,
+                  const TClassFinder& AFindClass, TPropertyReader& AReader,
+                  std::vector<std::pair<TObjectPath, TComponent*>>& ABound) {
+  for (std::size_t I = 0; I < AObject.Children.size(); ++I) {
+    TFormObject& Child = AObject.Children[I];
+    TObjectPath Path = APath;
+    Path.push_back(I);
+    const System::TClass Class = AFindClass(Child.ClassName);
+    if (Class && Class->InheritsFrom(TComponent::ClassInfo()) && Class->Create) {
+      TComponent* Component = System::Classes::CreateComponent(Class, &ARoot);
+      try {
+        Component->SetName(Child.Name);
+      } catch (const System::SysUtils::Exception& E) {
+        throw EFormFileError(Child.Pos.Line, Child.Pos.Column, E.Message());
+      }
+      for (const TFormProperty& P : Child.Properties) AReader.Apply(*Component, P, Child.Name);
+      ABound.emplace_back(Path, Component);
+    }
+    BindChildren(Child, Path, ARoot, AFindClass, AReader, ABound);
+  }
+}
+
+}  // namespace
+
+TFormBinding::TFormBinding(TFormDocument& ADocument, TComponent& ARoot,
+                           const TClassFinder& AFindClass)
+    : FDocument(ADocument), FRoot(ARoot) {
+  std::vector<TReference> References;
+  TPropertyReader Reader(References);
+  TFormObject& Root = ADocument.Root;
+  try {
+    if (!Root.Name.empty()) FRoot.SetName(Root.Name);
+  } catch (const System::SysUtils::Exception& E) {
+    throw EFormFileError(Root.Pos.Line, Root.Pos.Column, E.Message());
+  }
+  for (const TFormProperty& P : Root.Properties) Reader.Apply(FRoot, P, Root.Name);
+  std::vector<std::pair<TObjectPath, TComponent*>> Bound{{{}, &FRoot}};
+  BindChildren(Root, {}, FRoot, AFindClass, Reader, Bound);
+  for (const TReference& R : References) {
+    if (SameText(R.Value.Text, "nil")) {
+      R.Prop->SetOrd(R.Instance, 0);
+    } else if (TComponent* Target = FindReferenced(FRoot, R.Value.Text)) {
+      if (!Target->ClassType()->InheritsFrom(R.Prop->PropType()))
+        throw EFormFileError(
+            R.Value.Pos.Line, R.Value.Pos.Column,
+            "invalid value for " + R.Path + ": " + R.Value.Text + " is a " + Target->ClassName());
+      R.Prop->SetOrd(R.Instance, reinterpret_cast<System::NativeInt>(Target));
+    }
+  }
+  const TPropertyWriter Writer(FRoot);
+  for (auto& [Path, Component] : Bound) {
+    FBound.push_back({std::move(Path), Component, {}});
+    Writer.Collect(*Component, String(), FBound.back().Stored, 0, false);
+  }
+}
+
+bool TFormBinding::Store() {
+  bool Changed = false;
+  const TPropertyWriter Writer(FRoot);
+  // A component the designer deleted leaves out its object, and one that another of a new class
+  // took the place of is the other's now.
+  for (auto It = FBound.begin(); It != FBound.end();) {
+    TFormObject& Object = ObjectAt(FDocument.Root, It->Path);
+    if (It->Component != &FRoot &&
+        (!Owns(FRoot, It->Component) || It->Component->ClassName() != Object.ClassName)) {
+      Object.Removed = true;
+      It = FBound.erase(It);
+      Changed = true;
+    } else {
+      ++It;
+    }
+  }
+  for (TBound& B : FBound) {
+    TFormObject& Object = ObjectAt(FDocument.Root, B.Path);
+    if (B.Component->Name() != Object.Name) {
+      Object.Name = B.Component->Name();
+      Object.HeaderModified = true;
+      Changed = true;
+    }
+    TPropertyTexts Now;
+    Writer.Collect(*B.Component, String(), Now, 0, false);
+    for (const auto& [Path, Value] : Now) {
+      const TFormValue* Old = FindValue(B.Stored, Path);
+      if (Old && ValueKey(*Old) == ValueKey(Value)) continue;
+      Object.SetProperty(Path, Value);
+      Changed = true;
+    }
+    for (const auto& [Path, Value] : B.Stored) {
+      if (FindValue(Now, Path)) continue;
+      Object.RemoveProperty(Path);
+      Changed = true;
+    }
+    B.Stored = std::move(Now);
+  }
+  // A component the designer added gets an object of its own at the end of the form.
+  for (int I = 0; I < FRoot.ComponentCount(); ++I) {
+    TComponent* Component = FRoot.Components(I);
+    const bool Bound = std::any_of(FBound.begin(), FBound.end(),
+                                   [&](const TBound& B) { return B.Component == Component; });
+    if (Bound) continue;
+    TFormObject Added;
+    Added.Name = Component->Name();
+    Added.ClassName = Component->ClassName();
+    TPropertyTexts Stored;
+    Writer.Collect(*Component, String(), Stored, 0, false);
+    for (const auto& [Path, Value] : Stored) Added.SetProperty(Path, Value);
+    FDocument.Root.Children.push_back(std::move(Added));
+    FBound.push_back({{FDocument.Root.Children.size() - 1}, Component, std::move(Stored)});
+    Changed = true;
+  }
+  return Changed;
+}
+
+std::vector<TComponent*> TFormBinding::Components() const {
+  std::vector<TComponent*> Result;
+  for (const TBound& B : FBound) Result.push_back(B.Component);
+  return Result;
+}
+
+}  // namespace FormFileBinding

@@ -1,0 +1,524 @@
+// host/formfile/FormFileReader.cpp: the lexer and parser of the text form. Tokens remember where their
+// text lies so that the tree can point back into the file.
+#include "FormFileReader.hpp"
+
+#include <limits>
+
+namespace FormFileReader {
+
+using namespace FormFile;
+using System::SysUtils::IntToStr;
+using System::SysUtils::SameText;
+
+namespace {
+
+constexpr int MaxNesting = 200;
+
+enum class TTokenKind { End, Ident, Integer, Float, String, Binary, Symbol };
+
+struct TToken {
+  TTokenKind Kind = TTokenKind::End;
+  String Text;  // Ident and numbers: as written; String: decoded; Binary: the digits
+  Int64 Int = 0;
+  char Symbol = 0;
+  TTextPos Pos;
+  std::size_t EndOffset = 0;
+};
+
+bool IsBlank(char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\f'; }
+bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+bool IsHexDigit(char C) { return IsDigit(C) || (C >= 'a' && C <= 'f') || (C >= 'A' && C <= 'F'); }
+bool IsIdentStart(char C) {
+  return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_' ||
+         static_cast<unsigned char>(C) >= 0x80;
+}
+bool IsIdentChar(char C) { return IsIdentStart(C) || IsDigit(C); }
+
+int HexValue(char C) {
+  if (IsDigit(C)) return C - '0';
+  return (C | 0x20) - 'a' + 10;
+}
+
+void AppendUtf8(String& AOut, std::uint32_t ACode) {
+  if (ACode < 0x80) {
+    AOut += static_cast<char>(ACode);
+  } else if (ACode < 0x800) {
+    AOut += static_cast<char>(0xC0 | (ACode >> 6));
+    AOut += static_cast<char>(0x80 | (ACode & 0x3F));
+  } else if (ACode < 0x10000) {
+    AOut += static_cast<char>(0xE0 | (ACode >> 12));
+    AOut += static_cast<char>(0x80 | ((ACode >> 6) & 0x3F));
+    AOut += static_cast<char>(0x80 | (ACode & 0x3F));
+  } else {
+    AOut += static_cast<char>(0xF0 | (ACode >> 18));
+    AOut += static_cast<char>(0x80 | ((ACode >> 12) & 0x3F));
+    AOut += static_cast<char>(0x80 | ((ACode >> 6) & 0x3F));
+    AOut += static_cast<char>(0x80 | (ACode & 0x3F));
+  }
+}
+
+String Shown(char C) {
+  const auto U = static_cast<unsigned char>(C);
+  if (U < ' ' || U == 0x7F) return "#" + IntToStr(U);
+  return String("'") + C + "'";
+}
+
+class TLexer {
+ public:
+  explicit TLexer(const String& AText) : FText(AText) {
+    if (FText.compare(0, 3, "\xEF\xBB\xBF") == 0) FPos = 3;
+  }
+
+  TToken Next() {
+    SkipBlanks();
+    TToken Token;
+    Token.Pos = Here();
+    if (FPos >= FText.size()) {
+      Token.EndOffset = FPos;
+      return Token;
+    }
+    const char C = FText[FPos];
+    const char After = FPos + 1 < FText.size() ? FText[FPos + 1] : '\0';
+    if (IsIdentStart(C)) {
+      ReadIdent(Token);
+    } else if (IsDigit(C) || C == '$' ||
+               ((C == '-' || C == '+') && (IsDigit(After) || After == '$'))) {
+      ReadNumber(Token);
+    } else if (C == '\'' || C == '#') {
+      ReadString(Token);
+    } else if (C == '{') {
+      ReadBinary(Token);
+    } else if (String("=:[](),<>+.").find(C) != String::npos) {
+      Token.Kind = TTokenKind::Symbol;
+      Token.Symbol = C;
+      Advance();
+    } else {
+      Fail(Token.Pos, "unexpected character " + Shown(C));
+    }
+    Token.EndOffset = FPos;
+    return Token;
+  }
+
+  [[noreturn]] static void Fail(const TTextPos& APos, const String& ADetail) {
+    throw EFormFileError(APos.Line, APos.Column, ADetail);
+  }
+
+ private:
+  TTextPos Here() const { return {.Offset = FPos, .Line = FLine, .Column = FColumn}; }
+
+  char Peek() const { return FPos < FText.size() ? FText[FPos] : '\0'; }
+  bool AtEnd() const { return FPos >= FText.size(); }
+
+  void Advance() {
+    const char C = FText[FPos++];
+    if (C == '\n') {
+      ++FLine;
+      FColumn = 1;
+    } else if (C == '\r') {
+      if (Peek() != '\n') {
+        ++FLine;
+        FColumn = 1;
+      }
+    } else if ((static_cast<unsigned char>(C) & 0xC0) != 0x80) {
+      ++FColumn;
+    }
+  }
+
+  void SkipBlanks() {
+    while (!AtEnd() && IsBlank(Peek())) Advance();
+  }
+
+  void ReadIdent(TToken& AToken) {
+    AToken.Kind = TTokenKind::Ident;
+    const std::size_t Start = FPos;
+    while (!AtEnd() && IsIdentChar(Peek())) Advance();
+    AToken.Text.assign(FText, Start, FPos - Start);
+  }
+
+  // Digits, or "$" and hexadecimal digits, after an optional sign; a fraction or an exponent
+  // (and a one-letter type suffix) makes a floating-point number.
+  void ReadNumber(TToken& AToken) {
+    const std::size_t Start = FPos;
+    bool Negative = false;
+    if (Peek() == '-' || Peek() == '+') {
+      Negative = Peek() == '-';
+      Advance();
+    }
+    AToken.Kind = TTokenKind::Integer;
+    const bool Hex = Peek() == '$';
+    if (Hex) Advance();
+    const std::size_t DigitsStart = FPos;
+    while (!AtEnd() && (Hex ? IsHexDigit(Peek()) : IsDigit(Peek()))) Advance();
+    if (FPos == DigitsStart) Fail(AToken.Pos, "expected hexadecimal digits after '$'");
+    if (!Hex && (Peek() == '.' || Peek() == 'e' || Peek() == 'E')) {
+      ReadFloatRest(AToken);
+    } else {
+      AToken.Int = DigitsValue(AToken, DigitsStart, Hex, Negative);
+    }
+    if (!AtEnd() && IsIdentChar(Peek()))
+      Fail(Here(), "unexpected character " + Shown(Peek()) + " in a number");
+    AToken.Text.assign(FText, Start, FPos - Start);
+  }
+
+  void ReadFloatRest(TToken& AToken) {
+    AToken.Kind = TTokenKind::Float;
+    if (Peek() == '.') {
+      Advance();
+      if (!IsDigit(Peek())) Fail(Here(), "expected digits after the decimal point");
+      while (IsDigit(Peek())) Advance();
+    }
+    if (Peek() == 'e' || Peek() == 'E') {
+      Advance();
+      if (Peek() == '+' || Peek() == '-') Advance();
+      if (!IsDigit(Peek())) Fail(Here(), "expected digits in the exponent");
+      while (IsDigit(Peek())) Advance();
+    }
+    if (Peek() == 's' || Peek() == 'S' || Peek() == 'c' || Peek() == 'C' || Peek() == 'd' ||
+        Peek() == 'D')
+      Advance();
+  }
+
+  Int64 DigitsValue(const TToken& AToken, std::size_t AStart, bool AHex, bool ANegative) const {
+    // Hexadecimal numbers are bit patterns: $FFFFFFFFFFFFFFFF is -1.
+    std::uint64_t Value = 0;
+    const std::uint64_t Limit =
+        AHex ? std::numeric_limits<std::uint64_t>::max()
+             : static_cast<std::uint64_t>(std::numeric_limits<Int64>::max()) + (ANegative ? 1 : 0);
+    const unsigned Base = AHex ? 16 : 10;
+    for (std::size_t I = AStart; I < FPos; ++I) {
+      const unsigned Digit = HexValue(FText[I]);
+      if (Value > (Limit - Digit) / Base) Fail(AToken.Pos, "number out of range");
+      Value = Value * Base + Digit;
+    }
+    return ANegative ? static_cast<Int64>(0 - Value) : static_cast<Int64>(Value);
+  }
+
+  // Quoted pieces ('' is a quote) and character codes (#65, #$41) written without blanks between
+  // them make one string. Codes are UTF-16 units; a surrogate pair makes one character.
+  void ReadString(TToken& AToken) {
+    AToken.Kind = TTokenKind::String;
+    std::uint32_t High = 0;
+    TTextPos HighPos;
+    while (Peek() == '\'' || Peek() == '#') {
+      const TTextPos PiecePos = Here();
+      if (Peek() == '\'') {
+        if (High) Fail(HighPos, "unpaired surrogate character code");
+        ReadQuoted(AToken.Text, PiecePos);
+        continue;
+      }
+      const std::uint32_t Code = ReadCharCode(PiecePos);
+      if (Code >= 0xDC00 && Code <= 0xDFFF) {
+        if (!High) Fail(PiecePos, "unpaired surrogate character code");
+        AppendUtf8(AToken.Text, 0x10000 + ((High - 0xD800) << 10) + (Code - 0xDC00));
+        High = 0;
+      } else if (High) {
+        Fail(HighPos, "unpaired surrogate character code");
+      } else if (Code >= 0xD800 && Code <= 0xDBFF) {
+        High = Code;
+        HighPos = PiecePos;
+      } else {
+        AppendUtf8(AToken.Text, Code);
+      }
+    }
+    if (High) Fail(HighPos, "unpaired surrogate character code");
+  }
+
+  void ReadQuoted(String& AOut, const TTextPos& AStart) {
+    Advance();
+    for (;;) {
+      if (AtEnd() || Peek() == '\r' || Peek() == '\n')
+        Fail(AStart, "string not closed before the end of the line");
+      if (Peek() == '\'') {
+        Advance();
+        if (Peek() != '\'') return;
+      }
+      AOut += Peek();
+      Advance();
+    }
+  }
+
+  std::uint32_t ReadCharCode(const TTextPos& AStart) {
+    Advance();
+    const bool Hex = Peek() == '$';
+    if (Hex) Advance();
+    std::uint32_t Code = 0;
+    const std::size_t DigitsStart = FPos;
+    while (!AtEnd() && (Hex ? IsHexDigit(Peek()) : IsDigit(Peek()))) {
+      Code = Code * (Hex ? 16 : 10) + HexValue(Peek());
+      if (Code > 0xFFFF) Fail(AStart, "character code out of range");
+      Advance();
+    }
+    if (FPos == DigitsStart) Fail(AStart, "expected a character code after '#'");
+    return Code;
+  }
+
+  void ReadBinary(TToken& AToken) {
+    AToken.Kind = TTokenKind::Binary;
+    Advance();
+    for (;;) {
+      SkipBlanks();
+      if (AtEnd()) Fail(AToken.Pos, "binary data not closed with '}'");
+      if (Peek() == '}') break;
+      if (!IsHexDigit(Peek()))
+        Fail(Here(), "unexpected character " + Shown(Peek()) + " in binary data");
+      AToken.Text += Peek();
+      Advance();
+    }
+    Advance();
+    if (AToken.Text.size() % 2 != 0) Fail(AToken.Pos, "binary data with an odd number of digits");
+  }
+
+  const String& FText;
+  std::size_t FPos = 0;
+  int FLine = 1;
+  int FColumn = 1;
+};
+
+bool IsObjectKeyword(const TToken& AToken) {
+  return AToken.Kind == TTokenKind::Ident &&
+         (SameText(AToken.Text, "object") || SameText(AToken.Text, "inherited") ||
+          SameText(AToken.Text, "inline"));
+}
+
+bool IsKeyword(const TToken& AToken, const char* AWord) {
+  return AToken.Kind == TTokenKind::Ident && SameText(AToken.Text, AWord);
+}
+
+String Describe(const TToken& AToken) {
+  switch (AToken.Kind) {
+    case TTokenKind::End:
+      return "the end of the file";
+    case TTokenKind::Symbol:
+      return String("'") + AToken.Symbol + "'";
+    case TTokenKind::String:
+      return "a string";
+    case TTokenKind::Binary:
+      return "binary data";
+    default:
+      return "'" + AToken.Text + "'";
+  }
+}
+
+class TParser {
+ public:
+  explicit TParser(const String& AText) : FLexer(AText) { Take(); }
+
+  TFormObject ReadDocumentRoot() {
+    if (!IsObjectKeyword(FToken)) Expected("'object'");
+    TFormObject Root = ReadObject(0);
+    if (FToken.Kind != TTokenKind::End) TLexer::Fail(FToken.Pos, "text after the form's 'end'");
+    return Root;
+  }
+
+ private:
+  void Take() {
+    FLastEnd = FToken.EndOffset;
+    FToken = FLexer.Next();
+  }
+
+  [[noreturn]] void Expected(const String& AWhat) const {
+    TLexer::Fail(FToken.Pos, "expected " + AWhat + ", found " + Describe(FToken));
+  }
+
+  bool IsSymbol(char C) const { return FToken.Kind == TTokenKind::Symbol && FToken.Symbol == C; }
+
+  void ExpectSymbol(char C) {
+    if (!IsSymbol(C)) Expected(String("'") + C + "'");
+    Take();
+  }
+
+  String ReadIdent(const String& AWhat) {
+    if (FToken.Kind != TTokenKind::Ident) Expected(AWhat);
+    String Name = FToken.Text;
+    Take();
+    return Name;
+  }
+
+  String ReadDottedIdent(const String& AWhat) {
+    String Name = ReadIdent(AWhat);
+    while (IsSymbol('.')) {
+      Take();
+      Name += "." + ReadIdent("a name after '.'");
+    }
+    return Name;
+  }
+
+  void CheckNesting(int ADepth) const {
+    if (ADepth > MaxNesting) TLexer::Fail(FToken.Pos, "nested too deeply");
+  }
+
+  String ReadOrder() {
+    Take();
+    if (FToken.Kind != TTokenKind::Integer) Expected("an integer");
+    String Order = FToken.Text;
+    Take();
+    ExpectSymbol(']');
+    return Order;
+  }
+
+  TFormObject ReadObject(int ADepth) {
+    CheckNesting(ADepth);
+    TFormObject Object;
+    Object.Pos = FToken.Pos;
+    Object.Kind = SameText(FToken.Text, "object")      ? TObjectKind::Object
+                  : SameText(FToken.Text, "inherited") ? TObjectKind::Inherited
+                                                       : TObjectKind::Inline;
+    Take();
+    String First = ReadDottedIdent("the object's name");
+    if (IsSymbol(':')) {
+      Take();
+      Object.Name = First;
+      Object.ClassName = ReadDottedIdent("the object's class name");
+    } else {
+      Object.ClassName = First;
+    }
+    if (IsSymbol('[')) Object.Order = ReadOrder();
+    Object.HeaderEnd = FLastEnd;
+    Object.PropertiesEnd = FLastEnd;
+    while (FToken.Kind == TTokenKind::Ident && !IsKeyword(FToken, "end") &&
+           !IsObjectKeyword(FToken)) {
+      Object.Properties.push_back(ReadProperty(ADepth));
+      Object.PropertiesEnd = FLastEnd;
+    }
+    while (IsObjectKeyword(FToken)) Object.Children.push_back(ReadObject(ADepth + 1));
+    if (!IsKeyword(FToken, "end"))
+      Expected(Object.Children.empty() ? "a property, an object or 'end'" : "an object or 'end'");
+    Object.EndStart = FToken.Pos.Offset;
+    Object.EndEnd = FToken.EndOffset;
+    Take();
+    return Object;
+  }
+
+  TFormProperty ReadProperty(int ADepth) {
+    TFormProperty Property;
+    Property.Pos = FToken.Pos;
+    Property.Name = ReadDottedIdent("a property name");
+    ExpectSymbol('=');
+    Property.ValueStart = FToken.Pos.Offset;
+    Property.Value = ReadValue(ADepth + 1);
+    Property.ValueEnd = FLastEnd;
+    return Property;
+  }
+
+  TFormValue ReadValue(int ADepth) {
+    CheckNesting(ADepth);
+    TFormValue Value;
+    Value.Pos = FToken.Pos;
+    switch (FToken.Kind) {
+      case TTokenKind::Integer:
+        Value.Kind = TValueKind::Integer;
+        Value.Int = FToken.Int;
+        Value.Text = FToken.Text;
+        Take();
+        return Value;
+      case TTokenKind::Float:
+        Value.Kind = TValueKind::Float;
+        Value.Text = FToken.Text;
+        Take();
+        return Value;
+      case TTokenKind::String:
+        Value.Kind = TValueKind::String;
+        ReadStringSum(Value.Text);
+        return Value;
+      case TTokenKind::Binary:
+        Value.Kind = TValueKind::Binary;
+        Value.Text = FToken.Text;
+        Take();
+        return Value;
+      case TTokenKind::Ident:
+        // A missing value would otherwise take the object's 'end' for one.
+        if (IsKeyword(FToken, "end")) Expected("a value");
+        Value.Kind = TValueKind::Ident;
+        Value.Text = ReadDottedIdent("a value");
+        return Value;
+      default:
+        break;
+    }
+    if (IsSymbol('[')) {
+      Value.Kind = TValueKind::Set;
+      ReadSet(Value.Elements);
+    } else if (IsSymbol('(')) {
+      Value.Kind = TValueKind::List;
+      Take();
+      while (!IsSymbol(')')) {
+        if (FToken.Kind == TTokenKind::End) Expected("')'");
+        Value.Items.push_back(ReadValue(ADepth + 1));
+      }
+      Take();
+    } else if (IsSymbol('<')) {
+      Value.Kind = TValueKind::Collection;
+      ReadCollection(Value.Collection, ADepth);
+    } else {
+      Expected("a value");
+    }
+    return Value;
+  }
+
+  // Strings joined with '+', also across lines.
+  void ReadStringSum(String& AText) {
+    AText = FToken.Text;
+    Take();
+    while (IsSymbol('+')) {
+      Take();
+      if (FToken.Kind != TTokenKind::String) Expected("a string after '+'");
+      AText += FToken.Text;
+      Take();
+    }
+  }
+
+  void ReadSet(std::vector<String>& AElements) {
+    Take();
+    if (IsSymbol(']')) {
+      Take();
+      return;
+    }
+    for (;;) {
+      AElements.push_back(ReadIdent("a set element"));
+      if (IsSymbol(']')) break;
+      ExpectSymbol(',');
+    }
+    Take();
+  }
+
+  void ReadCollection(std::vector<TFormItem>& AItems, int ADepth) {
+    Take();
+    while (IsKeyword(FToken, "item")) {
+      Take();
+      TFormItem Item;
+      if (IsSymbol('[')) Item.Order = ReadOrder();
+      while (FToken.Kind == TTokenKind::Ident && !IsKeyword(FToken, "end"))
+        Item.Properties.push_back(ReadProperty(ADepth + 1));
+      if (!IsKeyword(FToken, "end")) Expected("a property or 'end'");
+      Take();
+      AItems.push_back(std::move(Item));
+    }
+    if (!IsSymbol('>')) Expected("'item' or '>'");
+    Take();
+  }
+
+  TLexer FLexer;
+  TToken FToken;
+  std::size_t FLastEnd = 0;
+};
+
+String DetectLineBreak(const String& AText) {
+  const std::size_t P = AText.find('\n');
+  if (P == String::npos) return "\r\n";
+  return P > 0 && AText[P - 1] == '\r' ? "\r\n" : "\n";
+}
+
+}  // namespace
+
+TFormDocument ReadForm(const String& AText) {
+  // The platform's other, binary form format: its signature, alone or after a resource header.
+  if (AText.starts_with("TPF0") || AText.starts_with(String("\xFF\x0A\x00", 3)))
+    throw EFormFileError(1, 1, "a form in the binary format; only the text form is read");
+  TFormDocument Document;
+  Document.Source = AText;
+  Document.LineBreak = DetectLineBreak(AText);
+  TParser Parser(Document.Source);
+  Document.Root = Parser.ReadDocumentRoot();
+  return Document;
+}
+
+}  // namespace FormFileReader

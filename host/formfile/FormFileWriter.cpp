@@ -1,0 +1,249 @@
+// host/formfile/FormFileWriter.cpp: writes the tree by copying the text as read, putting the new text of
+// each change in place of the old and skipping what was left out.
+#include "FormFileWriter.hpp"
+
+#include <algorithm>
+
+namespace FormFileWriter {
+
+using namespace FormFile;
+using System::SysUtils::IntToStr;
+
+namespace {
+
+// The next character of UTF-8 text; a byte that starts no valid sequence (an overlong form, a
+// surrogate, a code beyond U+10FFFF included) stands for itself.
+std::uint32_t NextCodePoint(const String& AText, std::size_t& APos) {
+  const auto Byte = [&](std::size_t I) { return static_cast<unsigned char>(AText[I]); };
+  const unsigned char Lead = Byte(APos);
+  const int Length = Lead < 0x80         ? 1
+                     : (Lead >> 5) == 6  ? 2
+                     : (Lead >> 4) == 14 ? 3
+                     : (Lead >> 3) == 30 ? 4
+                                         : 0;
+  constexpr std::uint32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  std::uint32_t Code = Lead & (0x7F >> Length);
+  bool Valid = Length >= 2 && APos + Length <= AText.size();
+  for (int I = 1; Valid && I < Length; ++I) {
+    Valid = (Byte(APos + I) & 0xC0) == 0x80;
+    Code = (Code << 6) | (Byte(APos + I) & 0x3F);
+  }
+  Valid = Valid && Code >= Smallest[Length] && Code <= 0x10FFFF && (Code < 0xD800 || Code > 0xDFFF);
+  if (!Valid) {
+    ++APos;
+    return Lead;
+  }
+  APos += Length;
+  return Code;
+}
+
+String HeaderText(const TFormObject& AObject) {
+  const char* Keyword = AObject.Kind == TObjectKind::Object      ? "object"
+                        : AObject.Kind == TObjectKind::Inherited ? "inherited"
+                                                                 : "inline";
+  return String(Keyword) + " " + (AObject.Name.empty() ? String() : AObject.Name + ": ") +
+         AObject.ClassName + (AObject.Order.empty() ? String() : " [" + AObject.Order + "]");
+}
+
+// An object that the file did not hold, on lines of its own after ALineBreak.
+String NewObjectText(const TFormObject& AObject, const String& AIndent, const String& ALineBreak) {
+  String Text = ALineBreak + AIndent + HeaderText(AObject);
+  const String Inner = AIndent + "  ";
+  for (const TFormProperty& P : AObject.Properties)
+    if (!P.Removed)
+      Text += ALineBreak + Inner + P.Name + " = " + ValueText(P.Value, Inner, ALineBreak);
+  for (const TFormObject& Child : AObject.Children)
+    if (!Child.Removed) Text += NewObjectText(Child, Inner, ALineBreak);
+  return Text + ALineBreak + AIndent + "end";
+}
+
+class TWriter {
+ public:
+  explicit TWriter(const TFormDocument& ADocument)
+      : FSource(ADocument.Source), FLineBreak(ADocument.LineBreak) {}
+
+  String Write(const TFormObject& ARoot) {
+    WriteObject(ARoot);
+    CopyTo(FSource.size());
+    return std::move(FOut);
+  }
+
+ private:
+  void CopyTo(std::size_t AOffset) {
+    FOut.append(FSource, FCursor, AOffset - FCursor);
+    FCursor = AOffset;
+  }
+
+  // Goes on copying from AOffset, with AGap first when the text written last and the text that
+  // follows would otherwise run together (`'x'end` once the string is gone).
+  void SkipTo(std::size_t AOffset, const String& AGap) {
+    FCursor = AOffset;
+    Separate(AGap);
+  }
+
+  void Separate(const String& AGap) {
+    const auto IsBlank = [](char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; };
+    if (FCursor < FSource.size() && !IsBlank(FSource[FCursor]) && !FOut.empty() &&
+        !IsBlank(FOut.back()))
+      FOut += AGap;
+  }
+
+  // The blanks that start the line holding AOffset.
+  String LineIndent(std::size_t AOffset) const {
+    std::size_t Start = FSource.rfind('\n', AOffset == 0 ? 0 : AOffset - 1);
+    Start = Start == String::npos ? 0 : Start + 1;
+    std::size_t End = Start;
+    while (End < FSource.size() && (FSource[End] == ' ' || FSource[End] == '\t')) ++End;
+    return FSource.substr(Start, End - Start);
+  }
+
+  // The offset just after the last text before AOffset, so that dropping from there takes the
+  // line break and indentation of the dropped text with it.
+  std::size_t EndOfPrevious(std::size_t AOffset) const {
+    while (AOffset > 0 && String(" \t\r\n").find(FSource[AOffset - 1]) != String::npos) --AOffset;
+    return AOffset;
+  }
+
+  void WriteObject(const TFormObject& AObject) {
+    if (AObject.Removed) {
+      CopyTo(EndOfPrevious(AObject.Pos.Offset));
+      SkipTo(AObject.EndEnd, " ");
+      return;
+    }
+    if (AObject.HeaderModified) {
+      CopyTo(AObject.Pos.Offset);
+      FOut += HeaderText(AObject);
+      SkipTo(AObject.HeaderEnd, " ");
+    }
+    const String ObjectIndent = LineIndent(AObject.Pos.Offset);
+    String AddedIndent = ObjectIndent + "  ";
+    for (const TFormProperty& P : AObject.Properties) {
+      if (P.Pos.Offset == NoPos) continue;
+      AddedIndent = LineIndent(P.Pos.Offset);
+      if (P.Removed) {
+        CopyTo(EndOfPrevious(P.Pos.Offset));
+        SkipTo(P.ValueEnd, " ");
+      } else if (P.Modified) {
+        CopyTo(P.ValueStart);
+        FOut += ValueText(P.Value, AddedIndent, FLineBreak);
+        SkipTo(P.ValueEnd, " ");
+      }
+    }
+    bool Copied = false;
+    for (const TFormProperty& P : AObject.Properties) {
+      if (P.Pos.Offset != NoPos) continue;
+      if (!Copied) CopyTo(AObject.PropertiesEnd);
+      Copied = true;
+      FOut +=
+          FLineBreak + AddedIndent + P.Name + " = " + ValueText(P.Value, AddedIndent, FLineBreak);
+    }
+    // New objects that go right here start on a line of their own anyway.
+    const bool ObjectsFollow =
+        FCursor == AObject.EndStart &&
+        std::any_of(AObject.Children.begin(), AObject.Children.end(),
+                    [](const auto& C) { return C.Pos.Offset == NoPos && !C.Removed; });
+    if (Copied && !ObjectsFollow) Separate(FLineBreak + ObjectIndent);
+    Copied = false;
+    for (const TFormObject& Child : AObject.Children) {
+      if (Child.Pos.Offset != NoPos) {
+        WriteObject(Child);
+        continue;
+      }
+      if (Child.Removed) continue;
+      if (!Copied) CopyTo(EndOfPrevious(AObject.EndStart));
+      Copied = true;
+      FOut += NewObjectText(Child, ObjectIndent + "  ", FLineBreak);
+    }
+    if (Copied) Separate(FLineBreak + ObjectIndent);
+  }
+
+  const String& FSource;
+  const String& FLineBreak;
+  String FOut;
+  std::size_t FCursor = 0;
+};
+
+String HexLines(const String& ADigits, const String& AIndent, const String& ALineBreak) {
+  String Result = "{";
+  for (std::size_t I = 0; I < ADigits.size(); I += 64)
+    Result += ALineBreak + AIndent + "  " + ADigits.substr(I, 64);
+  return Result + "}";
+}
+
+String CollectionText(const std::vector<TFormItem>& AItems, const String& AIndent,
+                      const String& ALineBreak) {
+  String Result = "<";
+  const String ItemIndent = AIndent + "  ";
+  const String PropIndent = ItemIndent + "  ";
+  for (const TFormItem& Item : AItems) {
+    Result += ALineBreak + ItemIndent + "item";
+    if (!Item.Order.empty()) Result += " [" + Item.Order + "]";
+    for (const TFormProperty& P : Item.Properties)
+      if (!P.Removed)
+        Result +=
+            ALineBreak + PropIndent + P.Name + " = " + ValueText(P.Value, PropIndent, ALineBreak);
+    Result += ALineBreak + ItemIndent + "end";
+  }
+  return Result + ">";
+}
+
+}  // namespace
+
+String QuotedString(const String& AText) {
+  if (AText.empty()) return "''";
+  String Result;
+  bool InQuotes = false;
+  for (std::size_t P = 0; P < AText.size();) {
+    const std::uint32_t Code = NextCodePoint(AText, P);
+    const bool Printable = Code >= ' ' && Code < 0x7F;
+    if (Printable != InQuotes) Result += '\'';
+    InQuotes = Printable;
+    if (Printable) {
+      if (Code == '\'') Result += '\'';
+      Result += static_cast<char>(Code);
+    } else if (Code >= 0x10000) {
+      Result += "#" + IntToStr(0xD800 + ((Code - 0x10000) >> 10));
+      Result += "#" + IntToStr(0xDC00 + ((Code - 0x10000) & 0x3FF));
+    } else {
+      Result += "#" + IntToStr(Code);
+    }
+  }
+  if (InQuotes) Result += '\'';
+  return Result;
+}
+
+String ValueText(const TFormValue& AValue, const String& AIndent, const String& ALineBreak) {
+  switch (AValue.Kind) {
+    case TValueKind::Integer:
+      return IntToStr(AValue.Int);
+    case TValueKind::Float:
+    case TValueKind::Ident:
+      return AValue.Text;
+    case TValueKind::String:
+      return QuotedString(AValue.Text);
+    case TValueKind::Set: {
+      String Result = "[";
+      for (std::size_t I = 0; I < AValue.Elements.size(); ++I)
+        Result += (I ? ", " : "") + AValue.Elements[I];
+      return Result + "]";
+    }
+    case TValueKind::List: {
+      String Result = "(";
+      for (const TFormValue& Item : AValue.Items)
+        Result += ALineBreak + AIndent + "  " + ValueText(Item, AIndent + "  ", ALineBreak);
+      return Result + ")";
+    }
+    case TValueKind::Binary:
+      return HexLines(AValue.Text, AIndent, ALineBreak);
+    case TValueKind::Collection:
+      return CollectionText(AValue.Collection, AIndent, ALineBreak);
+  }
+  return String();
+}
+
+String WriteForm(const TFormDocument& ADocument) {
+  if (!ADocument.Changed()) return ADocument.Source;
+  return TWriter(ADocument).Write(ADocument.Root);
+}
+
+}  // namespace FormFileWriter
