@@ -25,8 +25,15 @@ void Send(httplib::Response& ARes, const TReply& AReply) {
   ARes.set_content(AReply.Body, AReply.ContentType);
 }
 
+// The token a request carries: in its header, its `t` parameter, or as the step after /t/ that
+// starts its path, where the page's modules are fetched so that their relative imports carry it.
 std::string Given(const httplib::Request& AReq) {
   if (AReq.has_header(TokenHeader)) return AReq.get_header_value(TokenHeader);
+  static const std::string Prefix = "/t/";
+  if (AReq.path.rfind(Prefix, 0) == 0) {
+    const size_t End = AReq.path.find('/', Prefix.size());
+    if (End != std::string::npos) return AReq.path.substr(Prefix.size(), End - Prefix.size());
+  }
   return AReq.get_param_value("t");
 }
 
@@ -133,11 +140,12 @@ void TServeServer::Route() {
     const TWebFile* Index = FindWebFile("/index.html");
     Res.set_content(IndexPage(Index->Bytes, FToken), std::string(Index->Type));
   });
-  FServer->Get(R"(/(\w+\.(js|css|svg)))", [](const httplib::Request& Req, httplib::Response& Res) {
-    const TWebFile* File = FindWebFile("/" + Req.matches[1].str());
-    if (File == nullptr) return Refuse(Res, 404, "No such file.");
-    Res.set_content(std::string(File->Bytes), std::string(File->Type));
-  });
+  FServer->Get(R"(/(?:t/[0-9a-f]+/)?(\w+\.(js|css|svg)))",
+               [](const httplib::Request& Req, httplib::Response& Res) {
+                 const TWebFile* File = FindWebFile("/" + Req.matches[1].str());
+                 if (File == nullptr) return Refuse(Res, 404, "No such file.");
+                 Res.set_content(std::string(File->Bytes), std::string(File->Type));
+               });
 
   // Images are fetched by the page's <img> elements, which can carry the token only in the URL.
   FServer->Get(

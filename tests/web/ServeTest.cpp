@@ -177,6 +177,8 @@ TEST_F(ServeServerTest, RefusesStrangers) {
   EXPECT_EQ(Call("GET", "/api/add", {}, "a")->status, 404);  // design actions are POSTs only
   EXPECT_EQ(C.Get("/app.js")->status, 403);                  // the page's files need the token too
   EXPECT_EQ(C.Get("/app.js?t=" + Token)->status, 200);
+  EXPECT_EQ(C.Get("/t/" + Token + "/api.js")->status, 200);  // a module, its token in its path
+  EXPECT_EQ(C.Get("/t/" + Token.substr(1) + "/api.js")->status, 403);
   EXPECT_EQ(C.Get("/index.html?t=" + Token)->status, 404);
   EXPECT_EQ(C.Get("/..%2fServeTest.cpp?t=" + Token)->status, 404);
   const httplib::Headers Headers{{"X-Kivo-Token", Token}};
@@ -208,7 +210,7 @@ TEST_F(ServeServerTest, RefusesStrangers) {
   EXPECT_EQ(Body(Nested)["error"], "The request body nests too deeply.");
   const auto Page = C.Get("/?t=" + Token);
   ASSERT_EQ(Page->status, 200);
-  EXPECT_NE(Page->body.find("app.js?t=" + Token), std::string::npos);
+  EXPECT_NE(Page->body.find("t/" + Token + "/app.js"), std::string::npos);
   EXPECT_EQ(Page->get_header_value("Referrer-Policy"), "no-referrer");
   EXPECT_EQ(Server->Address().rfind("http://127.0.0.1:", 0), 0u);
   EXPECT_EQ(ListeningOn(Server->Port()), std::vector<std::string>{"0100007F"});  // loopback only

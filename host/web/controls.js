@@ -1,0 +1,166 @@
+// host/web/controls.js: a waiting dialog's controls, drawn from its snapshot at their own pixel
+// positions. A person's clicks, typing and picks go back to the dialog as input actions.
+import {imageUrl, tab} from './api.js';
+import {captionNodes, el} from './dom.js';
+import {applyFont, cssColour} from './look.js';
+import {sendInput} from './store.js';
+
+function place(node, control) {
+  Object.assign(node.style, {
+    left: `${control.left}px`,
+    top: `${control.top}px`,
+    width: `${control.width}px`,
+    height: `${control.height}px`,
+  });
+  node.classList.add('control');
+  node.dataset.name = control.name;
+  if (control.enabled === false) node.classList.add('disabled');
+  if (control.visible === false) node.hidden = true;
+}
+
+function drawLabel(control, formFont) {
+  const node = el('div', {class: 'label'}, ...captionNodes(control.caption));
+  place(node, control);
+  applyFont(node, control.font || formFont);
+  const fontSize = Math.abs((control.font || formFont || {}).height || 11);
+  const wraps = control.wordWrap ?? control.height > fontSize * 1.9;
+  node.classList.add(wraps ? 'wrap' : 'nowrap');
+  if (control.alignment === 'taRightJustify') node.style.textAlign = 'right';
+  if (control.alignment === 'taCenter') node.style.textAlign = 'center';
+  if (control.color && control.transparent === false)
+    node.style.background = cssColour(control.color);
+  // A click on a label goes to the dialog as a person's click; labels without a handler ignore it.
+  if (control.cursor === 'crHandPoint') node.classList.add('link');
+  if (control.enabled !== false)
+    node.onclick = () => sendInput({action: 'click', name: control.name});
+  return node;
+}
+
+function drawButton(control, formFont) {
+  const node = el('button', {type: 'button', class: 'button'}, ...captionNodes(control.caption));
+  place(node, control);
+  applyFont(node, control.font || formFont);
+  node.style.color = '';  // a push button's text is drawn in the button text colour
+  if (control.default) node.classList.add('default');
+  node.disabled = control.enabled === false;
+  node.onclick = () => sendInput({action: 'click', name: control.name});
+  return node;
+}
+
+function drawListBox(control, formFont) {
+  const node = el('div', {class: 'listbox', role: 'listbox'});
+  place(node, control);
+  applyFont(node, control.font || formFont);
+  (control.items || []).forEach((item, index) => {
+    const line = el('div', {class: 'line', role: 'option', text: item});
+    if (index === control.itemIndex) line.classList.add('selected');
+    line.onclick = () => {
+      if (control.enabled !== false) sendInput({action: 'select', name: control.name, index});
+    };
+    node.append(line);
+  });
+  return node;
+}
+
+// A combo box's text goes back as a person changes it: characters added at the end are typed
+// (each through the key-press event), any other change replaces the whole text (one change).
+const sentText = new Map();
+
+function drawComboBox(control, formFont) {
+  const box = el('div', {class: 'combobox'});
+  place(box, control);
+  const input = el('input', {type: 'text', spellcheck: 'false', 'aria-label': control.name});
+  input.value = control.text ?? '';
+  sentText.set(control.name, input.value);
+  input.disabled = control.enabled === false;
+  applyFont(input, control.font || formFont);
+  const background = cssColour(control.color);
+  if (background) box.style.background = background;
+  input.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' || event.key === 'Escape') {
+      event.preventDefault();
+      event.stopPropagation();
+      sendInput({action: 'key', key: event.key});
+    }
+  });
+  input.addEventListener('input', () => {
+    const before = sentText.get(control.name) ?? '';
+    const now = input.value.replace(/[\r\n]+/g, ' ');
+    sentText.set(control.name, now);
+    if (now.length > before.length && now.startsWith(before))
+      sendInput({action: 'type', name: control.name, text: now.slice(before.length)});
+    else if (now === '')
+      sendInput({action: 'clear', name: control.name});
+    else if (now !== before)
+      sendInput({action: 'paste', name: control.name, text: now});
+  });
+  const drop = el('button', {
+    type: 'button',
+    class: 'dropbutton',
+    tabindex: '-1',
+    'aria-label': `${control.name} list`,
+    text: '\u25BE'
+  });
+  drop.disabled = input.disabled;
+  const list = el('div', {class: 'dropdown', hidden: ''});
+  applyFont(list, control.font || formFont);
+  (control.items || []).forEach((item, index) => {
+    const line = el('div', {class: 'line', role: 'option', text: item === '' ? '\u00A0' : item});
+    if (index === control.itemIndex) line.classList.add('selected');
+    line.onclick = () => sendInput({action: 'pick', name: control.name, index});
+    list.append(line);
+  });
+  drop.onclick = () => {
+    list.hidden = !list.hidden;
+  };
+  box.append(input, drop, list);
+  return box;
+}
+
+function drawRadioGroup(control, formFont) {
+  const group =
+      el('fieldset', {class: 'radiogroup'}, el('legend', {}, ...captionNodes(control.caption)));
+  place(group, control);
+  applyFont(group, control.font || formFont);
+  (control.items || []).forEach((item, index) => {
+    const radio = el('input', {type: 'radio', name: `${control.name}-${tab}`});
+    radio.checked = index === control.itemIndex;
+    radio.disabled = control.enabled === false;
+    radio.onclick = (event) => {
+      event.preventDefault();
+      sendInput({action: 'pick', name: control.name, index});
+    };
+    group.append(el('label', {class: 'radio'}, radio, ...captionNodes(item)));
+  });
+  return group;
+}
+
+function drawImage(control) {
+  const node = el('img', {class: 'image', alt: ''});
+  place(node, control);
+  if (control.picture) node.src = imageUrl('picture', control.picture);
+  return node;
+}
+
+export function drawControl(control, formFont) {
+  switch (control.class) {
+    case 'TLabel':
+      return drawLabel(control, formFont);
+    case 'TButton':
+    case 'TBitBtn':
+      return drawButton(control, formFont);
+    case 'TListBox':
+      return drawListBox(control, formFont);
+    case 'TComboBox':
+      return drawComboBox(control, formFont);
+    case 'TRadioGroup':
+      return drawRadioGroup(control, formFont);
+    case 'TImage':
+      return drawImage(control);
+    default: {
+      const node = el('div', {class: 'unknown', text: control.caption ?? control.name});
+      place(node, control);
+      return node;
+    }
+  }
+}

@@ -1,0 +1,82 @@
+// host/web/store.js: the page's copy of the server's state and the requests that change it. A
+// design action or a waiting dialog's input goes out from here, and the state that comes back is
+// handed to the views that draw it.
+import {call} from './api.js';
+import {say} from './status.js';
+
+let state = null;
+const views = [];
+
+export function current() {
+  return state;
+}
+
+// A view is called with each state shown, and with `fresh` when what it shows may differ from
+// what it drew last even if the state is the same (a dialog a person typed into).
+export function onShow(view) {
+  views.push(view);
+}
+
+// Input actions go out one after another. While some are still on their way the dialog is not
+// redrawn, so that what a person types keeps its place; the last answer is then shown.
+let inputChain = Promise.resolve();
+let pendingInputs = 0;
+let lastAnswer = null;
+
+export function inputsPending() {
+  return pendingInputs > 0;
+}
+
+// Set when the last input of a row came back: the next state shown draws the dialog again.
+let redraw = false;
+
+export function show(next) {
+  if (state && next.revision < state.revision) return;  // an answer overtaken by a later one
+  if (pendingInputs > 0) return;
+  state = next;
+  const fresh = redraw;
+  redraw = false;
+  for (const view of views) view(state, fresh);
+}
+
+export async function refresh() {
+  try {
+    show(await call('GET', 'state'));
+  } catch (error) {
+    say(error.message, true);
+  }
+}
+
+// Runs a design action and shows the state it returns; an error is shown, never thrown.
+export async function act(route, body) {
+  try {
+    const reply = await call('POST', route, body);
+    show(reply);
+    say(reply.message || '');
+  } catch (error) {
+    say(error.message, true);
+    refresh();
+  }
+}
+
+export function sendInput(action) {
+  pendingInputs++;
+  inputChain = inputChain.then(async () => {
+    try {
+      lastAnswer = await call('POST', 'input', action);
+    } catch (error) {
+      say(error.message, true);
+      lastAnswer = null;
+    } finally {
+      if (--pendingInputs === 0) {
+        redraw = true;  // what a person typed may differ from what the dialog took
+        if (lastAnswer)
+          show(lastAnswer);
+        else
+          refresh();
+        lastAnswer = null;
+      }
+    }
+  });
+  return inputChain;
+}
