@@ -1,10 +1,11 @@
-// host/formfile/FormFileBinding.cpp: sets components' published properties from form-file values, reads
-// them back as values, and stores the differences in the tree.
+// host/formfile/FormFileBinding.cpp: sets components' published properties from form-file values,
+// reads them back as values, and stores the differences in the tree.
 #include "FormFileBinding.hpp"
 
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <unordered_set>
 
 #include "FormFileWriter.hpp"
 
@@ -352,11 +353,12 @@ TFormObject& ObjectAt(TFormObject& ARoot, const TObjectPath& APath) {
   return *Object;
 }
 
-// Whether ARoot still owns AComponent, found by address alone: a freed component is never read.
-bool Owns(const TComponent& ARoot, const TComponent* AComponent) {
-  for (int I = 0; I < ARoot.ComponentCount(); ++I)
-    if (ARoot.Components(I) == AComponent) return true;
-  return false;
+// The components ARoot owns, known by address alone: a freed component is never read.
+std::unordered_set<const TComponent*> OwnedBy(const TComponent& ARoot) {
+  std::unordered_set<const TComponent*> Owned;
+  Owned.reserve(static_cast<std::size_t>(ARoot.ComponentCount()));
+  for (int I = 0; I < ARoot.ComponentCount(); ++I) Owned.insert(ARoot.Components(I));
+  return Owned;
 }
 
 // Creates, owned by ARoot, a component for each object under AObject whose class is known, and
@@ -422,17 +424,17 @@ bool TFormBinding::Store() {
   const TPropertyWriter Writer(FRoot);
   // A component the designer deleted leaves out its object, and one that another of a new class
   // took the place of is the other's now.
-  for (auto It = FBound.begin(); It != FBound.end();) {
-    TFormObject& Object = ObjectAt(FDocument.Root, It->Path);
-    if (It->Component != &FRoot &&
-        (!Owns(FRoot, It->Component) || It->Component->ClassName() != Object.ClassName)) {
-      Object.Removed = true;
-      It = FBound.erase(It);
-      Changed = true;
-    } else {
-      ++It;
-    }
-  }
+  const std::unordered_set<const TComponent*> Owned = OwnedBy(FRoot);
+  const auto Gone = [&](const TBound& B) {
+    TFormObject& Object = ObjectAt(FDocument.Root, B.Path);
+    if (B.Component == &FRoot ||
+        (Owned.contains(B.Component) && B.Component->ClassName() == Object.ClassName))
+      return false;
+    Object.Removed = true;
+    Changed = true;
+    return true;
+  };
+  FBound.erase(std::remove_if(FBound.begin(), FBound.end(), Gone), FBound.end());
   for (TBound& B : FBound) {
     TFormObject& Object = ObjectAt(FDocument.Root, B.Path);
     if (B.Component->Name() != Object.Name) {
@@ -456,11 +458,12 @@ bool TFormBinding::Store() {
     B.Stored = std::move(Now);
   }
   // A component the designer added gets an object of its own at the end of the form.
+  std::unordered_set<const TComponent*> Bound;
+  Bound.reserve(FBound.size());
+  for (const TBound& B : FBound) Bound.insert(B.Component);
   for (int I = 0; I < FRoot.ComponentCount(); ++I) {
     TComponent* Component = FRoot.Components(I);
-    const bool Bound = std::any_of(FBound.begin(), FBound.end(),
-                                   [&](const TBound& B) { return B.Component == Component; });
-    if (Bound) continue;
+    if (Bound.contains(Component)) continue;
     TFormObject Added;
     Added.Name = Component->Name();
     Added.ClassName = Component->ClassName();

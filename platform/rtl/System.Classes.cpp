@@ -3,6 +3,7 @@
 #include "System.Classes.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace System::Classes {
 
@@ -423,24 +424,34 @@ TComponent::TComponent(TComponent* AOwner) {
 }
 
 TComponent::~TComponent() {
+  SendFreeNotifications();
   while (!FComponents.empty()) {
     TComponent* Last = FComponents.back();
-    RemoveComponent(Last);
+    Remove(FComponents.rbegin());
     delete Last;
   }
   if (FOwner) FOwner->RemoveComponent(this);
+}
+
+void TComponent::ValidateName(const String& AName, const TComponent* AExcept) const {
+  const TComponent* Other = FindComponent(AName);
+  if (Other && Other != AExcept)
+    throw EComponentError("A component named " + AName + " already exists");
 }
 
 void TComponent::SetName(const String& ANewName) {
   if (ANewName == FName) return;
   if (!ANewName.empty() && !SysUtils::IsValidIdent(ANewName))
     throw EComponentError("'" + ANewName + "' is not a valid component name");
-  if (FOwner && !ANewName.empty()) {
-    const TComponent* Other = FOwner->FindComponent(ANewName);
-    if (Other && Other != this)
-      throw EComponentError("A component named " + ANewName + " already exists");
+  if (!FOwner) {
+    FName = ANewName;
+    return;
   }
+  if (!ANewName.empty()) FOwner->ValidateName(ANewName, this);
+  auto& Index = FOwner->FNameIndex;
+  if (!FName.empty()) Index.erase(SysUtils::UpperCase(FName));
   FName = ANewName;
+  if (!FName.empty()) Index[SysUtils::UpperCase(FName)] = this;
 }
 
 TComponent* TComponent::Components(int AIndex) const {
@@ -451,25 +462,63 @@ TComponent* TComponent::Components(int AIndex) const {
 
 TComponent* TComponent::FindComponent(const String& AName) const {
   if (AName.empty()) return nullptr;
-  for (TComponent* C : FComponents)
-    if (SysUtils::SameText(C->FName, AName)) return C;
-  return nullptr;
+  const auto It = FNameIndex.find(SysUtils::UpperCase(AName));
+  return It == FNameIndex.end() ? nullptr : It->second;
 }
 
 void TComponent::InsertComponent(TComponent* AComponent) {
+  if (!AComponent->FName.empty()) ValidateName(AComponent->FName, AComponent);
   if (AComponent->FOwner) AComponent->FOwner->RemoveComponent(AComponent);
   FComponents.push_back(AComponent);
+  if (!AComponent->FName.empty()) FNameIndex[SysUtils::UpperCase(AComponent->FName)] = AComponent;
   AComponent->FOwner = this;
   if (FDesigning) AComponent->SetDesigning(true);
   Notification(AComponent, TOperation::opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* AComponent) {
-  const auto It = std::find(FComponents.begin(), FComponents.end(), AComponent);
-  if (It == FComponents.end()) return;
+  // From the end: the last one made is the one most often freed first.
+  const auto It = std::find(FComponents.rbegin(), FComponents.rend(), AComponent);
+  if (It == FComponents.rend()) return;
   Notification(AComponent, TOperation::opRemove);
-  FComponents.erase(It);
-  AComponent->FOwner = nullptr;
+  Remove(It);
+}
+
+void TComponent::Remove(std::vector<TComponent*>::reverse_iterator AAt) {
+  TComponent* Component = *AAt;
+  FComponents.erase(std::next(AAt).base());
+  if (!Component->FName.empty()) FNameIndex.erase(SysUtils::UpperCase(Component->FName));
+  Component->FOwner = nullptr;
+}
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+  if (!AComponent || AComponent == this) return;
+  if (std::find(FFreeNotifies.rbegin(), FFreeNotifies.rend(), AComponent) != FFreeNotifies.rend())
+    return;
+  FFreeNotifies.push_back(AComponent);
+  AComponent->FFreeNotifies.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+  // The link is kept on both sides, so it is on the other side only when it is on this one.
+  if (AComponent && Unlink(AComponent)) AComponent->Unlink(this);
+}
+
+bool TComponent::Unlink(TComponent* AComponent) {
+  const auto It = std::find(FFreeNotifies.rbegin(), FFreeNotifies.rend(), AComponent);
+  if (It == FFreeNotifies.rend()) return false;
+  FFreeNotifies.erase(std::next(It).base());
+  return true;
+}
+
+void TComponent::SendFreeNotifications() {
+  // Each linked component is told once; its answer may unlink or link others, so the list is
+  // taken whole before anyone is told.
+  while (!FFreeNotifies.empty()) {
+    const std::vector<TComponent*> Linked = std::exchange(FFreeNotifies, {});
+    for (auto It = Linked.rbegin(); It != Linked.rend(); ++It)
+      (*It)->Notification(this, TOperation::opRemove);
+  }
 }
 
 void TComponent::SetDesigning(bool AValue) {
@@ -478,9 +527,10 @@ void TComponent::SetDesigning(bool AValue) {
 }
 
 void TComponent::Notification(TComponent* AComponent, TOperation AOperation) {
-  if (AOperation == TOperation::opRemove)
-    for (TComponent* C : FComponents)
-      if (C != AComponent) C->Notification(AComponent, AOperation);
+  if (AOperation != TOperation::opRemove || !AComponent) return;
+  RemoveFreeNotification(AComponent);
+  for (TComponent* C : FComponents)
+    if (C != AComponent) C->Notification(AComponent, AOperation);
 }
 
 TComponent* CreateComponent(TClass AClass, TComponent* AOwner) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "System.Guards.hpp"
@@ -190,7 +191,9 @@ class KV_EXPORT TComponent : public TPersistent {
   KV_CLASS(TComponent)
  public:
   explicit TComponent(TComponent* AOwner);
-  // Frees every component it owns, the last one first, then leaves its owner.
+  // Tells every component linked by FreeNotification that this one goes, frees every component
+  // it owns, the last one first, then leaves its owner. The owned components leave without a
+  // word to their siblings: a sibling that keeps a reference links itself by FreeNotification.
   ~TComponent() override;
 
   TComponent* Owner() const { return FOwner; }
@@ -202,22 +205,40 @@ class KV_EXPORT TComponent : public TPersistent {
 
   int ComponentCount() const { return static_cast<int>(FComponents.size()); }
   TComponent* Components(int AIndex) const;
+  // The owned component of that name, ignoring letter case; null when none has it.
   TComponent* FindComponent(const String& AName) const;
+  // Raises EComponentError when a component this one owns has AComponent's name already.
   void InsertComponent(TComponent* AComponent);
   void RemoveComponent(TComponent* AComponent);
+
+  // Links this component and AComponent so that each is told (Notification, opRemove) when the
+  // other is freed; linking twice keeps one link.
+  void FreeNotification(TComponent* AComponent);
+  // Undoes the link of FreeNotification.
+  void RemoveFreeNotification(TComponent* AComponent);
 
   // Design mode: set on a component and every component it owns.
   bool Designing() const { return FDesigning; }
   void SetDesigning(bool AValue);
 
  protected:
+  // Told of a component inserted into or removed from this one's owner, or freed while linked
+  // to this one. On opRemove it drops the link and passes the word to every owned component.
   virtual void Notification(TComponent* AComponent, TOperation AOperation);
 
  private:
+  void ValidateName(const String& AName, const TComponent* AExcept) const;
+  void Remove(std::vector<TComponent*>::reverse_iterator AAt);
+  void SendFreeNotifications();
+  bool Unlink(TComponent* AComponent);
+
   TComponent* FOwner = nullptr;
   String FName;
   NativeInt FTag = 0;
   std::vector<TComponent*> FComponents;
+  // The owned components that have a name, by the name in upper case.
+  std::unordered_map<String, TComponent*> FNameIndex;
+  std::vector<TComponent*> FFreeNotifies;
   bool FDesigning = false;
 };
 

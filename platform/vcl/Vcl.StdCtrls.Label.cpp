@@ -33,6 +33,13 @@ String AlignmentName(TAlignment AValue) {
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {}
 TLabel::~TLabel() = default;
 
+void TLabel::SetFocusControl(Controls::TWinControl* AValue) {
+  if (AValue == FFocusControl) return;
+  if (FFocusControl) FFocusControl->RemoveFreeNotification(this);
+  FFocusControl = AValue;
+  if (FFocusControl) FFocusControl->FreeNotification(this);
+}
+
 void TLabel::Click() {
   if (FFocusControl && FFocusControl->CanFocus()) FFocusControl->SetFocus();
   TControl::Click();

@@ -19,9 +19,10 @@ class KV_EXPORT TLabel : public Controls::TControl {
 
   const String& Caption() const { return GetText(); }
   void SetCaption(const String& AValue) { SetText(AValue); }
-  // The control that a click on the label, or its accelerator, focuses.
+  // The control that a click on the label, or its accelerator, focuses; linked by
+  // FreeNotification, so that freeing it clears the reference.
   Controls::TWinControl* FocusControl() const { return FFocusControl; }
-  void SetFocusControl(Controls::TWinControl* AValue) { FFocusControl = AValue; }
+  void SetFocusControl(Controls::TWinControl* AValue);
   bool Transparent() const { return FTransparent; }
   void SetTransparent(bool AValue) { FTransparent = AValue; }
   TAlignment Alignment() const { return FAlignment; }

@@ -1,0 +1,145 @@
+// Components: the owner's names (found and checked ignoring case), and who is told when a
+// component is freed: the components linked to it, and its siblings when it goes alone.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "System.Classes.hpp"
+
+using namespace System;
+using namespace System::Classes;
+
+namespace {
+
+// Keeps a reference to one component, linked by FreeNotification, and logs every removal it
+// hears of.
+class TWatcher : public TComponent {
+ public:
+  TWatcher(TComponent* AOwner, const String& AName, std::vector<String>& ALog)
+      : TComponent(AOwner), FLog(ALog) {
+    SetName(AName);
+  }
+  void Watch(TComponent* AComponent) {
+    if (FWatched) FWatched->RemoveFreeNotification(this);
+    FWatched = AComponent;
+    if (FWatched) FWatched->FreeNotification(this);
+  }
+  TComponent* Watched() const { return FWatched; }
+
+ protected:
+  void Notification(TComponent* AComponent, TOperation AOperation) override {
+    TComponent::Notification(AComponent, AOperation);
+    if (AOperation != TOperation::opRemove) return;
+    FLog.push_back(Name() + " heard " + AComponent->Name());
+    if (AComponent == FWatched) FWatched = nullptr;
+  }
+
+ private:
+  std::vector<String>& FLog;
+  TComponent* FWatched = nullptr;
+};
+
+TComponent* Named(TComponent* AOwner, const String& AName) {
+  auto* Component = new TComponent(AOwner);
+  Component->SetName(AName);
+  return Component;
+}
+
+}  // namespace
+
+TEST(ComponentNames, AreFoundAndCheckedIgnoringCaseAndFollowRenamesAndFrees) {
+  TComponent Form(nullptr);
+  TComponent* Server = Named(&Form, "Server1");
+  TComponent* Client = Named(&Form, "Client1");
+  EXPECT_EQ(Form.FindComponent("SERVER1"), Server);
+  EXPECT_EQ(Form.FindComponent("client1"), Client);
+  EXPECT_EQ(Form.FindComponent(""), nullptr);
+  EXPECT_THROW(Client->SetName("server1"), EComponentError);
+  EXPECT_EQ(Client->Name(), "Client1");
+
+  Server->SetName("SERVER1");  // a change of case alone is no clash with itself
+  Server->SetName("Listener");
+  EXPECT_EQ(Form.FindComponent("Server1"), nullptr);
+  EXPECT_EQ(Form.FindComponent("listener"), Server);
+  delete Server;
+  EXPECT_EQ(Form.FindComponent("Listener"), nullptr);
+  Named(&Form, "Listener");  // the name of a freed component is free again
+  Client->SetName("");
+  EXPECT_EQ(Form.FindComponent("Client1"), nullptr);
+  EXPECT_EQ(Form.ComponentCount(), 2);
+}
+
+TEST(ComponentNames, MoveWithTheComponentAndAClashKeepsItWhereItWas) {
+  TComponent First(nullptr);
+  TComponent Second(nullptr);
+  TComponent* Moving = Named(&First, "Timer1");
+  Named(&Second, "TIMER1");
+  EXPECT_THROW(Second.InsertComponent(Moving), EComponentError);
+  EXPECT_EQ(Moving->Owner(), &First);
+  EXPECT_EQ(First.FindComponent("Timer1"), Moving);
+
+  Moving->SetName("Timer2");
+  Second.InsertComponent(Moving);
+  EXPECT_EQ(First.FindComponent("Timer2"), nullptr);
+  EXPECT_EQ(First.ComponentCount(), 0);
+  EXPECT_EQ(Second.FindComponent("timer2"), Moving);
+}
+
+TEST(ComponentFree, AWholeFormTellsOnlyTheComponentsLinkedToItsComponents) {
+  std::vector<String> Log;
+  auto Form = std::make_unique<TComponent>(nullptr);
+  TComponent Outside(nullptr);
+  auto* Watcher = new TWatcher(&Outside, "Watcher", Log);
+  std::vector<TWatcher*> Siblings;
+  for (int I = 0; I < 4; ++I)
+    Siblings.push_back(new TWatcher(Form.get(), "S" + std::to_string(I), Log));
+  Siblings[0]->Watch(Siblings[3]);  // a sibling that keeps a reference hears of it too
+  Watcher->Watch(Siblings[1]);
+
+  Form.reset();
+  // The last one goes first: S3 (heard by S0), then S2, S1 (heard by Watcher), S0.
+  EXPECT_EQ(Log, (std::vector<String>{"S0 heard S3", "Watcher heard S1"}));
+  EXPECT_EQ(Watcher->Watched(), nullptr);
+}
+
+TEST(ComponentFree, OneComponentAloneIsHeardOfByEverySiblingAndEveryLinkedComponent) {
+  std::vector<String> Log;
+  TComponent Form(nullptr);
+  TComponent Outside(nullptr);
+  auto* Watcher = new TWatcher(&Outside, "Watcher", Log);
+  auto* A = new TWatcher(&Form, "A", Log);
+  new TWatcher(&Form, "B", Log);
+  TComponent* Gone = Named(&Form, "Gone");
+  Watcher->Watch(Gone);
+  delete Gone;
+  EXPECT_EQ(Log, (std::vector<String>{"Watcher heard Gone", "A heard Gone", "B heard Gone"}));
+  EXPECT_EQ(Watcher->Watched(), nullptr);
+
+  Log.clear();
+  delete A;  // a watcher is a sibling too
+  EXPECT_EQ(Log, std::vector<String>{"B heard A"});
+  EXPECT_EQ(Form.ComponentCount(), 1);
+}
+
+TEST(ComponentFree, ALinkGoesBothWaysAndIsUndoneOnEitherSide) {
+  std::vector<String> Log;
+  TComponent Left(nullptr);
+  TComponent Right(nullptr);
+  auto* Watcher = new TWatcher(&Left, "Watcher", Log);
+  TComponent* Watched = Named(&Right, "Watched");
+  Watcher->Watch(Watched);
+  Watcher->Watch(Watched);  // linked twice: told once
+  delete Watcher;           // the watched one no longer holds the freed watcher
+  delete Watched;
+  EXPECT_TRUE(Log.empty());
+
+  auto* Other = new TWatcher(&Left, "Other", Log);
+  TComponent* Target = Named(&Right, "Target");
+  Other->Watch(Target);
+  Other->Watch(nullptr);
+  delete Target;
+  EXPECT_TRUE(Log.empty());
+  EXPECT_EQ(Other->Watched(), nullptr);
+}
