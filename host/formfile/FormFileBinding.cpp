@@ -302,16 +302,22 @@ class TPropertyWriter {
       if (Kind == tkSet) return SetValue(AProp.PropType(), Ord);
       return IntegerValue(Ord);
     }
-    if (Kind == tkClass) {
-      const auto* Target = static_cast<const TComponent*>(ObjectOf(AInstance, AProp));
-      if (!Target || !AProp.SetOrd) return std::nullopt;
-      return TextValue(TValueKind::Ident, ComponentReference(*Target, FRoot));
-    }
+    if (Kind == tkClass) return ReferenceValue(AInstance, AProp);
     if (!AProp.GetStr || !AProp.SetStr || !(IsStringKind(Kind) || Kind == tkMethod))
       return std::nullopt;
     const String Text = AProp.GetStr(&AInstance);
     if (Text.empty() && (!AEveryProperty || Kind == tkMethod)) return std::nullopt;
     return TextValue(Kind == tkMethod ? TValueKind::Ident : TValueKind::String, Text);
+  }
+
+  // A reference names its component, or the component that the form lacks.
+  std::optional<TFormValue> ReferenceValue(const TObject& AInstance, const TPropInfo& AProp) const {
+    if (!AProp.SetOrd) return std::nullopt;
+    if (const auto* Target = static_cast<const TComponent*>(ObjectOf(AInstance, AProp)))
+      return TextValue(TValueKind::Ident, ComponentReference(*Target, FRoot));
+    const String Missing = AProp.GetStr ? AProp.GetStr(&AInstance) : String();
+    if (Missing.empty()) return std::nullopt;
+    return TextValue(TValueKind::Ident, Missing);
   }
 
   static TFormValue SetValue(PTypeInfo ASetType, Int64 AMask) {
@@ -385,6 +391,22 @@ void BindChildren(TFormObject& AObject, const TObjectPath& APath, TComponent& AR
   }
 }
 
+// Points a reference at the component it names, once every component of the form exists. A
+// name the form lacks is kept by the reference, where it can hold one, and so by the tree.
+void SetReference(TComponent& ARoot, const TReference& R) {
+  if (SameText(R.Value.Text, "nil")) {
+    R.Prop->SetOrd(R.Instance, 0);
+  } else if (TComponent* Target = FindReferenced(ARoot, R.Value.Text)) {
+    if (!Target->ClassType()->InheritsFrom(R.Prop->PropType()))
+      throw EFormFileError(
+          R.Value.Pos.Line, R.Value.Pos.Column,
+          "invalid value for " + R.Path + ": " + R.Value.Text + " is a " + Target->ClassName());
+    R.Prop->SetOrd(R.Instance, reinterpret_cast<System::NativeInt>(Target));
+  } else if (R.Prop->SetStr) {
+    R.Prop->SetStr(R.Instance, R.Value.Text);
+  }
+}
+
 }  // namespace
 
 TFormBinding::TFormBinding(TFormDocument& ADocument, TComponent& ARoot,
@@ -401,17 +423,7 @@ TFormBinding::TFormBinding(TFormDocument& ADocument, TComponent& ARoot,
   for (const TFormProperty& P : Root.Properties) Reader.Apply(FRoot, P, Root.Name);
   std::vector<std::pair<TObjectPath, TComponent*>> Bound{{{}, &FRoot}};
   BindChildren(Root, {}, FRoot, AFindClass, Reader, Bound);
-  for (const TReference& R : References) {
-    if (SameText(R.Value.Text, "nil")) {
-      R.Prop->SetOrd(R.Instance, 0);
-    } else if (TComponent* Target = FindReferenced(FRoot, R.Value.Text)) {
-      if (!Target->ClassType()->InheritsFrom(R.Prop->PropType()))
-        throw EFormFileError(
-            R.Value.Pos.Line, R.Value.Pos.Column,
-            "invalid value for " + R.Path + ": " + R.Value.Text + " is a " + Target->ClassName());
-      R.Prop->SetOrd(R.Instance, reinterpret_cast<System::NativeInt>(Target));
-    }
-  }
+  for (const TReference& R : References) SetReference(FRoot, R);
   const TPropertyWriter Writer(FRoot);
   for (auto& [Path, Component] : Bound) {
     FBound.push_back({std::move(Path), Component, {}});

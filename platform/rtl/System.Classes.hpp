@@ -242,6 +242,47 @@ class KV_EXPORT TComponent : public TPersistent {
   bool FDesigning = false;
 };
 
+// A reference from one component, its holder, to another of class T that it does not own.
+// Setting it asks for the target's free notification; the holder passes its Notification on to
+// Notify, which empties the reference when the target is freed. A check given at construction
+// may refuse a target by raising. At design time a reference read from a form may name a
+// component that the form lacks: it keeps that name until a value is set.
+template <class T>
+class TComponentReference {
+ public:
+  using TCheck = void (*)(const TComponent& AHolder, const T& ATarget);
+  explicit TComponentReference(TComponent& AHolder, TCheck ACheck = nullptr)
+      : FHolder(AHolder), FCheck(ACheck) {}
+  TComponentReference(const TComponentReference&) = delete;
+  TComponentReference& operator=(const TComponentReference&) = delete;
+
+  T* Get() const { return FTarget; }
+  // A notification asked of an earlier target stays: Notify compares with the target of now.
+  void Set(T* ATarget) {
+    if (ATarget && FCheck) FCheck(FHolder, *ATarget);
+    FMissingName.clear();
+    if (ATarget == FTarget) return;
+    FTarget = ATarget;
+    if (ATarget) ATarget->FreeNotification(&FHolder);
+  }
+  void Notify(const TComponent* AComponent, TOperation AOperation) {
+    if (AOperation == TOperation::opRemove && FTarget &&
+        static_cast<const TComponent*>(FTarget) == AComponent)
+      FTarget = nullptr;
+  }
+  const String& MissingName() const { return FMissingName; }
+  void SetMissingName(const String& AName) {
+    Set(nullptr);
+    FMissingName = AName;
+  }
+
+ private:
+  TComponent& FHolder;
+  TCheck FCheck;
+  T* FTarget = nullptr;
+  String FMissingName;
+};
+
 class KV_EXPORT EComponentError : public SysUtils::Exception {
  public:
   using Exception::Exception;

@@ -45,7 +45,10 @@ struct TParamInfo {
 // A published property. Ordinal kinds (integers, enumerations, Booleans, sets as bit masks, and
 // class properties as the object's address) go through GetOrd/SetOrd; strings and the handler
 // name that an event holds at design time go through GetStr/SetStr. A missing setter means
-// read-only; setting a class property assigns the given object's content.
+// read-only; setting a class property assigns the given object's content, except for a reference
+// to a component (a class property whose type is a component class), which SetOrd points at the
+// given component or at none (0). At design time a reference's GetStr/SetStr hold the name of a
+// component that the form lacks, as the form names it.
 struct TPropInfo {
   const char* Name;
   TTypeInfoFn PropType;

@@ -59,6 +59,12 @@ constexpr TPropInfo CustomTCPServerProps[] = {
     OrdProp<TKvCustomTCPServer, &TKvCustomTCPServer::TerminateWaitTime,
             &TKvCustomTCPServer::SetTerminateWaitTime>("TerminateWaitTime",
                                                        &System::TypeInfoInteger, 5000),
+    ReferenceProp<TKvCustomTCPServer, &TKvCustomTCPServer::IOHandler>(
+        "IOHandler", &KvServerIOHandler::TKvServerIOHandler::ClassInfo),
+    ReferenceProp<TKvCustomTCPServer, &TKvCustomTCPServer::Scheduler>(
+        "Scheduler", &KvScheduler::TKvScheduler::ClassInfo),
+    ReferenceProp<TKvCustomTCPServer, &TKvCustomTCPServer::Intercept>(
+        "Intercept", &KvIntercept::TKvConnectionIntercept::ClassInfo),
     EventProp<TKvCustomTCPServer, &TKvCustomTCPServer::OnConnect>("OnConnect",
                                                                   &TypeInfoKvServerThreadEvent),
     EventProp<TKvCustomTCPServer, &TKvCustomTCPServer::OnDisconnect>("OnDisconnect",
@@ -75,7 +81,7 @@ constexpr System::TTypeInfo CustomTCPServerInfo{.Kind = tkClass,
                                                 .UnitName = "KvCustomTCPServer",
                                                 .Parent = &KvComponent::TKvComponent::ClassInfo,
                                                 .Props = CustomTCPServerProps,
-                                                .PropCount = 11};
+                                                .PropCount = 14};
 
 }  // namespace
 
@@ -92,5 +98,13 @@ KV_CLASS_IMPL(TKvCustomTCPServer, CustomTCPServerInfo)
 TKvCustomTCPServer::TKvCustomTCPServer(System::Classes::TComponent* AOwner)
     : TKvComponent(AOwner) {}
 TKvCustomTCPServer::~TKvCustomTCPServer() = default;
+
+void TKvCustomTCPServer::Notification(System::Classes::TComponent* AComponent,
+                                      System::Classes::TOperation AOperation) {
+  TKvComponent::Notification(AComponent, AOperation);
+  IOHandler.Notify(AComponent, AOperation);
+  Scheduler.Notify(AComponent, AOperation);
+  Intercept.Notify(AComponent, AOperation);
+}
 
 }  // namespace KvCustomTCPServer

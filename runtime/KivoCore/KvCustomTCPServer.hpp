@@ -4,7 +4,10 @@
 
 #include "KvComponent.hpp"
 #include "KvContext.hpp"
+#include "KvIntercept.hpp"
+#include "KvScheduler.hpp"
 #include "KvServerBindings.hpp"
+#include "KvServerIOHandler.hpp"
 
 namespace KvCustomTCPServer {
 
@@ -50,11 +53,21 @@ class KV_EXPORT TKvCustomTCPServer : public KvComponent::TKvComponent,
   Integer TerminateWaitTime() const { return FTerminateWaitTime; }
   void SetTerminateWaitTime(Integer AValue) { FTerminateWaitTime = AValue; }
 
+  // The handler that makes each client connection's I/O handler, the scheduler that gives each
+  // connection its thread, and the intercept that every connection's bytes pass.
+  System::Classes::TComponentReference<KvServerIOHandler::TKvServerIOHandler> IOHandler{*this};
+  System::Classes::TComponentReference<KvScheduler::TKvScheduler> Scheduler{*this};
+  System::Classes::TComponentReference<KvIntercept::TKvConnectionIntercept> Intercept{*this};
+
   TKvServerThreadEvent OnConnect;
   TKvServerThreadEvent OnDisconnect;
   TKvServerThreadEvent OnExecute;
   TKvServerThreadExceptionEvent OnException;
   TKvListenExceptionEvent OnListenException;
+
+ protected:
+  void Notification(System::Classes::TComponent* AComponent,
+                    System::Classes::TOperation AOperation) override;
 
  private:
   bool FActive = false;

@@ -1,6 +1,7 @@
 // runtime/KivoCore/KvIntercept.cpp: the connection intercept and its event types.
 #include "KvIntercept.hpp"
 
+#include "KvException.hpp"
 #include "KvPublished.hpp"
 
 namespace KvIntercept {
@@ -30,6 +31,8 @@ constexpr System::TTypeInfo InterceptStreamEventInfo{.Kind = tkMethod,
                                                      .ParamCount = 2};
 
 constexpr TPropInfo ConnectionInterceptProps[] = {
+    ReferenceProp<TKvConnectionIntercept, &TKvConnectionIntercept::Intercept>(
+        "Intercept", &TKvConnectionIntercept::ClassInfo),
     EventProp<TKvConnectionIntercept, &TKvConnectionIntercept::OnConnect>(
         "OnConnect", &TypeInfoKvInterceptNotifyEvent),
     EventProp<TKvConnectionIntercept, &TKvConnectionIntercept::OnDisconnect>(
@@ -46,7 +49,14 @@ constexpr System::TTypeInfo ConnectionInterceptInfo{
     .Parent = &KvBaseComponent::TKvBaseComponent::ClassInfo,
     .Create = &NewComponent<TKvConnectionIntercept>,
     .Props = ConnectionInterceptProps,
-    .PropCount = 4};
+    .PropCount = 5};
+
+void CheckChain(const System::Classes::TComponent& AHolder, const TKvConnectionIntercept& ANext) {
+  for (const TKvConnectionIntercept* Link = &ANext; Link; Link = Link->Intercept.Get())
+    if (Link == &AHolder)
+      throw KvException::EKvException("Intercept " + ANext.Name() + " would chain " +
+                                      AHolder.Name() + " to itself");
+}
 
 }  // namespace
 
@@ -56,7 +66,13 @@ System::PTypeInfo TypeInfoKvInterceptStreamEvent() { return &InterceptStreamEven
 KV_CLASS_IMPL(TKvConnectionIntercept, ConnectionInterceptInfo)
 
 TKvConnectionIntercept::TKvConnectionIntercept(System::Classes::TComponent* AOwner)
-    : TKvBaseComponent(AOwner) {}
+    : TKvBaseComponent(AOwner), Intercept(*this, &CheckChain) {}
 TKvConnectionIntercept::~TKvConnectionIntercept() = default;
+
+void TKvConnectionIntercept::Notification(System::Classes::TComponent* AComponent,
+                                          System::Classes::TOperation AOperation) {
+  TKvBaseComponent::Notification(AComponent, AOperation);
+  Intercept.Notify(AComponent, AOperation);
+}
 
 }  // namespace KvIntercept

@@ -24,10 +24,18 @@ class KV_EXPORT TKvConnectionIntercept : public KvBaseComponent::TKvBaseComponen
   explicit TKvConnectionIntercept(System::Classes::TComponent* AOwner);
   ~TKvConnectionIntercept() override;
 
+  // The next intercept of the chain: the bytes pass it after this one. A chain that would lead
+  // back to this intercept is refused (EKvException).
+  System::Classes::TComponentReference<TKvConnectionIntercept> Intercept;
+
   TKvInterceptNotifyEvent OnConnect;
   TKvInterceptNotifyEvent OnDisconnect;
   TKvInterceptStreamEvent OnReceive;
   TKvInterceptStreamEvent OnSend;
+
+ protected:
+  void Notification(System::Classes::TComponent* AComponent,
+                    System::Classes::TOperation AOperation) override;
 };
 
 }  // namespace KvIntercept

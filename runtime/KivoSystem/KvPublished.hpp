@@ -75,4 +75,31 @@ constexpr TPropInfo ObjectProp(const char* AName, TTypeInfoFn AType) {
               }};
 }
 
+// A reference to another component, Member being C's System::Classes::TComponentReference: reading
+// gives the target's address, setting takes a component of the reference's class or none (0);
+// the text is the name of a component that the designed form lacks.
+template <class C, auto Member>
+constexpr TPropInfo ReferenceProp(const char* AName, TTypeInfoFn AType) {
+  using TTarget = std::remove_pointer_t<decltype((std::declval<const C&>().*Member).Get())>;
+  return {.Name = AName,
+          .PropType = AType,
+          .GetOrd = [](const TObject* O) -> Int64 {
+            return reinterpret_cast<System::NativeInt>((static_cast<const C*>(O)->*Member).Get());
+          },
+          .SetOrd =
+              [](TObject* O, Int64 V) {
+                auto* Object = reinterpret_cast<TObject*>(static_cast<System::NativeInt>(V));
+                auto* Target = dynamic_cast<TTarget*>(Object);
+                if (Object && !Target)
+                  throw System::SysUtils::EConvertError(Object->ClassName() + " is not a " +
+                                                        TTarget::ClassInfo()->Name);
+                (static_cast<C*>(O)->*Member).Set(Target);
+              },
+          .GetStr = [](const TObject* O) -> String {
+            return (static_cast<const C*>(O)->*Member).MissingName();
+          },
+          .SetStr = [](TObject* O,
+                       const String& V) { (static_cast<C*>(O)->*Member).SetMissingName(V); }};
+}
+
 }  // namespace KvPublished
