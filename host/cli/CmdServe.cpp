@@ -15,6 +15,7 @@
 #include "HostCommand.hpp"
 #include "ServeGuard.hpp"
 #include "ServeServer.hpp"
+#include "System.QuotedText.hpp"
 #include "System.ResourceImage.hpp"
 #include "Vcl.Forms.hpp"
 #include "Vcl.InputScript.hpp"
@@ -229,8 +230,8 @@ int RunServe(HostSession::THostSession& ASession, const std::vector<String>&) {
   const String& PortText = ASession.Options().Port;
   if (!PortText.empty() &&
       (!System::SysUtils::TryStrToInt(PortText, Port) || Port < 1 || Port > 65535))
-    throw HostOptions::EUsageError("--port takes a port number from 1 to 65535, not '" + PortText +
-                                   "'");
+    throw HostOptions::EUsageError("--port takes a port number from 1 to 65535, not " +
+                                   System::QuotedText::Quote(PortText));
   ASession.Designer();
 
   // SIGINT and SIGTERM are taken by a thread of their own, which stops the designer; every

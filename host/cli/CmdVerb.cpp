@@ -1,8 +1,9 @@
-// host/cli/CmdVerb.cpp: `kivo-ide verb COMPONENT INDEX`: runs one of the component editor's verbs; a
-// dialog that it opens is worked by the input script (--script FILE, else standard input).
+// host/cli/CmdVerb.cpp: `kivo-ide verb COMPONENT INDEX`: runs one of the component editor's verbs;
+// a dialog that it opens is worked by the input script (--script FILE, else standard input).
 #include "DesignEditors.hpp"
 #include "HostCommand.hpp"
 #include "HostScript.hpp"
+#include "System.QuotedText.hpp"
 
 namespace HostCommands {
 
@@ -13,7 +14,8 @@ using System::String;
 int RunVerb(HostSession::THostSession& ASession, const std::vector<String>& AArgs) {
   System::Integer Index = 0;
   if (!System::SysUtils::TryStrToInt(AArgs[1], Index))
-    throw HostOptions::EUsageError("verb INDEX must be a number, not '" + AArgs[1] + "'");
+    throw HostOptions::EUsageError("verb INDEX must be a number, not " +
+                                   System::QuotedText::Quote(AArgs[1]));
   System::Classes::TComponent& Component = ASession.SelectComponent(AArgs[0]);
   const auto Editor = DesignEditors::GetComponentEditor(&Component, &ASession.Designer());
 

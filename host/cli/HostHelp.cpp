@@ -5,6 +5,7 @@
 
 #include "CommandTable.hpp"
 #include "NearestName.hpp"
+#include "System.QuotedText.hpp"
 
 namespace HostHelp {
 
@@ -67,7 +68,8 @@ String UnknownCommand(const String& AName) {
   std::vector<String> Names;
   for (const TCommand* Command : HostCommands::Commands())
     if (*Command->Name) Names.emplace_back(Command->Name);
-  return "unknown command '" + AName + "'" + NearestName::NearestHint(AName, Names);
+  return "unknown command " + System::QuotedText::Quote(AName) +
+         NearestName::NearestHint(AName, Names);
 }
 
 void PrintRow(std::ostream& AOut, String AWords, const String& AText, std::size_t AColumn) {

@@ -1,6 +1,8 @@
 // host/cli/HostOptions.cpp: the option parser of kivo-ide.
 #include "HostOptions.hpp"
 
+#include "System.QuotedText.hpp"
+
 namespace HostOptions {
 
 EUsageError::~EUsageError() = default;
@@ -13,10 +15,8 @@ struct TValueOption {
 };
 
 constexpr TValueOption ValueOptions[] = {
-    {"--package", &THostOptions::PackageFile},
-    {"--lang", &THostOptions::Language},
-    {"--form", &THostOptions::FormFile},
-    {"--script", &THostOptions::ScriptFile},
+    {"--package", &THostOptions::PackageFile}, {"--lang", &THostOptions::Language},
+    {"--form", &THostOptions::FormFile},       {"--script", &THostOptions::ScriptFile},
     {"--port", &THostOptions::Port},
 };
 
@@ -47,7 +47,7 @@ THostOptions ParseCommandLine(const std::vector<String>& AArgs) {
     const TValueOption* Option = nullptr;
     for (const TValueOption& O : ValueOptions)
       if (Name == O.Name) Option = &O;
-    if (!Option) throw EUsageError("unknown option '" + Name + "'");
+    if (!Option) throw EUsageError("unknown option " + System::QuotedText::Quote(Name));
     String Value;
     if (Equals != String::npos) {
       Value = Arg.substr(Equals + 1);

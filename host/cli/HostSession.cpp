@@ -10,6 +10,7 @@
 #include "DemoForm.hpp"
 #include "DesignRegistry.hpp"
 #include "System.Modules.hpp"
+#include "System.QuotedText.hpp"
 
 namespace HostSession {
 
@@ -116,7 +117,8 @@ bool THostSession::FormChanged() {
 TPropertyPath ParsePropertyPath(const String& AText) {
   const std::size_t Dot = AText.find('.');
   if (Dot == String::npos || Dot == 0 || Dot + 1 == AText.size())
-    throw HostOptions::EUsageError("expected COMPONENT.PROPERTY, got '" + AText + "'");
+    throw HostOptions::EUsageError("expected COMPONENT.PROPERTY, got " +
+                                   System::QuotedText::Quote(AText));
   return {AText.substr(0, Dot), AText.substr(Dot + 1)};
 }
 

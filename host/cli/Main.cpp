@@ -2,14 +2,27 @@
 // into one line on standard error and the exit status (1 wrong usage, 2 bad input).
 #include <exception>
 #include <iostream>
+#include <sstream>
 
 #include "CommandTable.hpp"
 #include "HostHelp.hpp"
+#include "System.Utf8.hpp"
 
 namespace {
 
 using HostCommands::TCommand;
 using System::String;
+
+// Every argument of a command is a name or a text of the form, so it must be UTF-8; the error
+// names the argument as the usage line does ("TEXT is not UTF-8: byte 2 is 0xFF").
+void CheckArgumentsAreUtf8(const TCommand& ACommand, const std::vector<String>& AArgs) {
+  std::istringstream Names(ACommand.Arguments);
+  for (const String& Arg : AArgs) {
+    String Name;
+    Names >> Name;
+    System::Utf8::CheckUtf8(Arg, Name);
+  }
+}
 
 int Run(const std::vector<String>& AArgs) {
   const HostOptions::THostOptions Options = HostOptions::ParseCommandLine(AArgs);
@@ -31,6 +44,7 @@ int Run(const std::vector<String>& AArgs) {
         Name + " takes " +
         (*Command->Arguments ? String(Command->Arguments) : String("no arguments")));
   }
+  CheckArgumentsAreUtf8(*Command, Options.Arguments);
   HostSession::THostSession Session(Options, std::cout, std::cerr);
   const int Status = Command->Run(Session, Options.Arguments);
   Session.UnloadPackage();

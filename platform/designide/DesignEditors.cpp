@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "DesignRegistry.hpp"
+#include "System.QuotedText.hpp"
 
 namespace DesignEditors {
 
@@ -75,7 +76,7 @@ constexpr TTypeInfo SelectionEditorInfo{.Kind = tkClass,
                                         .Create = &Make<TSelectionEditor>};
 
 [[noreturn]] void RaiseInvalidValue(const String& AValue) {
-  throw EPropertyError("Invalid property value: '" + AValue + "'");
+  throw EPropertyError("Invalid property value: " + System::QuotedText::Quote(AValue));
 }
 
 // The editor class that the IDE uses for a property type no package registered an editor for.
@@ -290,7 +291,7 @@ String TMethodProperty::GetValue() { return GetStrValue(); }
 void TMethodProperty::SetValue(const String& AValue) {
   const String Name = Trim(AValue);
   if (!Name.empty() && !System::SysUtils::IsValidIdent(Name))
-    throw EPropertyError("'" + AValue + "' is not a valid method name");
+    throw EPropertyError(System::QuotedText::Quote(AValue) + " is not a valid method name");
   SetStrValue(Name);
 }
 

@@ -2,6 +2,7 @@
 #include "FormDesigner.hpp"
 
 #include "NearestName.hpp"
+#include "System.QuotedText.hpp"
 
 namespace FormDesigner {
 
@@ -21,8 +22,8 @@ TComponent* TFormDesigner::SelectComponent(const System::String& AName) {
     const System::String Form = FRoot->Name().empty() ? FRoot->ClassName() : FRoot->Name();
     std::vector<System::String> Names;
     for (int I = 0; I < FRoot->ComponentCount(); ++I) Names.push_back(FRoot->Components(I)->Name());
-    throw DesignIntf::EPropertyError("Unknown component '" + AName + "' on " + Form +
-                                     NearestName::NearestHint(AName, Names));
+    throw DesignIntf::EPropertyError("Unknown component " + System::QuotedText::Quote(AName) +
+                                     " on " + Form + NearestName::NearestHint(AName, Names));
   }
   FSelection = {Component};
   return Component;

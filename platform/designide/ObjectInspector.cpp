@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "NearestName.hpp"
+#include "System.QuotedText.hpp"
 
 namespace ObjectInspector {
 
@@ -72,8 +73,8 @@ std::unique_ptr<DesignEditors::TPropertyEditor> TObjectInspector::EditorFor(
       return DesignEditors::GetPropertyEditor(&FDesigner, Selection, P);
     Names.emplace_back(P->Name);
   }
-  throw EPropertyError("Unknown property '" + APropName + "' of " + DescribeSelection(Selection) +
-                       NearestName::NearestHint(APropName, Names));
+  throw EPropertyError("Unknown property " + System::QuotedText::Quote(APropName) + " of " +
+                       DescribeSelection(Selection) + NearestName::NearestHint(APropName, Names));
 }
 
 String TObjectInspector::GetValue(const String& APropName) const {

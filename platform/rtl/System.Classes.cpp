@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "System.QuotedText.hpp"
+
 namespace System::Classes {
 
 using namespace System::TypInfo;
@@ -442,7 +444,7 @@ void TComponent::ValidateName(const String& AName, const TComponent* AExcept) co
 void TComponent::SetName(const String& ANewName) {
   if (ANewName == FName) return;
   if (!ANewName.empty() && !SysUtils::IsValidIdent(ANewName))
-    throw EComponentError("'" + ANewName + "' is not a valid component name");
+    throw EComponentError(System::QuotedText::Quote(ANewName) + " is not a valid component name");
   if (!FOwner) {
     FName = ANewName;
     return;

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <type_traits>
 
+#include "System.QuotedText.hpp"
+
 namespace System {
 
 namespace {
@@ -155,7 +157,9 @@ void SetPreferredLanguage(const String& ALanguage) {
   for (char C : ALanguage)
     Valid = Valid && ((C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') ||
                       C == '-' || C == '_');
-  if (!Valid) throw SysUtils::EConvertError("'" + ALanguage + "' is not a valid language name");
+  if (!Valid)
+    throw SysUtils::EConvertError(System::QuotedText::Quote(ALanguage) +
+                                  " is not a valid language name");
   std::lock_guard Lock(ModuleLock);
   std::memset(Preferred, 0, sizeof Preferred);
   std::memcpy(Preferred, ALanguage.data(), ALanguage.size());

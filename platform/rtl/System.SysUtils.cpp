@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstdint>
 
+#include "System.QuotedText.hpp"
+
 namespace System::SysUtils {
 
 Exception::Exception(String AMessage) : FMessage(std::move(AMessage)) {}
@@ -17,7 +19,8 @@ EInvalidOperation::~EInvalidOperation() = default;
 namespace {
 
 [[noreturn]] void RaiseFormatError(const String& AFormat) {
-  throw EConvertError("Format '" + AFormat + "' invalid or incompatible with argument");
+  throw EConvertError("Format " + System::QuotedText::Quote(AFormat) +
+                      " invalid or incompatible with argument");
 }
 
 int DigitValue(char C, bool AHex) {
@@ -104,7 +107,8 @@ bool TryStrToInt(const String& S, Integer& AValue) {
 
 Integer StrToInt(const String& S) {
   Integer Value = 0;
-  if (!TryStrToInt(S, Value)) throw EConvertError("'" + S + "' is not a valid integer value");
+  if (!TryStrToInt(S, Value))
+    throw EConvertError(System::QuotedText::Quote(S) + " is not a valid integer value");
   return Value;
 }
 

@@ -2,6 +2,8 @@
 // parent, the action link and a person's click.
 #include "Vcl.Controls.Control.hpp"
 
+#include <algorithm>
+
 #include "Vcl.ActnList.CustomAction.hpp"
 #include "Vcl.Controls.WinControl.hpp"
 
@@ -120,6 +122,11 @@ void TControl::Click() {
 }
 
 void TControl::SetText(const String& AValue) { FText = AValue; }
+
+void TControl::ChangeTextEnd(std::size_t AKeep, std::string_view AAppend) {
+  FText.resize(std::min(AKeep, FText.size()));
+  FText.append(AAppend);
+}
 
 Winapi::Messages::LRESULT TControl::WndProc(const MSG& AMsg) {
   if (AMsg.message == CM_INPUTCLICK && Showing() && EnabledInTree()) Click();

@@ -48,6 +48,9 @@ constexpr Winapi::Messages::UINT CM_INPUTSELECT = CM_INPUTCLICK + 1;  // lParam:
 constexpr Winapi::Messages::UINT CM_INPUTPICK = CM_INPUTCLICK + 2;    // lParam: the line
 constexpr Winapi::Messages::UINT CM_INPUTPASTE = CM_INPUTCLICK + 3;   // Text: the whole text
 constexpr Winapi::Messages::UINT CM_INPUTCLEAR = CM_INPUTCLICK + 4;
+// Text: characters typed one after another, each a key press of its own (one message for the
+// whole run, so that typing a long text takes memory and time in step with its length).
+constexpr Winapi::Messages::UINT CM_INPUTTYPE = CM_INPUTCLICK + 5;
 
 class KV_EXPORT TControl : public System::Classes::TComponent {
   KV_CLASS(TControl)
@@ -116,6 +119,9 @@ class KV_EXPORT TControl : public System::Classes::TComponent {
   // What a person sees as the control's caption (or, for an edit box, its text).
   const String& GetText() const { return FText; }
   virtual void SetText(const String& AValue);
+  // Keeps the first AKeep bytes of the text and appends AAppend, in place: what a typed
+  // character or a backspace does, at a cost that does not grow with the text.
+  void ChangeTextEnd(std::size_t AKeep, std::string_view AAppend);
   // The space the frame takes around the client area.
   virtual int FrameWidth() const { return 0; }
   virtual int FrameHeight() const { return 0; }

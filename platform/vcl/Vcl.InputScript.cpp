@@ -5,7 +5,8 @@
 #include <charconv>
 #include <sstream>
 
-#include "System.ResourceImage.hpp"
+#include "System.QuotedText.hpp"
+#include "System.Utf8.hpp"
 #include "Vcl.ExtCtrls.RadioGroup.hpp"
 #include "Vcl.StdCtrls.hpp"
 
@@ -79,13 +80,6 @@ class TLineReader {
   std::size_t FPos = 0;
 };
 
-// The UTF-16 units of a UTF-8 text, as a keyboard delivers them; false for text that is not
-// valid UTF-8, which the conversion would change (it puts U+FFFD in place of a broken sequence).
-bool Utf16Units(const String& AText, std::u16string& AUnits) {
-  AUnits = System::ResourceImage::Utf8ToWide(AText);
-  return System::ResourceImage::WideToUtf8(AUnits) == AText;
-}
-
 void Post(const TControl& ATarget, UINT AMessage, WPARAM AWParam = 0, LPARAM ALParam = 0,
           const String& AText = String()) {
   PostMessageW(MSG{.hwnd = ATarget.Handle(),
@@ -118,9 +112,16 @@ bool TInputScript::PostNextInput() {
   while (std::getline(FInput, Line)) {
     ++FLineNumber;
     if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+    CheckLine(Line);
     if (RunLine(Line)) return true;
   }
   return false;
+}
+
+void TInputScript::CheckLine(const String& ALine) const {
+  if (const std::size_t Nul = ALine.find('\0'); Nul != String::npos)
+    Fail("byte " + std::to_string(Nul + 1) + " of the line is a NUL byte");
+  if (const String Error = System::Utf8::Utf8Error(ALine, "the line"); !Error.empty()) Fail(Error);
 }
 
 bool TInputScript::RunLine(const String& ALine) {
@@ -129,29 +130,29 @@ bool TInputScript::RunLine(const String& ALine) {
   const String Action = Reader.Word();
 
   Forms::TCustomForm* Form = Forms::Application().ActiveForm();
-  if (!Form) Fail("no form is open for \"" + Action + "\"");
-  const String FormName = "the form \"" + Form->Caption() + "\"";
+  if (!Form) Fail("no form is open for " + System::QuotedText::Quote(Action, '"'));
+  const String FormName = "the form " + System::QuotedText::Quote(Form->Caption(), '"');
 
   const auto FindControl = [&]() -> TControl& {
     const String Name = Reader.Word();
     if (Name.empty()) Fail(Action + " needs a control name");
     auto* Control = dynamic_cast<TControl*>(Form->FindComponent(Name));
     if (!Control || Forms::GetParentForm(Control) != Form)
-      Fail(FormName + " has no control \"" + Name + "\"");
-    if (!Control->Showing()) Fail("\"" + Name + "\" is hidden");
-    if (!Control->EnabledInTree()) Fail("\"" + Name + "\" is disabled");
+      Fail(FormName + " has no control " + System::QuotedText::Quote(Name, '"'));
+    if (!Control->Showing()) Fail(System::QuotedText::Quote(Name, '"') + " is hidden");
+    if (!Control->EnabledInTree()) Fail(System::QuotedText::Quote(Name, '"') + " is disabled");
     return *Control;
   };
   const auto WrongKind = [&](const TControl& AControl) {
-    Fail("\"" + AControl.Name() + "\" (" + AControl.ClassName() + ") cannot take \"" + Action +
-         "\"");
+    Fail(System::QuotedText::Quote(AControl.Name(), '"') + " (" + AControl.ClassName() +
+         ") cannot take " + System::QuotedText::Quote(Action, '"'));
   };
   const auto ReadIndex = [&](int ALow, int ACount) {
     const String Word = Reader.Word();
     int Index = 0;
     const auto [End, Error] = std::from_chars(Word.data(), Word.data() + Word.size(), Index);
     if (Word.empty() || Error != std::errc() || End != Word.data() + Word.size())
-      Fail(Action + " needs a line number, not \"" + Word + "\"");
+      Fail(Action + " needs a line number, not " + System::QuotedText::Quote(Word, '"'));
     if (Index < ALow || Index >= ACount)
       Fail("there is no line " + Word + " (the control has " + std::to_string(ACount) + " lines)");
     return Index;
@@ -168,7 +169,7 @@ bool TInputScript::RunLine(const String& ALine) {
     return Text;
   };
   const auto EndOfLine = [&] {
-    if (!Reader.AtEnd()) Fail("unexpected text after \"" + Action + "\"");
+    if (!Reader.AtEnd()) Fail("unexpected text after " + System::QuotedText::Quote(Action, '"'));
   };
 
   if (Action == "click") {
@@ -198,10 +199,9 @@ bool TInputScript::RunLine(const String& ALine) {
     Post(Control, Controls::CM_INPUTPICK, 0, Index);
   } else if (Action == "type") {
     StdCtrls::TComboBox& Combo = EditableCombo(FindControl());
-    std::u16string Units;
-    if (!Utf16Units(ReadText(), Units)) Fail("the text is not valid UTF-8");
+    const String Text = ReadText();
     EndOfLine();
-    for (char16_t Unit : Units) Post(Combo, WM_CHAR, Unit);
+    Post(Combo, Controls::CM_INPUTTYPE, 0, 0, Text);
   } else if (Action == "paste") {
     StdCtrls::TComboBox& Combo = EditableCombo(FindControl());
     const String Text = ReadText();
@@ -217,7 +217,8 @@ bool TInputScript::RunLine(const String& ALine) {
     if (System::SysUtils::SameText(Key, "Enter")) Code = VK_RETURN;
     if (System::SysUtils::SameText(Key, "Escape")) Code = VK_ESCAPE;
     if (System::SysUtils::SameText(Key, "Tab")) Code = VK_TAB;
-    if (Code == 0) Fail("key needs Enter, Escape or Tab, not \"" + Key + "\"");
+    if (Code == 0)
+      Fail("key needs Enter, Escape or Tab, not " + System::QuotedText::Quote(Key, '"'));
     EndOfLine();
     Post(*Form, WM_KEYDOWN, Code);
   } else if (Action == "close") {
@@ -233,7 +234,7 @@ bool TInputScript::RunLine(const String& ALine) {
     FOutput.flush();
     return false;
   } else {
-    Fail("unknown action \"" + Action + "\"");
+    Fail("unknown action " + System::QuotedText::Quote(Action, '"'));
   }
   return true;
 }

@@ -24,7 +24,8 @@ class KV_EXPORT EInputScriptError : public System::SysUtils::Exception {
 // snapshot as one line to the output. Blank lines and lines starting with "#" are skipped, and a
 // "#" after an action's last word starts a comment. TEXT is the rest of the line, or a text in
 // double quotes holding \" and \\. Each line is checked against the active form when it comes
-// up: a control the form does not have, or that is hidden or disabled, is an error.
+// up: a control the form does not have, or that is hidden or disabled, is an error, and so is a
+// line holding a NUL byte or bytes that are not UTF-8.
 class KV_EXPORT TInputScript : public Forms::TInputSource {
  public:
   // Reads the script from AInput as the loop asks for it; dump lines write to AOutput.
@@ -38,6 +39,8 @@ class KV_EXPORT TInputScript : public Forms::TInputSource {
   int LineNumber() const { return FLineNumber; }
 
  private:
+  // Refuses a line holding a NUL byte or bytes that are not UTF-8, naming the first.
+  void CheckLine(const String& ALine) const;
   // Carries out one line; false for a line that posts nothing (a blank, a comment, a dump).
   bool RunLine(const String& ALine);
   [[noreturn]] void Fail(const String& AMessage) const;

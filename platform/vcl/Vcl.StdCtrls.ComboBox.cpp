@@ -22,14 +22,14 @@ constexpr System::WideChar Backspace = 8;
 
 bool IsHighSurrogate(char32_t C) { return C >= 0xD800 && C <= 0xDBFF; }
 
-// The text without its last character (all bytes of its UTF-8 sequence).
-String WithoutLastCharacter(String AText) {
-  while (!AText.empty()) {
-    const auto Last = static_cast<unsigned char>(AText.back());
-    AText.pop_back();
+// The length of the text without its last character (all bytes of its UTF-8 sequence).
+std::size_t WithoutLastCharacter(const String& AText) {
+  std::size_t Length = AText.size();
+  while (Length > 0) {
+    const auto Last = static_cast<unsigned char>(AText[--Length]);
     if ((Last & 0xC0) != 0x80) break;
   }
-  return AText;
+  return Length;
 }
 }  // namespace
 
@@ -69,7 +69,7 @@ void TComboBox::KeyPress(System::WideChar AKey) {
   if (FPendingHighSurrogate) Typed += FPendingHighSurrogate;
   FPendingHighSurrogate = 0;
   if (AKey == Backspace) {
-    PersonChangedText(WithoutLastCharacter(Text()));
+    PersonChangedTextEnd(WithoutLastCharacter(Text()), "");
     return;
   }
   if (AKey < 32) return;
@@ -80,7 +80,13 @@ void TComboBox::KeyPress(System::WideChar AKey) {
     Typed += AKey;
   }
   // A pair becomes its character; a surrogate without its partner becomes U+FFFD.
-  PersonChangedText(Text() + System::ResourceImage::WideToUtf8(Typed));
+  PersonChangedTextEnd(Text().size(), System::ResourceImage::WideToUtf8(Typed));
+}
+
+void TComboBox::PersonChangedTextEnd(std::size_t AKeep, std::string_view AAppend) {
+  FItemIndex = -1;
+  ChangeTextEnd(AKeep, AAppend);
+  OnChange(this);
 }
 
 Winapi::Messages::LRESULT TComboBox::WndProc(const Controls::MSG& AMsg) {
@@ -93,6 +99,10 @@ Winapi::Messages::LRESULT TComboBox::WndProc(const Controls::MSG& AMsg) {
       if (AMsg.lParam < 0 || AMsg.lParam >= FItems.Count()) return 0;
       SetItemIndex(static_cast<int>(AMsg.lParam));
       OnChange(this);
+      return 0;
+    case Controls::CM_INPUTTYPE:
+      if (Editable())
+        for (const char16_t Unit : System::ResourceImage::Utf8ToWide(AMsg.Text)) KeyPress(Unit);
       return 0;
     case Controls::CM_INPUTPASTE:
       if (Editable()) PersonChangedText(AMsg.Text);

@@ -53,6 +53,8 @@ class KV_EXPORT TComboBox : public Controls::TWinControl {
  private:
   void KeyPress(System::WideChar AKey);
   void PersonChangedText(const String& AText);
+  // A typed character's or a backspace's change: the text's end, in place.
+  void PersonChangedTextEnd(std::size_t AKeep, std::string_view AAppend);
   TComboBoxStyle FStyle = TComboBoxStyle::csDropDown;
   TItemStrings FItems;
   int FItemIndex = -1;

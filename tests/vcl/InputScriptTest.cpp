@@ -7,8 +7,9 @@ using namespace Vcl;
 using VclFixture::TSampleForm;
 
 TEST(InputScript, FaultyLinesFailNamingTheLine) {
+  using namespace std::string_literals;
   const struct {
-    const char* Script;
+    std::string Script;
     const char* Message;
   } Cases[] = {
       {"# a comment\n\nclick btnMissing\n",
@@ -22,9 +23,12 @@ TEST(InputScript, FaultyLinesFailNamingTheLine) {
       {"type edtText \"open\n", "script line 1: the closing quote of the text is missing"},
       {"type edtText \"a\\n\"\n", "script line 1: a backslash in a quoted text must be followed"},
       {"type edtText\n", "script line 1: a text is missing"},
-      {"type edtText a\xC3\n", "script line 1: the text is not valid UTF-8"},
-      {"type edtText \xED\xA0\x80\n", "script line 1: the text is not valid UTF-8"},  // a surrogate
-      {"type edtText \xC0\xAF\n", "script line 1: the text is not valid UTF-8"},      // overlong
+      {"type edtText a\xC3\n", "script line 1: the line is not UTF-8: byte 15 is 0xC3"},
+      {"type edtText \xED\xA0\x80\n", "script line 1: the line is not UTF-8: byte 14 is 0xED"},
+      {"type edtText \xC0\xAF\n", "script line 1: the line is not UTF-8: byte 14 is 0xC0"},
+      {"paste edtText h\xFFst\n", "script line 1: the line is not UTF-8: byte 16 is 0xFF"},
+      {"# a comment\n#\xFF\n", "script line 2: the line is not UTF-8: byte 2 is 0xFF"},
+      {"paste edtText a\0b\nkey Enter\n"s, "script line 1: byte 16 of the line is a NUL byte"},
       {"key Space\n", "script line 1: key needs Enter, Escape or Tab, not \"Space\""},
       {"click btnOk now\n", "script line 1: unexpected text after \"click\""},
       {"wave\n", "script line 1: unknown action \"wave\""},

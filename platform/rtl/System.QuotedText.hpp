@@ -1,0 +1,20 @@
+// platform/rtl/System.QuotedText.hpp: user input quoted in an error message, short and with
+// every byte visible.
+#pragma once
+
+#include <string_view>
+
+#include "System.hpp"
+
+namespace System::QuotedText {
+
+// The most characters of a text that an error message quotes.
+inline constexpr std::size_t MaxQuotedCharacters = 100;
+
+// AText between two AQuote characters, for an error message: cut after MaxQuotedCharacters
+// characters with "..." before the closing quote, and with every byte that is not printable
+// UTF-8 (a control character, a byte that is not part of a well-formed character) written as
+// \xNN, and the quote character and the backslash as \' (or \") and \\.
+KV_EXPORT String Quote(std::string_view AText, char AQuote = '\'');
+
+}  // namespace System::QuotedText
