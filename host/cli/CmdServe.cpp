@@ -160,8 +160,7 @@ class TServeSession final : public Serve::TDesignSession {
 
   void SetProperty(const String& AComponent, const String& AProperty,
                    const String& AText) override {
-    Select(AComponent);
-    FHost.Inspector().SetValue(AProperty, AText);
+    FHost.SetProperty(AComponent, AProperty, AText);
   }
 
   void EditProperty(const String& AComponent, const String& AProperty) override {

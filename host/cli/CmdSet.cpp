@@ -1,5 +1,6 @@
 // host/cli/CmdSet.cpp: `kivo-ide set COMPONENT.PROPERTY TEXT`: types TEXT into the inspector and
-// prints the value shown afterwards.
+// prints the value shown afterwards, after naming on standard error each binding the editor
+// dropped.
 #include <ostream>
 
 #include "HostCommand.hpp"
@@ -10,11 +11,11 @@ namespace {
 
 int RunSet(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs) {
   const HostSession::TPropertyPath Path = HostSession::ParsePropertyPath(AArgs[0]);
-  ASession.SelectComponent(Path.Component);
-  const ObjectInspector::TObjectInspector Inspector = ASession.Inspector();
-  Inspector.SetValue(Path.Property, AArgs[1]);
+  for (const SocketBindings::TDroppedBinding& Dropped :
+       ASession.SetProperty(Path.Component, Path.Property, AArgs[1]))
+    ASession.Err() << "kivo-ide: " << SocketBindings::Describe(Dropped) << "\n";
   if (ASession.Designer().IsModified()) ASession.FormChanged();
-  ASession.Out() << Inspector.GetValue(Path.Property) << "\n";
+  ASession.Out() << ASession.Inspector().GetValue(Path.Property) << "\n";
   return 0;
 }
 

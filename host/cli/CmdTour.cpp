@@ -8,6 +8,7 @@
 #include "DesignRegistry.hpp"
 #include "HostCommand.hpp"
 #include "HostHelp.hpp"
+#include "SocketBindings.hpp"
 
 namespace HostCommands {
 
@@ -24,18 +25,10 @@ using System::Classes::TComponent;
 
 constexpr std::size_t PageColumn = 20;
 
-bool IsOrInherits(System::PTypeInfo AClass, const String& AName) {
-  for (; AClass; AClass = AClass->ParentClass())
-    if (AName == AClass->Name) return true;
-  return false;
-}
-
 bool HasSocketBindings(const TComponent& AComponent) {
   for (const System::TypInfo::TPropInfo* Prop :
        System::TypInfo::GetPropList(AComponent.ClassType()))
-    if (Prop->PropType && Prop->PropType()->Kind == System::TypInfo::tkClass &&
-        IsOrInherits(Prop->PropType(), "TKvSocketHandles"))
-      return true;
+    if (Prop->PropType && SocketBindings::IsSocketBindings(Prop->PropType())) return true;
   return false;
 }
 

@@ -98,6 +98,18 @@ System::Classes::TComponent& THostSession::SelectComponent(const String& AName) 
   return *Designer().SelectComponent(AName);
 }
 
+std::vector<SocketBindings::TDroppedBinding> THostSession::SetProperty(const String& AComponent,
+                                                                       const String& AProperty,
+                                                                       const String& AText) {
+  SelectComponent(AComponent);
+  const ObjectInspector::TObjectInspector Inspector = this->Inspector();
+  const bool Bindings =
+      SocketBindings::IsSocketBindings(Inspector.EditorFor(AProperty)->GetPropType());
+  Inspector.SetValue(AProperty, AText);
+  if (!Bindings) return {};
+  return SocketBindings::DroppedBindings(AText);
+}
+
 void THostSession::DeleteComponent(const String& AName) {
   System::Classes::TComponent* Component = &SelectComponent(AName);
   if (Component == &Form())

@@ -4,12 +4,14 @@
 
 #include <iosfwd>
 #include <memory>
+#include <vector>
 
 #include "DesignPackages.hpp"
 #include "FormDesigner.hpp"
 #include "FormFileSession.hpp"
 #include "HostOptions.hpp"
 #include "ObjectInspector.hpp"
+#include "SocketBindings.hpp"
 #include "ToolsAPI.hpp"
 
 namespace HostSession {
@@ -52,6 +54,12 @@ class THostSession {
   ObjectInspector::TObjectInspector Inspector() {
     return ObjectInspector::TObjectInspector(Designer());
   }
+  // Types AText into a property of the component, as a person types into the inspector (the form
+  // is marked modified, not saved). The result names what the property's editor dropped of the
+  // text: for a socket-bindings property, each entry that is not an IP address and a port.
+  std::vector<SocketBindings::TDroppedBinding> SetProperty(const String& AComponent,
+                                                           const String& AProperty,
+                                                           const String& AText);
   // Frees the form's component of that name, as the designer's Delete does; the form itself is
   // refused. The form file's tree drops its object at once, before another component can be
   // made where it was.

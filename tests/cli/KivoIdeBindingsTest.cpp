@@ -1,0 +1,74 @@
+// End-to-end: a typed binding list keeps only its IP:port entries, and kivo-ide names every entry
+// it dropped, with the reason, on standard error.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "KivoIdeRun.hpp"
+
+namespace {
+
+using KivoIdeTests::TKivoIde;
+using KivoIdeTests::TRun;
+
+}  // namespace
+
+TEST(KivoIdeBindings, EachDroppedEntryIsNamedWithItsReason) {
+  struct Case {
+    std::string Text;
+    std::string Out;
+    std::string Err;
+  };
+  const Case Cases[] = {
+      {"0.0.0.0:80;[::]:80", "\n",
+       "dropped \"0.0.0.0:80;[::]:80\": not an address and port (entries are separated by "
+       "commas)\n"},
+      {"garbage", "\n", "dropped \"garbage\": not an address and port\n"},
+      {"0.0.0.0:http", "\n", "dropped \"0.0.0.0:http\": the port is not a number\n"},
+      {"1.2.3.4", "\n", "dropped \"1.2.3.4\": no port\n"},
+      {"127.0.0.1:", "\n", "dropped \"127.0.0.1:\": no port\n"},
+      {"::1:80", "\n", "dropped \"::1:80\": no address before the port\n"},
+      {"[::1]80", "\n", "dropped \"[::1]80\": not an address and port\n"},
+      {"127.0.0.1:-1,127.0.0.1:99999999999", "\n",
+       "dropped \"127.0.0.1:-1\": the port is not from 0 to 65535\n"
+       "dropped \"127.0.0.1:99999999999\": the port is not from 0 to 65535\n"},
+      {"0.0.0.0:21,localhost:80,[::1]:65536", "0.0.0.0:21\n",
+       "dropped \"localhost:80\": \"localhost\" is not an IP address\n"
+       "dropped \"[::1]:65536\": the port is not from 0 to 65535\n"},
+      {" 127.0.0.1:$50 , \"[::1]:0\" ,,", "127.0.0.1:80,[::1]:0\n", ""},
+  };
+  const TKivoIde Ide;
+  for (const Case& C : Cases) {
+    const TRun Run = Ide.Run({"set", "KvTCPServer1.Bindings", C.Text});
+    EXPECT_EQ(Run.Status, 0) << C.Text << ": " << Run.Err;
+    EXPECT_EQ(Run.Out, C.Out) << C.Text;
+    std::string Expected;
+    for (std::size_t At = 0; At < C.Err.size();) {
+      const std::size_t End = C.Err.find('\n', At) + 1;
+      Expected += "kivo-ide: " + C.Err.substr(At, End - At);
+      At = End;
+    }
+    EXPECT_EQ(Run.Err, Expected) << C.Text;
+  }
+}
+
+TEST(KivoIdeBindings, AFormFileSavesWhatWasKeptAndTheDroppedEntriesAreNamed) {
+  const TKivoIde Ide;
+  const auto Form = Ide.Write("form.dfm",
+                              "object DataModule1: TDataModule\n"
+                              "  object KvTCPServer1: TKvTCPServer\n"
+                              "    Bindings = <\n"
+                              "      item\n"
+                              "        IP = '0.0.0.0'\n"
+                              "        Port = 80\n"
+                              "      end>\n"
+                              "  end\n"
+                              "end\n");
+  const TRun Run =
+      Ide.Run({"--form", Form.string(), "set", "KvTCPServer1.Bindings", "garbage,[::]:81"});
+  EXPECT_EQ(Run.Status, 0) << Run.Err;
+  EXPECT_EQ(Run.Out, "[::]:81\n");
+  EXPECT_EQ(Run.Err, "kivo-ide: dropped \"garbage\": not an address and port\n");
+  EXPECT_EQ(Ide.Run({"--form", Form.string(), "get", "KvTCPServer1.Bindings"}).Out, "[::]:81\n");
+}
