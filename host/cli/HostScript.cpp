@@ -1,6 +1,7 @@
 // host/cli/HostScript.cpp: opening the input script and installing it as the input source.
 #include "HostScript.hpp"
 
+#include <filesystem>
 #include <iostream>
 
 #include "Vcl.Forms.hpp"
@@ -11,6 +12,10 @@ namespace {
 
 std::istream& OpenScript(std::ifstream& AFile, const System::String& AScriptFile) {
   if (AScriptFile.empty() || AScriptFile == "-") return std::cin;
+  // A folder opens as a stream that only ends; a FIFO or a terminal is a script like any other.
+  std::error_code Error;
+  if (std::filesystem::is_directory(AScriptFile, Error))
+    throw System::SysUtils::Exception("the script file " + AScriptFile + " is a folder");
   AFile.open(AScriptFile);
   if (!AFile) throw System::SysUtils::Exception("cannot read the script file " + AScriptFile);
   return AFile;

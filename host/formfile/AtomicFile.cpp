@@ -32,6 +32,21 @@ String TargetPath(const String& APath) {
   return APath;
 }
 
+[[noreturn]] void RaiseTooLarge(const String& APath) {
+  throw EFileError("cannot read " + APath + ": larger than " + std::to_string(MaxFileSize >> 30) +
+                   " GiB");
+}
+
+// What a file that is not a regular file is, for an error naming it.
+const char* FileKind(mode_t AMode) {
+  if (S_ISDIR(AMode)) return "a folder";
+  if (S_ISFIFO(AMode)) return "a FIFO";
+  if (S_ISCHR(AMode)) return "a character device";
+  if (S_ISBLK(AMode)) return "a block device";
+  if (S_ISSOCK(AMode)) return "a socket";
+  return "not a regular file";
+}
+
 void WriteAll(int AHandle, const String& AText, TWriteCall AWrite, const String& APath) {
   std::size_t Done = 0;
   while (Done < AText.size()) {
@@ -56,16 +71,26 @@ long SystemWrite(int AHandle, const void* ABuffer, std::size_t ACount) {
 }
 
 String LoadFile(const String& APath) {
-  const int Handle = ::open(APath.c_str(), O_RDONLY);
+  // Opened without blocking, so that a FIFO with no writer is refused instead of waited for.
+  const int Handle = ::open(APath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (Handle < 0) RaiseError("open", APath, errno);
   System::TScopeExit Close([&] { ::close(Handle); });
+  struct stat Status {};
+  if (::fstat(Handle, &Status) != 0) RaiseError("read", APath, errno);
+  if (!S_ISREG(Status.st_mode))
+    throw EFileError("cannot read " + APath + ": " + FileKind(Status.st_mode) +
+                     ", not a regular file");
+  if (Status.st_size > MaxFileSize) RaiseTooLarge(APath);
   String Content;
+  Content.reserve(static_cast<std::size_t>(Status.st_size));
   char Buffer[65536];
   for (;;) {
     const ssize_t Count = ::read(Handle, Buffer, sizeof Buffer);
     if (Count < 0 && errno == EINTR) continue;
     if (Count < 0) RaiseError("read", APath, errno);
     if (Count == 0) return Content;
+    // A file that grows while it is read is held to the same limit.
+    if (static_cast<long long>(Content.size()) + Count > MaxFileSize) RaiseTooLarge(APath);
     Content.append(Buffer, static_cast<std::size_t>(Count));
   }
 }

@@ -21,7 +21,12 @@ class EFileError : public System::SysUtils::Exception {
 using TWriteCall = long (*)(int AHandle, const void* ABuffer, std::size_t ACount);
 long SystemWrite(int AHandle, const void* ABuffer, std::size_t ACount);
 
-// The file's whole content; raises EFileError naming the file and the reason.
+// The largest file that LoadFile reads.
+inline constexpr long long MaxFileSize = 1LL << 30;
+
+// The file's whole content; raises EFileError naming the file and the reason. Only a regular
+// file of at most MaxFileSize bytes is read: anything else (a folder, a FIFO, a device) is
+// refused at once, without waiting for a writer or reading a byte.
 String LoadFile(const String& APath);
 
 // Writes AText to a new file beside APath (with the old file's permissions), flushes it to the
