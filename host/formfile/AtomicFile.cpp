@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "System.Guards.hpp"
 
@@ -57,6 +60,55 @@ void WriteAll(int AHandle, const String& AText, TWriteCall AWrite, const String&
   }
 }
 
+// Whether the permission bits keep this user from writing the file, as an editor judges it: the
+// owner's, the group's or the others' bit, whichever class the user is in; the superuser, whom
+// the system lets write anything, is held to the file having any write bit at all.
+bool ReadOnlyByBits(const struct stat& AInfo) {
+  if (::geteuid() == 0) return (AInfo.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+  if (AInfo.st_uid == ::geteuid()) return (AInfo.st_mode & S_IWUSR) == 0;
+  bool InGroup = AInfo.st_gid == ::getegid();
+  const int Count = ::getgroups(0, nullptr);
+  if (!InGroup && Count > 0) {
+    std::vector<gid_t> Groups(static_cast<std::size_t>(Count));
+    const int Got = ::getgroups(Count, Groups.data());
+    for (int I = 0; I < Got; ++I) InGroup = InGroup || Groups[I] == AInfo.st_gid;
+  }
+  return (AInfo.st_mode & (InGroup ? S_IWGRP : S_IWOTH)) == 0;
+}
+
+// The prefix of the new files that saves of ATarget write beside it; the writer's process id and
+// a random part follow.
+String TemporaryPrefix(const std::filesystem::path& ATarget) {
+  return "." + ATarget.filename().string() + ".";
+}
+
+// Whether ARest (what follows the prefix) names a process that is gone: "PID.XXXXXX".
+bool WriterGone(std::string_view ARest) {
+  const std::size_t Dot = ARest.find('.');
+  if (Dot == 0 || Dot == std::string_view::npos || ARest.size() - Dot - 1 != 6) return false;
+  long Pid = 0;
+  for (const char C : ARest.substr(0, Dot)) {
+    if (C < '0' || C > '9' || Pid > 4'000'000) return false;
+    Pid = Pid * 10 + (C - '0');
+  }
+  if (Pid <= 0 || Pid == ::getpid()) return false;
+  return ::kill(static_cast<pid_t>(Pid), 0) != 0 && errno == ESRCH;
+}
+
+// Removes the new files that killed saves of ATarget left beside it.
+void RemoveLeftovers(const std::filesystem::path& ATarget) {
+  const String Prefix = TemporaryPrefix(ATarget);
+  const std::filesystem::path Folder =
+      ATarget.parent_path().empty() ? std::filesystem::path(".") : ATarget.parent_path();
+  std::error_code Error;
+  for (const auto& Entry : std::filesystem::directory_iterator(Folder, Error)) {
+    const String Name = Entry.path().filename().string();
+    if (Name.starts_with(Prefix) && WriterGone(std::string_view(Name).substr(Prefix.size())) &&
+        Entry.is_regular_file(Error))
+      std::filesystem::remove(Entry.path(), Error);
+  }
+}
+
 void SyncFolder(const std::filesystem::path& AFolder) {
   const int Handle = ::open(AFolder.empty() ? "." : AFolder.c_str(), O_RDONLY | O_DIRECTORY);
   if (Handle < 0) return;  // the rename is done; a folder we cannot open only loses durability
@@ -98,8 +150,19 @@ String LoadFile(const String& APath) {
 void SaveFile(const String& APath, const String& AText, TWriteCall AWrite) {
   const String Target = TargetPath(APath);
   const std::filesystem::path TargetFile(Target);
-  String Temporary =
-      (TargetFile.parent_path() / ("." + TargetFile.filename().string() + ".XXXXXX")).string();
+  struct stat Old {};
+  const bool Existed = ::stat(Target.c_str(), &Old) == 0;
+  if (Existed && ReadOnlyByBits(Old)) throw EFileError(APath + " is read-only; not saved");
+  RemoveLeftovers(TargetFile);
+  // Past the file-size limit a write fails with EFBIG instead of the signal ending the program.
+  struct sigaction Ignore {};
+  Ignore.sa_handler = SIG_IGN;
+  struct sigaction Before {};
+  ::sigaction(SIGXFSZ, &Ignore, &Before);
+  System::TScopeExit RestoreSignal([&] { ::sigaction(SIGXFSZ, &Before, nullptr); });
+  String Temporary = (TargetFile.parent_path() / (TemporaryPrefix(TargetFile) +
+                                                  std::to_string(::getpid()) + ".XXXXXX"))
+                         .string();
   const int Handle = ::mkstemp(Temporary.data());
   if (Handle < 0) RaiseError("create a file beside", Target, errno);
   bool Renamed = false;
@@ -111,8 +174,6 @@ void SaveFile(const String& APath, const String& AText, TWriteCall AWrite) {
 
   // The new file takes the old one's mode and, where this process may give it, its owner; a
   // file that is not there yet gets the usual mode of a text file.
-  struct stat Old {};
-  const bool Existed = ::stat(Target.c_str(), &Old) == 0;
   if (::fchmod(Handle, Existed ? (Old.st_mode & 07777) : 0644) != 0)
     RaiseError("set the permissions of a file beside", Target, errno);
   if (Existed && (Old.st_uid != ::geteuid() || Old.st_gid != ::getegid())) {

@@ -31,7 +31,10 @@ String LoadFile(const String& APath);
 
 // Writes AText to a new file beside APath (with the old file's permissions), flushes it to the
 // disk and renames it over APath. On any failure the new file is removed, APath is untouched and
-// EFileError is raised. A symbolic link is followed: its target is replaced.
+// EFileError is raised; the file-size limit is such a failure, never the end of the program. A
+// file that its permission bits keep this user from writing is refused ("FILE is read-only; not
+// saved"), also for the superuser. A symbolic link is followed: its target is replaced. New files
+// left beside it by a save whose process is gone (killed during the save) are removed.
 void SaveFile(const String& APath, const String& AText, TWriteCall AWrite = &SystemWrite);
 
 }  // namespace AtomicFile

@@ -1,10 +1,13 @@
-// Whole-file reads and atomic saves: the old file survives a save that fails part-way, and
-// nothing is left beside it.
+// Whole-file reads and atomic saves: the old file survives a save that fails part-way or is
+// refused, and nothing is left beside it.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "AtomicFile.hpp"
@@ -101,4 +104,56 @@ TEST_F(AtomicFileTest, ReportsAMissingFileAndAMissingFolder) {
   }
   EXPECT_THROW(SaveFile((FFolder / "no" / "such.dfm").string(), "x"), EFileError);
   EXPECT_THROW(LoadFile(FFolder.string()), EFileError);  // a folder is not a form
+}
+
+TEST_F(AtomicFileTest, RefusesAFileThatItsPermissionBitsMakeReadOnlyAlsoForTheSuperuser) {
+  SaveFile(FPath, "old text");
+  ASSERT_EQ(::chmod(FPath.c_str(), 0444), 0);
+  try {
+    SaveFile(FPath, "new text");
+    ADD_FAILURE() << "replaced a read-only file";
+  } catch (const EFileError& E) {
+    EXPECT_EQ(E.Message(), FPath + " is read-only; not saved");
+  }
+  EXPECT_EQ(LoadFile(FPath), "old text");
+  EXPECT_EQ(EntryCount(), 1);
+}
+
+TEST_F(AtomicFileTest, TheFileSizeLimitIsAnErrorThatLeavesNoFileBehind) {
+  SaveFile(FPath, "the old form");
+  rlimit Before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &Before), 0);
+  rlimit Small = Before;
+  Small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Small), 0);
+  String Message;
+  try {
+    SaveFile(FPath, String(100000, 'x'));
+  } catch (const EFileError& E) {
+    Message = E.Message();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &Before);
+  EXPECT_EQ(Message, "cannot write " + FPath + ": " + std::strerror(EFBIG));
+  EXPECT_EQ(LoadFile(FPath), "the old form");
+  EXPECT_EQ(EntryCount(), 1);
+}
+
+TEST_F(AtomicFileTest, RemovesWhatAKilledSaveOfThisFileLeftAndNothingElse) {
+  const pid_t Gone = ::fork();  // a process that has ended: its id names no writer now
+  if (Gone == 0) ::_exit(0);
+  ASSERT_GT(Gone, 0);
+  ::waitpid(Gone, nullptr, 0);
+  const auto Beside = [&](const String& AName) {
+    const String Path = (FFolder / AName).string();
+    SaveFile(Path, "x");
+    return Path;
+  };
+  const String Killed = Beside(".Unit1.dfm." + std::to_string(Gone) + ".a1B2c3");
+  const String Running = Beside(".Unit1.dfm." + std::to_string(::getppid()) + ".a1B2c3");
+  const String OtherForm = Beside(".Unit2.dfm." + std::to_string(Gone) + ".a1B2c3");
+  const String NotOurs = Beside(".Unit1.dfm.notes");
+  SaveFile(FPath, "new text");
+  EXPECT_FALSE(fs::exists(Killed));
+  for (const String& Kept : {Running, OtherForm, NotOurs}) EXPECT_TRUE(fs::exists(Kept)) << Kept;
+  EXPECT_EQ(LoadFile(FPath), "new text");
 }

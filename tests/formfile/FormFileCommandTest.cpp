@@ -3,8 +3,11 @@
 // untouched, and a damaged or missing form is refused with its place. Also the help, the
 // nearest-name hints and the tour's layout.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -151,6 +154,27 @@ TEST_F(FormFileCommandTest, ADamagedOrMissingFormIsRefusedWithItsPlace) {
   EXPECT_EQ(NoFile.Status, 2);
   EXPECT_EQ(NoFile.Err, "kivo-ide: cannot open " + Missing + ": No such file or directory\n");
   EXPECT_FALSE(fs::exists(Missing));
+}
+
+TEST_F(FormFileCommandTest, ASaveThatCannotWriteIsRefusedWithItsReasonAndLeavesTheFileAsItWas) {
+  ASSERT_EQ(::chmod(FPath.c_str(), 0444), 0);  // no write bit: refused also for the superuser
+  const TRun ReadOnly = Run({"set", "KvTCPServer1.DefaultPort", "21"});
+  EXPECT_EQ(ReadOnly.Status, 2);
+  EXPECT_EQ(ReadOnly.Err, "kivo-ide: " + FPath + " is read-only; not saved\n");
+  ASSERT_EQ(::chmod(FPath.c_str(), 0644), 0);
+
+  rlimit Before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &Before), 0);
+  rlimit Small = Before;
+  Small.rlim_cur = 256;  // the form is larger: its save passes the file-size limit
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Small), 0);
+  const TRun TooLarge = Run({"set", "KvTCPServer1.DefaultPort", "21"});
+  ::setrlimit(RLIMIT_FSIZE, &Before);
+  EXPECT_EQ(TooLarge.Status, 2);
+  EXPECT_EQ(TooLarge.Err, "kivo-ide: cannot write " + FPath + ": " + std::strerror(EFBIG) + "\n");
+
+  EXPECT_EQ(AtomicFile::LoadFile(FPath), Form);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Ide.Dir()), {}), 3);  // the form, out and err
 }
 
 TEST(NearestName, FindsTheNameFewestEditsAway) {
