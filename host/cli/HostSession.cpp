@@ -49,7 +49,9 @@ THostSession::~THostSession() {
 }
 
 System::PackageInfo::TPackageInfo THostSession::ReadPackageInfo() const {
-  return System::PackageInfo::ReadPackageInfoFromFile(FPackageFile);
+  const auto Image = System::ResourceImage::ReadModuleResources(FPackageFile);
+  Image->CheckStringTables();
+  return System::PackageInfo::ReadPackageInfo(*Image);
 }
 
 DesignPackages::TDesignPackage& THostSession::Package() {

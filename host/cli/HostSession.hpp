@@ -32,7 +32,8 @@ class THostSession {
 
   // The package file: --package, else dclKivoCore230.bpl beside the program.
   const String& PackageFile() const { return FPackageFile; }
-  // The package information read from the file without loading it.
+  // The package information read from the file without loading it; raises naming the file
+  // when its resources are damaged, a string table block included.
   System::PackageInfo::TPackageInfo ReadPackageInfo() const;
   // The loaded package, loaded at first use (after setting the preferred language). A translated
   // module that was refused is reported on the error stream; the package keeps its own texts.

@@ -78,16 +78,22 @@ void TDesignPackage::Open() {
   FFinalize = reinterpret_cast<TPackageInitProc>(Symbol(FHandle, "Finalize"));
   auto GetInfo =
       reinterpret_cast<TGetPackageInfoTableProc>(Symbol(FHandle, "@GetPackageInfoTable"));
-  if (!FInitialize || !FFinalize || !GetInfo) {
-    dlclose(FHandle);
-    FHandle = nullptr;
-    throw EPackageError("Cannot load package " + FFileName +
-                        ": it does not export Initialize, Finalize and @GetPackageInfoTable");
-  }
+  if (!FInitialize || !FFinalize || !GetInfo)
+    RefuseOpened("it does not export Initialize, Finalize and @GetPackageInfoTable");
   FInfoTable = GetInfo();
   const System::HINSTANCE Module = System::Modules::ModuleHandleFromAddress(FInfoTable);
+  // A package whose own resources are damaged would run with every text empty.
+  if (const String Damaged = System::Modules::OwnResourceError(Module); !Damaged.empty())
+    RefuseOpened(Damaged);
   FResourceError = System::Modules::ResourceError(Module);
   FResourceModuleFile = System::Modules::ResourceModuleFileName(Module);
+}
+
+void TDesignPackage::RefuseOpened(const String& AWhy) {
+  FInfoTable = nullptr;
+  dlclose(FHandle);
+  FHandle = nullptr;
+  throw EPackageError("Cannot load package " + FFileName + ": " + AWhy);
 }
 
 void TDesignPackage::InitializeAndRegister() {

@@ -25,7 +25,8 @@ class KV_EXPORT EPackageError : public System::SysUtils::Exception {
 class KV_EXPORT TDesignPackage {
  public:
   // Reads the package information from the file (without loading it), loads the library, runs
-  // its Initialize and the Register of each of its units that has one.
+  // its Initialize and the Register of each of its units that has one. A package whose own
+  // resources (a string table block among them) are damaged is refused before Initialize.
   // On any failure the units initialised so far are finalised in reverse order, the
   // registrations are dropped, the library is unloaded, and EPackageError is raised.
   static std::unique_ptr<TDesignPackage> Load(const String& AFileName);
@@ -55,6 +56,8 @@ class KV_EXPORT TDesignPackage {
  private:
   explicit TDesignPackage(String AFileName);
   void Open();
+  // Unloads a library that Open loaded but will not use, before any of its code ran, and raises.
+  [[noreturn]] void RefuseOpened(const String& AWhy);
   void InitializeAndRegister();
   // Finalize, drop the registrations, unload; the error of a failed Finalize as text, else
   // empty.

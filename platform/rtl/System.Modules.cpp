@@ -25,7 +25,8 @@ struct TLibModule {
   std::unique_ptr<TResourceImage> Resources;
   String ResourceModuleFile;
   std::unique_ptr<TResourceImage> ResourceModule;
-  String Error;
+  String OwnError;          // the module's own resource image is damaged and left out
+  String TranslationError;  // the translated resource module is damaged and left out
   TLibModule* Next = nullptr;
 
   HINSTANCE ResInstance() const { return reinterpret_cast<HINSTANCE>(ResourceModule.get()); }
@@ -79,7 +80,7 @@ void MapTranslation(TLibModule& AModule, const String& ALanguage) {
     AModule.ResourceModule = std::move(Image);
     AModule.ResourceModuleFile = File;
   } catch (const std::exception& E) {
-    AModule.Error =
+    AModule.TranslationError =
         "translated resource module refused, keeping the package's own texts: " + String(E.what());
   }
 }
@@ -120,7 +121,7 @@ void RegisterModule(HINSTANCE AInstance, const void* AResourceStart,
     try {
       Module->Resources = OwnImage(AResourceStart, AResourceEnd, Module->FileName);
     } catch (const std::exception& E) {
-      Module->Error = E.what();
+      Module->OwnError = E.what();
     }
     const String Language = PreferredLanguage();
     if (!Language.empty() && Module->Resources && !Module->FileName.empty())
@@ -173,14 +174,22 @@ String PreferredLanguage() {
 String ResourceError(HINSTANCE AInstance) {
   std::lock_guard Lock(ModuleLock);
   const TLibModule* Module = FindRecord(AInstance);
-  return Module ? Module->Error : String();
+  if (!Module) return {};
+  return Module->OwnError.empty() ? Module->TranslationError : Module->OwnError;
+}
+
+String OwnResourceError(HINSTANCE AInstance) {
+  std::lock_guard Lock(ModuleLock);
+  const TLibModule* Module = FindRecord(AInstance);
+  return Module ? Module->OwnError : String();
 }
 
 String ResourceError(const String& AModuleFileName) {
   const String Wanted = CanonicalPath(AModuleFileName);
   std::lock_guard Lock(ModuleLock);
   for (const TLibModule* M = ModuleList; M; M = M->Next)
-    if (CanonicalPath(M->FileName) == Wanted) return M->Error;
+    if (CanonicalPath(M->FileName) == Wanted)
+      return M->OwnError.empty() ? M->TranslationError : M->OwnError;
   return {};
 }
 

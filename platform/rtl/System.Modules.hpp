@@ -55,6 +55,10 @@ KV_EXPORT String PreferredLanguage();
 // The host reports it after loading a package (the package then runs on its own texts).
 KV_EXPORT String ResourceError(HINSTANCE AInstance);
 KV_EXPORT String ResourceError(const String& AModuleFileName);
+// Why the module's own resource image was left out (it is damaged: its resources, or a string
+// table block), one line naming the file; empty when it was read. A package loader refuses such
+// a module, which would otherwise run with every text empty.
+KV_EXPORT String OwnResourceError(HINSTANCE AInstance);
 
 // The file a registered module was loaded from; the translated resource module mapped onto it
 // (empty when none).
