@@ -98,7 +98,7 @@ struct TFormObject {
 
 struct TFormDocument {
   String Source;     // the text as read
-  String LineBreak;  // the file's line break: CR LF or LF
+  String LineBreak;  // the file's line break: CR LF, LF or CR
   TFormObject Root;
   bool Changed() const;  // whether any property was modified, added or removed
 };

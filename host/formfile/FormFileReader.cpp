@@ -501,10 +501,12 @@ class TParser {
   std::size_t FLastEnd = 0;
 };
 
+// The first line's break: CR LF, LF or a lone CR; CR LF for a text of one line.
 String DetectLineBreak(const String& AText) {
-  const std::size_t P = AText.find('\n');
+  const std::size_t P = AText.find_first_of("\r\n");
   if (P == String::npos) return "\r\n";
-  return P > 0 && AText[P - 1] == '\r' ? "\r\n" : "\n";
+  if (AText[P] == '\n') return "\n";
+  return P + 1 < AText.size() && AText[P + 1] == '\n' ? "\r\n" : "\r";
 }
 
 }  // namespace

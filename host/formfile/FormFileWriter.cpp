@@ -90,7 +90,7 @@ class TWriter {
 
   // The blanks that start the line holding AOffset.
   String LineIndent(std::size_t AOffset) const {
-    std::size_t Start = FSource.rfind('\n', AOffset == 0 ? 0 : AOffset - 1);
+    std::size_t Start = AOffset == 0 ? String::npos : FSource.find_last_of("\r\n", AOffset - 1);
     Start = Start == String::npos ? 0 : Start + 1;
     std::size_t End = Start;
     while (End < FSource.size() && (FSource[End] == ' ' || FSource[End] == '\t')) ++End;

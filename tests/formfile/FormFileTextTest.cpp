@@ -268,3 +268,22 @@ TEST(FormFileWriter, KeepsTextThatRanTogetherApartAfterAnEdit) {
     EXPECT_NO_THROW(ReadForm(Written)) << Written;
   }
 }
+
+TEST(FormFileWriter, NewLinesTakeTheFilesLineBreakAndTheIndentationOfTheirSiblings) {
+  TFormValue Five;
+  Five.Kind = TValueKind::Integer;
+  Five.Int = 5;
+  for (const String LineBreak : {"\r", "\n", "\r\n"}) {
+    const auto Lines = [&](std::initializer_list<const char*> ALines) {
+      String Text;
+      for (const char* Line : ALines) Text += Line + LineBreak;
+      return Text;
+    };
+    TFormDocument Document =
+        ReadForm(Lines({"object A: T", "   object B: U", "      X = 1", "   end", "end"}));
+    Document.Root.Children[0].SetProperty("Y", Five);
+    EXPECT_EQ(WriteForm(Document),
+              Lines({"object A: T", "   object B: U", "      X = 1", "      Y = 5", "   end", "end"}))
+        << "line break of " << LineBreak.size() << " characters";
+  }
+}
