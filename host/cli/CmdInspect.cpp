@@ -1,5 +1,5 @@
 // host/cli/CmdInspect.cpp: `kivo-ide inspect COMPONENT`: the component's properties as the object
-// inspector shows them.
+// inspector shows them, then its events under their heading.
 #include <ostream>
 
 #include "HostCommand.hpp"
@@ -10,8 +10,14 @@ namespace {
 
 int RunInspect(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs) {
   ASession.SelectComponent(AArgs[0]);
-  for (const ObjectInspector::TInspectorRow& Row : ASession.Inspector().Rows())
+  bool InEvents = false;
+  for (const ObjectInspector::TInspectorRow& Row : ASession.Inspector().Rows()) {
+    if (!InEvents && Row.Page == ObjectInspector::TInspectorPage::ipEvents) {
+      ASession.Out() << "Events:\n";
+      InEvents = true;
+    }
     ASession.Out() << ObjectInspector::FormatRow(Row) << "\n";
+  }
   return 0;
 }
 
@@ -20,7 +26,7 @@ int RunInspect(HostSession::THostSession& ASession, const std::vector<System::St
 extern const TCommand CmdInspect{
     .Name = "inspect",
     .Arguments = "COMPONENT",
-    .Summary = "the component's published properties, NAME = VALUE, [...] for a dialog",
+    .Summary = "the component's properties, NAME = VALUE, [...] for a dialog; then Events:",
     .MinArguments = 1,
     .MaxArguments = 1,
     .Run = &RunInspect,

@@ -2,6 +2,7 @@
 // IDE's choice of editor for a property or a component.
 #include "DesignEditors.hpp"
 
+#include <algorithm>
 #include <iterator>
 
 #include "DesignRegistry.hpp"
@@ -54,6 +55,11 @@ constexpr TTypeInfo ClassPropertyInfo{.Kind = tkClass,
                                       .UnitName = "DesignEditors",
                                       .Parent = &TPropertyEditor::ClassInfo,
                                       .Create = &Make<TClassProperty>};
+constexpr TTypeInfo ComponentPropertyInfo{.Kind = tkClass,
+                                          .Name = "TComponentProperty",
+                                          .UnitName = "DesignEditors",
+                                          .Parent = &TClassProperty::ClassInfo,
+                                          .Create = &Make<TComponentProperty>};
 constexpr TTypeInfo MethodPropertyInfo{.Kind = tkClass,
                                        .Name = "TMethodProperty",
                                        .UnitName = "DesignEditors",
@@ -95,6 +101,7 @@ TClass StandardEditorClass(System::PTypeInfo AType) {
     case tkSet:
       return TSetProperty::ClassInfo();
     case tkClass:
+      if (AType->InheritsFrom(TComponent::ClassInfo())) return TComponentProperty::ClassInfo();
       return TClassProperty::ClassInfo();
     case tkMethod:
       return TMethodProperty::ClassInfo();
@@ -121,6 +128,7 @@ KV_CLASS_IMPL(TStringProperty, StringPropertyInfo)
 KV_CLASS_IMPL(TEnumProperty, EnumPropertyInfo)
 KV_CLASS_IMPL(TSetProperty, SetPropertyInfo)
 KV_CLASS_IMPL(TClassProperty, ClassPropertyInfo)
+KV_CLASS_IMPL(TComponentProperty, ComponentPropertyInfo)
 KV_CLASS_IMPL(TMethodProperty, MethodPropertyInfo)
 KV_CLASS_IMPL(TComponentEditor, ComponentEditorInfo)
 KV_CLASS_IMPL(TDefaultEditor, DefaultEditorInfo)
@@ -148,6 +156,8 @@ void TPropertyEditor::SetValue(const String&) { Modified(); }
 
 void TPropertyEditor::Edit() {}
 
+void TPropertyEditor::GetValues(TGetStrProc) {}
+
 String TPropertyEditor::GetName() const { return FProp->Name; }
 
 TPersistent* TPropertyEditor::GetComponent(int AIndex) const {
@@ -162,7 +172,8 @@ Int64 TPropertyEditor::GetOrdValue() const { return FProp->GetOrd(GetComponent(0
 
 void TPropertyEditor::SetOrdValue(Int64 AValue) {
   if (!FProp->SetOrd) throw EPropertyError("Property " + GetName() + " is read-only");
-  for (TPersistent* Component : FSelection) FProp->SetOrd(Component, AValue);
+  for (TPersistent* Component : FSelection)
+    PropertyOf(*Component, *FProp).SetOrd(Component, AValue);
   Modified();
 }
 
@@ -170,7 +181,8 @@ String TPropertyEditor::GetStrValue() const { return FProp->GetStr(GetComponent(
 
 void TPropertyEditor::SetStrValue(const String& AValue) {
   if (!FProp->SetStr) throw EPropertyError("Property " + GetName() + " is read-only");
-  for (TPersistent* Component : FSelection) FProp->SetStr(Component, AValue);
+  for (TPersistent* Component : FSelection)
+    PropertyOf(*Component, *FProp).SetStr(Component, AValue);
   Modified();
 }
 
@@ -231,6 +243,11 @@ void TEnumProperty::SetValue(const String& AValue) {
   SetOrdValue(Value);
 }
 
+void TEnumProperty::GetValues(TGetStrProc AProc) {
+  const System::PTypeInfo Type = GetPropType();
+  for (int I = 0; I < Type->NameCount; ++I) AProc(Type->Names[I]);
+}
+
 // TSetProperty
 
 TPropertyAttributes TSetProperty::GetAttributes() {
@@ -279,7 +296,54 @@ TPropertyAttributes TClassProperty::GetAttributes() {
 
 String TClassProperty::GetValue() { return "(" + String(GetPropType()->Name) + ")"; }
 
+// TComponentProperty
+
+TPropertyAttributes TComponentProperty::GetAttributes() {
+  return {DesignIntf::paMultiSelect, DesignIntf::paValueList, DesignIntf::paSortList,
+          DesignIntf::paRevertable};
+}
+
+String TComponentProperty::GetValue() {
+  if (const auto* Target =
+          reinterpret_cast<const TComponent*>(static_cast<System::NativeInt>(GetOrdValue())))
+    return Target->Name();
+  return GetPropInfo()->GetStr ? GetStrValue() : String();
+}
+
+void TComponentProperty::SetValue(const String& AValue) {
+  const String Name = Trim(AValue);
+  if (Name.empty()) return SetOrdValue(0);
+  TComponent* Root = Designer() ? Designer()->GetRoot() : nullptr;
+  TComponent* Target = Root ? Root->FindComponent(Name) : nullptr;
+  if (!Target && Root && System::SysUtils::SameText(Root->Name(), Name)) Target = Root;
+  if (!Target) throw EPropertyError("The form has no component '" + AValue + "'");
+  if (!Target->InheritsFrom(GetPropType()))
+    throw EPropertyError(Target->Name() + " is a " + Target->ClassName() + ", not a " +
+                         GetPropType()->Name);
+  SetOrdValue(reinterpret_cast<System::NativeInt>(Target));
+}
+
+void TComponentProperty::GetValues(TGetStrProc AProc) {
+  const TComponent* Root = Designer() ? Designer()->GetRoot() : nullptr;
+  if (!Root) return;
+  const auto Selected = [this](const TComponent* C) {
+    for (int I = 0; I < PropCount(); ++I)
+      if (GetComponent(I) == C) return true;
+    return false;
+  };
+  for (int I = 0; I < Root->ComponentCount(); ++I) {
+    const TComponent* C = Root->Components(I);
+    if (C->InheritsFrom(GetPropType()) && !Selected(C)) AProc(C->Name());
+  }
+}
+
 // TMethodProperty
+
+void TMethodProperty::Edit() {
+  const auto* Component = dynamic_cast<const TComponent*>(GetComponent(0));
+  if (!Component || !GetStrValue().empty()) return;
+  SetStrValue(DefaultHandlerName(*Component, GetName()));
+}
 
 TPropertyAttributes TMethodProperty::GetAttributes() {
   return {DesignIntf::paMultiSelect, DesignIntf::paValueList, DesignIntf::paSortList,
@@ -293,6 +357,31 @@ void TMethodProperty::SetValue(const String& AValue) {
   if (!Name.empty() && !System::SysUtils::IsValidIdent(Name))
     throw EPropertyError(System::QuotedText::Quote(AValue) + " is not a valid method name");
   SetStrValue(Name);
+}
+
+void TMethodProperty::GetValues(TGetStrProc AProc) {
+  const TComponent* Root = Designer() ? Designer()->GetRoot() : nullptr;
+  if (!Root) return;
+  std::vector<String> Names;
+  const auto Collect = [&](const TComponent& C) {
+    for (const TPropInfo* P : GetPropList(C.ClassType())) {
+      if (P->PropType() != GetPropType() || !P->GetStr) continue;
+      const String Name = P->GetStr(&C);
+      const bool Known = std::any_of(Names.begin(), Names.end(), [&](const String& N) {
+        return System::SysUtils::SameText(N, Name);
+      });
+      if (!Name.empty() && !Known) Names.push_back(Name);
+    }
+  };
+  Collect(*Root);
+  for (int I = 0; I < Root->ComponentCount(); ++I) Collect(*Root->Components(I));
+  for (const String& Name : Names) AProc(Name);
+}
+
+String DefaultHandlerName(const TComponent& AComponent, const String& AEventName) {
+  const bool On =
+      AEventName.size() > 2 && System::SysUtils::SameText(AEventName.substr(0, 2), "On");
+  return AComponent.Name() + AEventName.substr(On ? 2 : 0);
 }
 
 // TComponentEditor
@@ -328,9 +417,7 @@ void TDefaultEditor::Edit() {
     }
   }
   if (!Event || !Event->GetStr || !Event->SetStr || !Event->GetStr(Component()).empty()) return;
-  String EventName = Event->Name;
-  if (EventName.starts_with("On")) EventName.erase(0, 2);
-  Event->SetStr(Component(), Component()->Name() + EventName);
+  Event->SetStr(Component(), DefaultHandlerName(*Component(), Event->Name));
   if (Designer()) Designer()->Modified();
 }
 
@@ -339,6 +426,11 @@ void TDefaultEditor::Edit() {
 TSelectionEditor::TSelectionEditor() = default;
 TSelectionEditor::~TSelectionEditor() = default;
 void TSelectionEditor::RequiresUnits(TGetStrProc) {}
+
+const TPropInfo& PropertyOf(const TPersistent& AComponent, const TPropInfo& AProp) {
+  const TPropInfo* Own = GetPropInfo(AComponent.ClassType(), AProp.Name);
+  return Own && Own->PropType() == AProp.PropType() ? *Own : AProp;
+}
 
 // The IDE's choice of editor
 

@@ -17,6 +17,8 @@ using System::String;
 using System::Classes::TComponent;
 using System::Classes::TPersistent;
 
+using TGetStrProc = std::function<void(const String&)>;
+
 // Edits one published property of the selected components. The IDE creates an editor from its
 // class's factory (owner null), binds it with SetPropEntry, calls it, and frees it.
 class KV_EXPORT TPropertyEditor : public System::TObject {
@@ -34,12 +36,15 @@ class KV_EXPORT TPropertyEditor : public System::TObject {
   // Takes a text typed into the inspector. The base does nothing with the text and marks the
   // form as changed.
   virtual void SetValue(const String& AValue);
+  // The values the inspector's drop-down offers, each through AProc; the base offers none.
+  virtual void GetValues(TGetStrProc AProc);
 
   String GetName() const;
   int PropCount() const { return static_cast<int>(FSelection.size()); }
   TPersistent* GetComponent(int AIndex) const;
   IDesigner* Designer() const { return FDesigner; }
   System::PTypeInfo GetPropType() const;
+  const System::TypInfo::TPropInfo* GetPropInfo() const { return FProp; }
 
   // Values of the first selected component; setters set every selected component and mark the
   // form as changed.
@@ -72,13 +77,14 @@ class KV_EXPORT TStringProperty : public TPropertyEditor {
   void SetValue(const String& AValue) override;
 };
 
-// Enumerations and Booleans: the value's name.
+// Enumerations and Booleans: the value's name; the drop-down offers every name of the type.
 class KV_EXPORT TEnumProperty : public TPropertyEditor {
   KV_CLASS(TEnumProperty)
  public:
   TPropertyAttributes GetAttributes() override;
   String GetValue() override;
   void SetValue(const String& AValue) override;
+  void GetValues(TGetStrProc AProc) override;
 };
 
 // Sets: the names of the members, "[a,b]".
@@ -99,14 +105,36 @@ class KV_EXPORT TClassProperty : public TPropertyEditor {
   String GetValue() override;
 };
 
+// References to another component of the form: shown by the component's name (or the name of
+// one that the form lacks, as the form file has it); empty for none. The drop-down offers the
+// form's components of the property's class, the selected ones left out.
+class KV_EXPORT TComponentProperty : public TPropertyEditor {
+  KV_CLASS(TComponentProperty)
+ public:
+  TPropertyAttributes GetAttributes() override;
+  String GetValue() override;
+  // Takes a component of the form by name, or none for an empty text; raises EPropertyError
+  // for a name the form lacks or a component of another class.
+  void SetValue(const String& AValue) override;
+  void GetValues(TGetStrProc AProc) override;
+};
+
 // Events: the name of the handler that the form's source declares; empty for none.
 class KV_EXPORT TMethodProperty : public TPropertyEditor {
   KV_CLASS(TMethodProperty)
  public:
+  // A double click: an event without a handler gets the default handler's name.
+  void Edit() override;
   TPropertyAttributes GetAttributes() override;
   String GetValue() override;
   void SetValue(const String& AValue) override;
+  // The handlers already on the form for events of the same type, each once.
+  void GetValues(TGetStrProc AProc) override;
 };
+
+// The name the IDE gives a new handler of an event: the component's name and the event's name
+// without its "On" (KvTCPServer1 and OnExecute give KvTCPServer1Execute).
+KV_EXPORT String DefaultHandlerName(const TComponent& AComponent, const String& AEventName);
 
 // The editor of a component in the form designer: its context-menu verbs and its double click.
 // The IDE creates it from its class's factory (owner null) and binds it with SetComponent.
@@ -139,8 +167,6 @@ class KV_EXPORT TDefaultEditor : public TComponentEditor {
   void Edit() override;
 };
 
-using TGetStrProc = std::function<void(const String&)>;
-
 // Serves the form designer for the selected components of a class, e.g. with the units that a
 // form using them must name. Created from its class's factory (owner null), bound with
 // SetDesigner.
@@ -156,6 +182,11 @@ class KV_EXPORT TSelectionEditor : public System::TObject {
  private:
   IDesigner* FDesigner = nullptr;
 };
+
+// The property as one component of a selection publishes it: classes that do not descend from
+// one another each declare a property of a name with accessors of their own.
+KV_EXPORT const System::TypInfo::TPropInfo& PropertyOf(const TPersistent& AComponent,
+                                                       const System::TypInfo::TPropInfo& AProp);
 
 // The editor for a property as the IDE picks it: the most specific registration for the
 // property's type, the first selected component's class and the property's name; else the

@@ -40,6 +40,11 @@ class TPropertyAttributes {
     R.FBits |= Bit(A);
     return R;
   }
+  constexpr TPropertyAttributes operator-(TPropertyAttribute A) const {
+    TPropertyAttributes R = *this;
+    R.FBits &= ~Bit(A);
+    return R;
+  }
   constexpr bool operator==(const TPropertyAttributes&) const = default;
 
  private:

@@ -31,12 +31,20 @@ constexpr TTypeInfo OptionsInfo{.Kind = tkSet,
                                 .UnitName = "Fixture",
                                 .Names = KindNames,
                                 .NameCount = 2};
+// An event type other than TNotifyEvent, whose handlers a TNotifyEvent cannot take.
+constexpr TTypeInfo ErrorEventInfo{
+    .Kind = tkMethod, .Name = "TFixtureErrorEvent", .UnitName = "Fixture"};
 
 class TFixture : public TComponent {
   KV_CLASS(TFixture)
  public:
   explicit TFixture(TComponent* AOwner) : TComponent(AOwner) {}
-  Integer Count = 0;
+  void Notification(TComponent* AComponent, TOperation AOperation) override {
+    TComponent::Notification(AComponent, AOperation);
+    Next.Notify(AComponent, AOperation);
+  }
+  TComponentReference<TFixture> Next{*this};
+  Integer Count = 3;
   Word Port = 0;
   Cardinal Size = 0;
   String Caption;
@@ -46,6 +54,7 @@ class TFixture : public TComponent {
   TStringList Lines;
   TNotifyEvent OnChange;
   TNotifyEvent OnClick;
+  TNotifyEvent OnError;
 };
 
 #define KV_ORD_PROP(NAME, TYPE)                                                                \
@@ -59,7 +68,13 @@ class TFixture : public TComponent {
   }
 
 constexpr TPropInfo FixtureProps[] = {
-    KV_ORD_PROP(Count, &TypeInfoInteger),
+    {.Name = "Count",
+     .PropType = &TypeInfoInteger,
+     .GetOrd = [](const TObject* O) -> Int64 { return static_cast<const TFixture*>(O)->Count; },
+     .SetOrd = [](TObject* O,
+                  Int64 V) { static_cast<TFixture*>(O)->Count = static_cast<Integer>(V); },
+     .Default = 3,
+     .HasDefault = true},
     KV_ORD_PROP(Port, &TypeInfoWord),
     KV_ORD_PROP(Size, &TypeInfoCardinal),
     KV_ORD_PROP(Active, &TypeInfoBoolean),
@@ -86,6 +101,25 @@ constexpr TPropInfo FixtureProps[] = {
          [](const TObject* O) { return static_cast<const TFixture*>(O)->OnClick.HandlerName(); },
      .SetStr = [](TObject* O,
                   const String& V) { static_cast<TFixture*>(O)->OnClick.SetHandlerName(V); }},
+    {.Name = "OnError",
+     .PropType = []() -> PTypeInfo { return &ErrorEventInfo; },
+     .GetStr =
+         [](const TObject* O) { return static_cast<const TFixture*>(O)->OnError.HandlerName(); },
+     .SetStr = [](TObject* O,
+                  const String& V) { static_cast<TFixture*>(O)->OnError.SetHandlerName(V); }},
+    {.Name = "Next",
+     .PropType = &TFixture::ClassInfo,
+     .GetOrd = [](const TObject* O) -> Int64 {
+       return reinterpret_cast<NativeInt>(static_cast<const TFixture*>(O)->Next.Get());
+     },
+     .SetOrd =
+         [](TObject* O, Int64 V) {
+           static_cast<TFixture*>(O)->Next.Set(
+               reinterpret_cast<TFixture*>(static_cast<NativeInt>(V)));
+         },
+     .GetStr = [](const TObject* O) { return static_cast<const TFixture*>(O)->Next.MissingName(); },
+     .SetStr = [](TObject* O,
+                  const String& V) { static_cast<TFixture*>(O)->Next.SetMissingName(V); }},
 };
 constexpr TTypeInfo FixtureInfo{.Kind = tkClass,
                                 .Name = "TFixture",
@@ -109,6 +143,29 @@ constexpr TTypeInfo FixtureChildInfo{.Kind = tkClass,
                                      .UnitName = "Fixture",
                                      .Parent = &TFixture::ClassInfo};
 KV_CLASS_IMPL(TFixtureChild, FixtureChildInfo)
+
+// A class of its own that publishes a Count as well, stored at another place than TFixture's.
+class TCounter : public TComponent {
+  KV_CLASS(TCounter)
+ public:
+  using TComponent::TComponent;
+  Int64 Before[4] = {};
+  Integer Count = 0;
+};
+constexpr TPropInfo CounterProps[] = {{
+    .Name = "Count",
+    .PropType = &TypeInfoInteger,
+    .GetOrd = [](const TObject* O) -> Int64 { return static_cast<const TCounter*>(O)->Count; },
+    .SetOrd = [](TObject* O,
+                 Int64 V) { static_cast<TCounter*>(O)->Count = static_cast<Integer>(V); },
+}};
+constexpr TTypeInfo CounterInfo{.Kind = tkClass,
+                                .Name = "TCounter",
+                                .UnitName = "Fixture",
+                                .Parent = &TComponent::ClassInfo,
+                                .Props = CounterProps,
+                                .PropCount = 1};
+KV_CLASS_IMPL(TCounter, CounterInfo)
 
 // Editor classes that differ only in identity, for the registry's choice.
 #define KV_FIXTURE_EDITOR(NAME)                                                            \
@@ -242,12 +299,14 @@ TEST_F(DesignInterface, TheInspectorShowsEveryKindThroughItsStandardEditor) {
                                         "Kind = fkLarge",
                                         "Lines = (TStringList)",
                                         "Name = Fixture1",
-                                        "OnChange = Fixture1Change",
-                                        "OnClick = ",
+                                        "Next = ",
                                         "Options = [fkSmall,fkLarge]",
                                         "Port = 8080",
                                         "Size = 0",
-                                        "Tag = 0"};
+                                        "Tag = 0",
+                                        "OnChange = Fixture1Change",
+                                        "OnClick = ",
+                                        "OnError = "};
   EXPECT_EQ(Lines, Expected);
   EXPECT_FALSE(Designer.IsModified());
 }
@@ -335,6 +394,133 @@ TEST_F(DesignInterface, ASeveralComponentSelectionShowsTheirSharedProperties) {
   Inspector.SetValue("Count", "7");
   EXPECT_EQ(Fixture->Count, 7);
   EXPECT_EQ(Other->Count, 7);
+}
+
+TEST_F(DesignInterface, RowsCarryTheirPageKindTypeAndWhetherTheyHoldTheDefault) {
+  Fixture->Count = 3;  // the declared default
+  Fixture->Port = 21;  // declared without a default: never bold
+  Fixture->OnClick.SetHandlerName("Fixture1Click");
+  struct Case {
+    const char* Name;
+    ObjectInspector::TInspectorPage Page;
+    ObjectInspector::TRowKind Kind;
+    const char* TypeName;
+    bool IsDefault;
+  };
+  using enum ObjectInspector::TInspectorPage;
+  using enum ObjectInspector::TRowKind;
+  const Case Cases[] = {
+      {"Count", ipProperties, rkText, "Integer", true},
+      {"Port", ipProperties, rkText, "Word", true},
+      {"Active", ipProperties, rkValueList, "Boolean", true},
+      {"Kind", ipProperties, rkValueList, "TFixtureKind", true},
+      {"Caption", ipProperties, rkText, "string", true},
+      {"Lines", ipProperties, rkObject, "TStringList", true},
+      {"Next", ipProperties, rkReference, "TFixture", true},
+      {"OnChange", ipEvents, rkEvent, "TNotifyEvent", true},
+      {"OnClick", ipEvents, rkEvent, "TNotifyEvent", false},
+  };
+  const auto Rows = Inspector.Rows();
+  for (const Case& C : Cases) {
+    const auto Row =
+        std::find_if(Rows.begin(), Rows.end(), [&](auto& R) { return R.Name == C.Name; });
+    ASSERT_NE(Row, Rows.end()) << C.Name;
+    EXPECT_EQ(Row->Page, C.Page) << C.Name;
+    EXPECT_EQ(Row->Kind, C.Kind) << C.Name;
+    EXPECT_EQ(Row->TypeName, C.TypeName) << C.Name;
+    EXPECT_EQ(Row->IsDefault, C.IsDefault) << C.Name;
+  }
+  EXPECT_EQ(Inspector.Rows(ipEvents).size(), 3u);
+
+  // Each kind away from its default.
+  Fixture->Count = 4;
+  Fixture->Caption = "x";
+  Fixture->Lines.Add("x");
+  auto* Other = new TFixture(&Root);
+  Other->SetName("Fixture2");
+  Fixture->Next.Set(Other);
+  for (const auto& Row : Inspector.Rows())
+    if (Row.Name == "Count" || Row.Name == "Caption" || Row.Name == "Lines" || Row.Name == "Next") {
+      EXPECT_FALSE(Row.IsDefault) << Row.Name;
+    }
+}
+
+TEST_F(DesignInterface, AnEventOffersTheFormsHandlersOfItsTypeAndADoubleClickNamesOne) {
+  auto* Other = new TFixture(&Root);
+  Other->SetName("Fixture2");
+  Other->OnChange.SetHandlerName("Shared");
+  Other->OnClick.SetHandlerName("shared");  // the same handler, in other letters
+  Other->OnError.SetHandlerName("Fixture2Error");
+  const auto Events = Inspector.Rows(ObjectInspector::TInspectorPage::ipEvents);
+  ASSERT_EQ(Events.size(), 3u);
+  EXPECT_EQ(Events[0].Name, "OnChange");
+  EXPECT_EQ(Events[0].Values, (std::vector<String>{"Shared"}));
+  EXPECT_EQ(Events[2].Values, (std::vector<String>{"Fixture2Error"}));
+
+  Inspector.Edit("OnClick");
+  EXPECT_EQ(Fixture->OnClick.HandlerName(), "Fixture1Click");
+  EXPECT_TRUE(Designer.IsModified());
+  Inspector.SetValue("OnClick", "Shared");
+  Inspector.Edit("OnClick");  // a handler already named stays
+  EXPECT_EQ(Fixture->OnClick.HandlerName(), "Shared");
+}
+
+TEST_F(DesignInterface, AReferenceTakesAComponentOfItsClassByNameAndKeepsOneTheFormLacks) {
+  auto* Other = new TFixtureChild(&Root);
+  Other->SetName("Fixture2");
+  (new TComponent(&Root))->SetName("Plain");
+  Root.SetName("Form1");
+  const auto Next = [&] {
+    for (const auto& Row : Inspector.Rows())
+      if (Row.Name == "Next") return Row;
+    throw std::logic_error("no Next row");
+  };
+  EXPECT_EQ(Next().Values, (std::vector<String>{"Fixture2"}));  // itself and Plain left out
+
+  Inspector.SetValue("Next", "fixture2");
+  EXPECT_EQ(Fixture->Next.Get(), Other);
+  EXPECT_EQ(Inspector.GetValue("Next"), "Fixture2");
+  for (const char* Refused : {"Plain", "Nowhere", "Form1"}) {
+    EXPECT_THROW(Inspector.SetValue("Next", Refused), DesignIntf::EPropertyError) << Refused;
+    EXPECT_EQ(Fixture->Next.Get(), Other) << Refused;
+  }
+  Other->SetName("Renamed");
+  EXPECT_EQ(Inspector.GetValue("Next"), "Renamed");
+  delete Other;
+  EXPECT_EQ(Inspector.GetValue("Next"), "");
+
+  Fixture->Next.SetMissingName("Elsewhere");  // as a form file named it
+  EXPECT_EQ(Inspector.GetValue("Next"), "Elsewhere");
+  EXPECT_FALSE(Next().IsDefault);
+  Inspector.SetValue("Next", "");
+  EXPECT_EQ(Inspector.GetValue("Next"), "");
+  EXPECT_TRUE(Next().IsDefault);
+}
+
+TEST_F(DesignInterface, SeveralSelectedShowWhatTheyShareAndTakeATypedValueEach) {
+  auto* Other = new TFixture(&Root);
+  Other->SetName("Fixture2");
+  auto* Counter = new TCounter(&Root);
+  Counter->SetName("Counter1");
+  Fixture->Caption = "same";
+  Other->Caption = "same";
+  Other->Count = 9;
+  Designer.SetSelections({Fixture, Other});
+  for (const auto& Row : Inspector.Rows()) {
+    if (Row.Name == "Caption") {
+      EXPECT_EQ(Row.Value, "same");
+    }
+    if (Row.Name == "Count") {
+      EXPECT_TRUE(Row.Differs);
+      EXPECT_EQ(Row.Value, "");
+      EXPECT_FALSE(Row.IsDefault);  // one of them is off its default
+    }
+  }
+  Designer.SetSelections({Fixture, Counter});
+  Inspector.SetValue("Count", "7");
+  EXPECT_EQ(Fixture->Count, 7);
+  EXPECT_EQ(Counter->Count, 7);
+  EXPECT_EQ(Counter->Before[0] | Counter->Before[1] | Counter->Before[2] | Counter->Before[3], 0);
 }
 
 TEST_F(DesignInterface, TheUsesClauseAsksEachEditorOnceAndNamesEachUnitOnce) {

@@ -98,6 +98,9 @@ TEST_F(PropEdBinding, EveryBindingsPropertyGetsTheEditorWithADialogButton) {
   const auto Attributes = Editor->GetAttributes();
   EXPECT_EQ(Attributes, DesignEditors::TClassProperty().GetAttributes() + DesignIntf::paDialog);
   EXPECT_FALSE(Attributes.Contains(DesignIntf::paReadOnly));
+  // The dialog edits one component: with both selected the row offers none.
+  EXPECT_EQ(ObjectInspector::FormatRow(Inspector.Rows().at(0)), "Listeners = ");
+  Designer.SetSelections({First});
   EXPECT_EQ(ObjectInspector::FormatRow(Inspector.Rows().at(0)), "Listeners =  [...]");
 }
 
