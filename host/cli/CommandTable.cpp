@@ -15,6 +15,7 @@
   X(Verbs)                  \
   X(Verb)                   \
   X(Uses)                   \
+  X(Check)                  \
   X(Serve)
 
 namespace HostCommands {

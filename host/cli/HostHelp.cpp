@@ -27,10 +27,13 @@ constexpr TOptionHelp Options[] = {
     {"--package FILE",
      "the design-time package to load; default: dclKivoCore230.bpl beside kivo-ide"},
     {"--lang LANG", "map the translated module dclKivoCore230.LANG onto the package"},
-    {"--form FILE", "the form file to design; default: the built-in demo form, never saved"},
+    {"--form FILE",
+     "the form file to design; default: the built-in demo form, never saved; check takes several"},
     {"--script FILE", "the input script for a command's dialogs; default and -: standard input"},
     {"--no-about-service", "run as an IDE that offers no About-box service"},
     {"--port N", "serve's port on 127.0.0.1; default: a free one"},
+    {"--here", "check: also this machine's addresses and the ports in use on it"},
+    {"--ignore RULE", "check: leave that rule out; may be given several times"},
     {"--help", "this help; after a command, that command's help"},
 };
 

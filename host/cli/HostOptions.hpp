@@ -18,12 +18,15 @@ class EUsageError : public System::SysUtils::Exception {
 };
 
 struct THostOptions {
-  String PackageFile;  // empty: dclKivoCore230.bpl beside the program
-  String Language;     // empty: the package's own texts
-  String FormFile;     // empty: the built-in demo form
-  String ScriptFile;   // empty or "-": standard input
-  String Port;         // serve's port; empty: a free one
+  String PackageFile;             // empty: dclKivoCore230.bpl beside the program
+  String Language;                // empty: the package's own texts
+  String FormFile;                // the first --form; empty: the built-in demo form
+  std::vector<String> FormFiles;  // every --form in its order (several for check alone)
+  String ScriptFile;              // empty or "-": standard input
+  String Port;                    // serve's port; empty: a free one
   bool AboutService = true;
+  bool Here = false;            // check: this machine's addresses and ports too
+  std::vector<String> Ignored;  // check: the rules left out
   bool Help = false;
   String Command;  // empty: the tour
   std::vector<String> Arguments;
@@ -31,7 +34,8 @@ struct THostOptions {
 
 // Reads the options (each "--name VALUE" or "--name=VALUE"), the command and its arguments, in
 // any order: every word that does not start with "--" is the command or an argument, and after
-// "--" every word is. Raises EUsageError for an unknown option or a missing value.
+// "--" every word is. --form and --ignore may be given several times. Raises EUsageError for an
+// unknown option or a missing value.
 THostOptions ParseCommandLine(const std::vector<String>& AArgs);
 
 }  // namespace HostOptions

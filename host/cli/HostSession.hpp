@@ -50,6 +50,11 @@ class THostSession {
   FormDesigner::TFormDesigner& Designer();
   System::Classes::TComponent& Form() { return *Designer().GetRoot(); }
   void CloseForm();
+  // The form file opened for --form (the designer opened first); null for the built-in demo form.
+  FormFileSession::TFormFileSession* FormFile() {
+    Designer();
+    return FFormFile.get();
+  }
   // Selects the form's component of that name; raises naming the form when it has none.
   System::Classes::TComponent& SelectComponent(const String& AName);
   ObjectInspector::TObjectInspector Inspector() {

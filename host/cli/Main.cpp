@@ -37,6 +37,14 @@ int Run(const std::vector<String>& AArgs) {
   }
   if (!Options.Port.empty() && Options.Command != "serve")
     throw HostOptions::EUsageError("option --port belongs to serve");
+  if (Options.Command != "check") {
+    if (Options.Here || !Options.Ignored.empty())
+      throw HostOptions::EUsageError(String("option ") + (Options.Here ? "--here" : "--ignore") +
+                                     " belongs to check");
+    if (Options.FormFiles.size() > 1)
+      throw HostOptions::EUsageError(
+          "option --form is given more than once; only check takes several");
+  }
   const int Count = static_cast<int>(Options.Arguments.size());
   if (Count < Command->MinArguments || Count > Command->MaxArguments) {
     const String Name = *Command->Name ? Command->Name : "the tour";

@@ -44,6 +44,7 @@ struct TFormProperty;
 // One item of a collection value: `item` [n] properties `end`.
 struct TFormItem {
   String Order;  // the text of the optional order value between brackets; empty when none
+  TTextPos Pos;  // where the keyword `item` starts; Offset is NoPos for a new item
   std::vector<TFormProperty> Properties;
 };
 

@@ -48,11 +48,6 @@ bool IsComponentType(const TPropInfo& AProp) {
   return Type && Type->InheritsFrom(TComponent::ClassInfo());
 }
 
-TObject* ObjectOf(const TObject& AInstance, const TPropInfo& AProp) {
-  if (!AProp.GetOrd) return nullptr;
-  return reinterpret_cast<TObject*>(static_cast<System::NativeInt>(AProp.GetOrd(&AInstance)));
-}
-
 TTypeKind KindOf(const TPropInfo& AProp) {
   return AProp.PropType ? AProp.PropType()->Kind : tkUnknown;
 }
@@ -108,7 +103,7 @@ class TPropertyReader {
     for (std::size_t I = 0; I + 1 < Parts.size(); ++I) {
       const TPropInfo* Prop = GetPropInfo(Target->ClassType(), Parts[I]);
       if (!Prop || KindOf(*Prop) != tkClass || IsComponentType(*Prop)) return;
-      Target = ObjectOf(*Target, *Prop);
+      Target = GetObjectProp(*Target, *Prop);
       if (!Target) return;
     }
     const String Path = AOwnerPath + "." + AProperty.Name;
@@ -209,7 +204,7 @@ class TPropertyReader {
       FReferences.push_back({&AInstance, &AProp, APath, AValue});
       return;
     }
-    auto* Collection = dynamic_cast<TCollection*>(ObjectOf(AInstance, AProp));
+    auto* Collection = dynamic_cast<TCollection*>(GetObjectProp(AInstance, AProp));
     if (!Collection) Fail(AValue, APath, "the property is set through its own properties");
     Expect(AValue, TValueKind::Collection, APath, "a collection");
     System::TUpdateGuard<TCollection> Update(*Collection);
@@ -250,7 +245,7 @@ class TPropertyWriter {
         continue;
       const String Path = APrefix + Prop->Name;
       if (KindOf(*Prop) == tkClass && !IsComponentType(*Prop)) {
-        CollectObject(ObjectOf(AInstance, *Prop), Path, AOut, ADepth);
+        CollectObject(GetObjectProp(AInstance, *Prop), Path, AOut, ADepth);
       } else if (auto Value = StoredValue(AInstance, *Prop, AEveryProperty)) {
         AOut.emplace_back(Path, std::move(*Value));
       }
@@ -313,7 +308,7 @@ class TPropertyWriter {
   // A reference names its component, or the component that the form lacks.
   std::optional<TFormValue> ReferenceValue(const TObject& AInstance, const TPropInfo& AProp) const {
     if (!AProp.SetOrd) return std::nullopt;
-    if (const auto* Target = static_cast<const TComponent*>(ObjectOf(AInstance, AProp)))
+    if (const auto* Target = static_cast<const TComponent*>(GetObjectProp(AInstance, AProp)))
       return TextValue(TValueKind::Ident, ComponentReference(*Target, FRoot));
     const String Missing = AProp.GetStr ? AProp.GetStr(&AInstance) : String();
     if (Missing.empty()) return std::nullopt;
@@ -493,6 +488,12 @@ std::vector<TComponent*> TFormBinding::Components() const {
   std::vector<TComponent*> Result;
   for (const TBound& B : FBound) Result.push_back(B.Component);
   return Result;
+}
+
+const TFormObject* TFormBinding::ObjectOf(const TComponent& AComponent) const {
+  for (const TBound& B : FBound)
+    if (B.Component == &AComponent) return &ObjectAt(FDocument.Root, B.Path);
+  return nullptr;
 }
 
 }  // namespace FormFileBinding

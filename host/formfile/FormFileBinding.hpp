@@ -38,6 +38,9 @@ class TFormBinding {
 
   // The components made from the form, in the order of their objects (the root first).
   std::vector<TComponent*> Components() const;
+  // The object that AComponent was read from or last stored in, or null for a component made
+  // since the last store.
+  const FormFile::TFormObject* ObjectOf(const TComponent& AComponent) const;
 
  private:
   // A property's path (Font.Name) and its value as the text form writes it.

@@ -483,8 +483,9 @@ class TParser {
   void ReadCollection(std::vector<TFormItem>& AItems, int ADepth) {
     Take();
     while (IsKeyword(FToken, "item")) {
-      Take();
       TFormItem Item;
+      Item.Pos = FToken.Pos;
+      Take();
       if (IsSymbol('[')) Item.Order = ReadOrder();
       while (FToken.Kind == TTokenKind::Ident && !IsKeyword(FToken, "end"))
         Item.Properties.push_back(ReadProperty(ADepth + 1));

@@ -19,6 +19,8 @@ class TFormFileSession {
   ~TFormFileSession();
 
   const String& Path() const { return FPath; }
+  // The form's tree and where each component stands in it, as of the last store.
+  const FormFileBinding::TFormBinding& Binding() const { return *FBinding; }
   // Puts the components' changes into the form without writing the file. The form knows its
   // components by their address: store once a component is freed, before another is made.
   void Store();

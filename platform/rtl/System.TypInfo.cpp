@@ -32,4 +32,9 @@ int GetEnumValue(PTypeInfo AType, const String& AName) {
   return -1;
 }
 
+TObject* GetObjectProp(const TObject& AInstance, const TPropInfo& AProp) {
+  if (!AProp.GetOrd) return nullptr;
+  return reinterpret_cast<TObject*>(static_cast<NativeInt>(AProp.GetOrd(&AInstance)));
+}
+
 }  // namespace System::TypInfo

@@ -102,6 +102,9 @@ KV_EXPORT const TPropInfo* GetPropInfo(TClass AClass, const String& APropName);
 // The name of an enumeration value, and the value of a name (-1 when unknown, ignoring case).
 KV_EXPORT String GetEnumName(PTypeInfo AType, int AValue);
 KV_EXPORT int GetEnumValue(PTypeInfo AType, const String& AName);
+// The object that a class property of AInstance holds (null when none, or the property cannot
+// be read).
+KV_EXPORT TObject* GetObjectProp(const TObject& AInstance, const TPropInfo& AProp);
 
 }  // namespace System::TypInfo
 

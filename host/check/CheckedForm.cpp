@@ -1,0 +1,108 @@
+// host/check/CheckedForm.cpp: reads the checked form from live components and their form file.
+#include "CheckedForm.hpp"
+
+#include "KvStack.hpp"
+
+namespace CheckedForm {
+
+namespace {
+
+using namespace System::TypInfo;
+using FormFile::TFormObject;
+using FormFile::TFormProperty;
+using KvSocketHandle::TKvSocketHandles;
+using System::TClass;
+using System::TObject;
+using System::Classes::TComponent;
+
+// The classes whose components send and receive datagrams; every other server takes connections.
+constexpr const char* DatagramClasses[] = {"TKvUDPBase", "TKvIPMCastBase"};
+
+TTransport TransportOf(TClass AClass) {
+  for (TClass C = AClass; C; C = C->ParentClass())
+    for (const char* Name : DatagramClasses)
+      if (String(C->Name) == Name) return TTransport::UDP;
+  return TTransport::TCP;
+}
+
+// The place of a piece of text as read; none for text added since.
+TPlace PlaceOf(const FormFile::TTextPos& APos, TPlace AOtherwise = {}) {
+  return APos.Offset == FormFile::NoPos ? AOtherwise : TPlace{APos.Line, APos.Column};
+}
+
+bool NamesComponent(const TPropInfo& AProp) {
+  return AProp.PropType && AProp.PropType()->Kind == tkClass &&
+         AProp.PropType()->InheritsFrom(TComponent::ClassInfo());
+}
+
+// Each binding with the place of its item, else of the property, else of the object.
+void ReadBindings(const TKvSocketHandles& AHandles, const TFormProperty* AProperty,
+                  TCheckedComponent& AInto) {
+  const TPlace PropertyPlace = AProperty ? PlaceOf(AProperty->Pos, AInto.Place) : AInto.Place;
+  const bool ItemsRead =
+      AProperty && AProperty->Value.Kind == FormFile::TValueKind::Collection &&
+      AProperty->Value.Collection.size() == static_cast<std::size_t>(AHandles.Count());
+  for (int I = 0; I < AHandles.Count(); ++I) {
+    const KvSocketHandle::TKvSocketHandle& Handle = *AHandles.Items(I);
+    TCheckedBinding B;
+    B.IP = Handle.IP();
+    B.Port = Handle.Port();
+    B.IPVersion = Handle.IPVersion();
+    const auto Address = KvStack::TKvIPAddress::MakeAddressObject(B.IP);
+    B.IsAddress = Address != nullptr;
+    B.Address = Address ? Address->IPAsString() : B.IP;
+    B.Place =
+        ItemsRead ? PlaceOf(AProperty->Value.Collection[I].Pos, PropertyPlace) : PropertyPlace;
+    AInto.Bindings.push_back(std::move(B));
+  }
+}
+
+TCheckedComponent ReadComponent(const TComponent& AComponent, const TFormObject* AObject) {
+  TCheckedComponent C;
+  C.Name = AComponent.Name();
+  C.ClassName = AComponent.ClassName();
+  if (AObject) C.Place = PlaceOf(AObject->Pos);
+  C.Transport = TransportOf(AComponent.ClassType());
+  for (const TPropInfo* Prop : GetPropList(AComponent.ClassType())) {
+    const TFormProperty* Written = AObject ? AObject->FindProperty(Prop->Name) : nullptr;
+    const TTypeKind Kind = Prop->PropType ? Prop->PropType()->Kind : tkUnknown;
+    if (Kind == tkMethod) {
+      C.Events.push_back(Prop->Name);
+      if (Prop->GetStr && !Prop->GetStr(&AComponent).empty())
+        C.AssignedEvents.push_back(Prop->Name);
+    } else if (NamesComponent(*Prop)) {
+      const String Missing = Prop->GetStr ? Prop->GetStr(&AComponent) : String();
+      if (!Missing.empty())
+        C.References.push_back(
+            {Prop->Name, Missing, Written ? PlaceOf(Written->Pos, C.Place) : C.Place});
+    } else if (System::SysUtils::SameText(Prop->Name, "CommandHandlersEnabled")) {
+      C.AnswersCommands = Prop->GetOrd && Prop->GetOrd(&AComponent) != 0;
+    } else if (Kind == tkClass) {
+      if (const auto* Handles =
+              dynamic_cast<const TKvSocketHandles*>(GetObjectProp(AComponent, *Prop)))
+        ReadBindings(*Handles, Written, C);
+    }
+  }
+  return C;
+}
+
+}  // namespace
+
+String TCheckedBinding::Entry() const {
+  const String Port = std::to_string(this->Port);
+  return IPVersion == KvSocketHandle::Id_IPv6 ? "[" + IP + "]:" + Port : IP + ":" + Port;
+}
+
+TCheckedForm ReadCheckedForm(const TComponent& ARoot,
+                             const FormFileBinding::TFormBinding* ABinding) {
+  TCheckedForm Form;
+  Form.Name = ARoot.Name();
+  for (int I = 0; I < ARoot.ComponentCount(); ++I) {
+    const TComponent& Component = *ARoot.Components(I);
+    Form.Components.push_back(
+        ReadComponent(Component, ABinding ? ABinding->ObjectOf(Component) : nullptr));
+  }
+  return Form;
+}
+
+}  // namespace CheckedForm

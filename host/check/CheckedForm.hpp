@@ -1,0 +1,61 @@
+// host/check/CheckedForm.hpp: a form as the checker's rules see it: each component's bindings,
+// events and component references, read from the live components through their type
+// information, each with its place in the form file where the form came from one.
+#pragma once
+
+#include <vector>
+
+#include "CheckFindings.hpp"
+#include "FormFileBinding.hpp"
+#include "KvSocketHandle.hpp"
+
+namespace CheckedForm {
+
+using CheckFindings::TPlace;
+using System::String;
+
+enum class TTransport { TCP, UDP };
+
+struct TCheckedBinding {
+  String IP;       // as the binding holds it
+  String Address;  // the address in its canonical text form; IP itself when it is no address
+  bool IsAddress = false;
+  System::Word Port = 0;
+  KvSocketHandle::TKvIPVersion IPVersion = KvSocketHandle::Id_IPv4;
+  TPlace Place;  // of its collection item
+  // The binding as the inspector writes it: 0.0.0.0:80, [::]:80.
+  String Entry() const;
+  bool IsWildcard() const { return Address == "0.0.0.0" || Address == "::"; }
+};
+
+// A reference that names a component the form lacks: the name it holds in place of a component.
+struct TCheckedReference {
+  String Property;
+  String Target;  // a name of the form (KvIOHandler1) or of another module's (Module2.Log1)
+  TPlace Place;   // of the property
+};
+
+struct TCheckedComponent {
+  String Name;
+  String ClassName;
+  TPlace Place;  // of its object
+  TTransport Transport = TTransport::TCP;
+  std::vector<TCheckedBinding> Bindings;      // of every bindings property, in their order
+  std::vector<String> Events;                 // every event its class publishes
+  std::vector<String> AssignedEvents;         // those with a handler
+  std::vector<TCheckedReference> References;  // those that found no component
+  bool AnswersCommands = false;               // a command server whose command handlers are enabled
+};
+
+struct TCheckedForm {
+  String Name;  // the form's own name, which a reference may begin with
+  std::vector<TCheckedComponent> Components;
+};
+
+// The components that ARoot owns, in their order. ABinding, when the form came from a file,
+// gives the places and the references; a component made since the binding's last store has
+// neither.
+TCheckedForm ReadCheckedForm(const System::Classes::TComponent& ARoot,
+                             const FormFileBinding::TFormBinding* ABinding);
+
+}  // namespace CheckedForm

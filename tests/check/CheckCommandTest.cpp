@@ -1,0 +1,229 @@
+// End-to-end: kivo-ide check on small form files, one for each rule and one with none, each with
+// the exact lines it prints and its exit status; several forms at once, --ignore, and --here
+// against a port this test holds open and addresses that no machine has.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "KivoIdeRun.hpp"
+
+using KivoIdeTests::TRun;
+using std::string;
+
+namespace {
+
+// One object of the form: `object NAME: CLASS` with its properties' lines, indented by two.
+struct TObject {
+  string Name;
+  string Class;
+  std::vector<string> Lines;
+};
+
+// A binding item's lines; IPv6 when the address holds a colon.
+std::vector<string> Item(const string& AIP, int APort) {
+  std::vector<string> Lines{"  item", "    IP = '" + AIP + "'",
+                            "    Port = " + std::to_string(APort)};
+  if (AIP.find(':') != string::npos) Lines.push_back("    IPVersion = Id_IPv6");
+  Lines.push_back("  end");
+  return Lines;
+}
+
+// A server listening on AItems, with the handler a server needs unless AHandler is empty.
+TObject Server(const string& AName, const std::vector<std::vector<string>>& AItems,
+               const string& AHandler = "OnExecute", const string& AClass = "TKvTCPServer") {
+  TObject O{AName, AClass, {"Bindings = <"}};
+  for (const auto& Lines : AItems) O.Lines.insert(O.Lines.end(), Lines.begin(), Lines.end());
+  O.Lines.back() += ">";
+  if (!AHandler.empty()) O.Lines.push_back(AHandler + " = " + AName + AHandler.substr(2));
+  return O;
+}
+
+// The form's text: the data module Module1 on line 1, each object on from line 2.
+string FormText(const std::vector<TObject>& AObjects) {
+  string Text = "object Module1: TDataModule\n";
+  for (const TObject& O : AObjects) {
+    Text += "  object " + O.Name + ": " + O.Class + "\n";
+    for (const string& L : O.Lines) Text += "    " + L + "\n";
+    Text += "  end\n";
+  }
+  return Text + "end\n";
+}
+
+class CheckCommandTest : public ::testing::Test {
+ protected:
+  string Write(const string& AName, const std::vector<TObject>& AObjects) const {
+    return Ide.Write(AName, FormText(AObjects)).string();
+  }
+  KivoIdeTests::TKivoIde Ide;
+};
+
+struct TCase {
+  const char* Rule;  // the rule the form breaks; "" for none
+  std::vector<TObject> Objects;
+  // The lines after "FILE:", the summary included.
+  std::vector<string> Lines;
+  int Status;
+};
+
+}  // namespace
+
+TEST_F(CheckCommandTest, EachRuleGivesItsLinesAtTheItemPropertyOrObject) {
+  const std::vector<TCase> Cases = {
+      {"", {Server("Server1", {Item("0.0.0.0", 8080), Item("::", 8081)})}, {}, 0},
+      {"duplicate-binding",
+       {Server("Server1", {Item("10.0.0.1", 8080), Item("10.0.0.1", 8080)}),
+        Server("Server2", {Item("10.0.0.1", 8080)}),
+        // A datagram server on the same address and port takes no connection from them.
+        Server("Udp1", {Item("10.0.0.1", 8080)}, "OnUDPRead", "TKvUDPServer")},
+       {"8:7: error: 10.0.0.1:8080 is bound twice on Server1 [duplicate-binding]",
+        "16:7: error: 10.0.0.1:8080 on Server2 is already bound on Server1 [duplicate-binding]"},
+       1},
+      {"overlapping-binding",
+       {Server("Server1", {Item("0.0.0.0", 8080)}), Server("Server2", {Item("127.0.0.1", 8080)}),
+        Server("Server3", {Item("127.0.0.1", 8081)})},
+       {"12:7: error: 127.0.0.1:8080 on Server2 overlaps 0.0.0.0:8080 on Server1: the wildcard "
+        "already takes every address of its family on that port [overlapping-binding]"},
+       1},
+      {"dual-stack-overlap",
+       {Server("Server1", {Item("::", 8080), Item("127.0.0.1", 8080), Item("::1", 8081)})},
+       {"9:7: warning: 127.0.0.1:8080 on Server1 and [::]:8080 on Server1 share a port: a "
+        "dual-stack system gives the IPv6 wildcard IPv4 too and refuses the second of them, "
+        "unless the IPv6 socket is IPv6-only [dual-stack-overlap]"},
+       0},
+      {"privileged-port",
+       {Server("Server1", {Item("0.0.0.0", 1023), Item("0.0.0.0", 1024)})},
+       {"4:7: warning: 0.0.0.0:1023 on Server1: a port under 1024 needs privileges to bind "
+        "[privileged-port]"},
+       0},
+      {"any-port",
+       // Twice, and no duplicate: each binding gets a port of its own.
+       {Server("Server1", {Item("0.0.0.0", 0), Item("0.0.0.0", 0)})},
+       {"4:7: warning: 0.0.0.0:0 on Server1: port 0 lets the system pick a port, which no client "
+        "can know [any-port]",
+        "8:7: warning: 0.0.0.0:0 on Server1: port 0 lets the system pick a port, which no client "
+        "can know [any-port]"},
+       0},
+      {"dangling-reference",
+       {TObject{"Server1", "TKvTCPServer", {"IOHandler = KvServerIOHandlerStack9"}}},
+       {"3:5: error: Server1.IOHandler names KvServerIOHandlerStack9, which the form lacks "
+        "[dangling-reference]"},
+       1},
+      {"no-handler",
+       {Server("Server1", {Item("0.0.0.0", 8080)}, ""),
+        Server("Udp1", {Item("0.0.0.0", 8081)}, "", "TKvUDPServer"),
+        // Driven from code: its class publishes no event that takes what arrives.
+        Server("Simple1", {Item("0.0.0.0", 8082)}, "", "TKvSimpleServer"),
+        // Bindings with none of them: nothing to serve, nothing to say.
+        TObject{"Server2", "TKvTCPServer", {}},
+        // A command server answers through its command handlers.
+        Server("Cmd1", {Item("0.0.0.0", 8083)}, "", "TKvCmdTCPServer")},
+       {"2:3: warning: Server1 has bindings but no OnConnect or OnExecute handler, so it does "
+        "nothing with what it receives [no-handler]",
+        "9:3: warning: Udp1 has bindings but no OnUDPRead handler, so it does nothing with what it "
+        "receives [no-handler]"},
+       0},
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(*C.Rule ? C.Rule : "(none)");
+    const string File = Write("form.dfm", C.Objects);
+    const TRun Run = Ide.Run({"--form", File, "check"});
+    string Expected;
+    int Errors = 0;
+    int Warnings = 0;
+    for (const string& L : C.Lines) {
+      Expected += File + ":" + L + "\n";
+      ++(L.find(": error: ") != string::npos ? Errors : Warnings);
+    }
+    Expected += std::to_string(Errors) + (Errors == 1 ? " error, " : " errors, ") +
+                std::to_string(Warnings) + (Warnings == 1 ? " warning" : " warnings") +
+                " in 1 form\n";
+    EXPECT_EQ(Run.Out, Expected);
+    EXPECT_EQ(Run.Err, "");
+    EXPECT_EQ(Run.Status, C.Status);
+  }
+}
+
+TEST_F(CheckCommandTest, SeveralFormsAreCheckedEachOnItsOwnAndIgnoredRulesAreLeftOut) {
+  const string First = Write("first.dfm", {Server("Server1", {Item("0.0.0.0", 80)})});
+  const string Second = Write("second.dfm", {Server("Server1", {Item("0.0.0.0", 80)}, "")});
+  // The same binding in two forms is no duplicate: each form runs on its own.
+  const TRun Both = Ide.Run({"--form", First, "--form", Second, "check"});
+  EXPECT_EQ(Both.Out,
+            First +
+                ":4:7: warning: 0.0.0.0:80 on Server1: a port under 1024 needs privileges to "
+                "bind [privileged-port]\n" +
+                Second +
+                ":2:3: warning: Server1 has bindings but no OnConnect or OnExecute "
+                "handler, so it does nothing with what it receives [no-handler]\n" +
+                Second +
+                ":4:7: warning: 0.0.0.0:80 on Server1: a port under 1024 needs "
+                "privileges to bind [privileged-port]\n" +
+                "0 errors, 3 warnings in 2 forms\n");
+  EXPECT_EQ(Both.Status, 0);
+
+  const TRun Ignoring = Ide.Run({"--form", First, "--form", Second, "check", "--ignore",
+                                 "privileged-port", "--ignore=no-handler"});
+  EXPECT_EQ(Ignoring.Out, "0 errors, 0 warnings in 2 forms\n");
+  EXPECT_EQ(Ignoring.Status, 0);
+}
+
+TEST_F(CheckCommandTest, WrongUsageAndBadFormsAreRefusedWithOneLine) {
+  const string Form = Write("form.dfm", {Server("Server1", {Item("0.0.0.0", 8080)})});
+  const TRun Unknown = Ide.Run({"--form", Form, "check", "--ignore", "in-uze"});
+  EXPECT_EQ(Unknown.Status, 1);
+  EXPECT_EQ(Unknown.Err.substr(0, Unknown.Err.find('\n')),
+            "kivo-ide: --ignore: unknown rule 'in-uze'; the nearest is 'in-use'");
+  const TRun HereElsewhere = Ide.Run({"--form", Form, "--here", "components"});
+  EXPECT_EQ(HereElsewhere.Status, 1);
+  EXPECT_NE(HereElsewhere.Err.find("option --here belongs to check"), string::npos);
+  const TRun TwoForms = Ide.Run({"--form", Form, "--form", Form, "components"});
+  EXPECT_EQ(TwoForms.Status, 1);
+  EXPECT_NE(TwoForms.Err.find("only check takes several"), string::npos);
+
+  const string Damaged =
+      Ide.Write("damaged.dfm", "object Module1: TDataModule\n  Tag = \n").string();
+  const TRun Bad = Ide.Run({"--form", Form, "--form", Damaged, "check"});
+  EXPECT_EQ(Bad.Status, 2);
+  EXPECT_EQ(Bad.Err.rfind("kivo-ide: " + Damaged + ": line 3", 0), 0u) << Bad.Err;
+}
+
+TEST_F(CheckCommandTest, HereFindsAPortInUseAndAddressesThatAreNotThisMachines) {
+  // A port this test holds open for the length of the check.
+  const int Held = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(Held, 0);
+  sockaddr_in Address{};
+  Address.sin_family = AF_INET;
+  Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(Held, reinterpret_cast<sockaddr*>(&Address), sizeof Address), 0);
+  ASSERT_EQ(::listen(Held, 1), 0);
+  socklen_t Length = sizeof Address;
+  ASSERT_EQ(::getsockname(Held, reinterpret_cast<sockaddr*>(&Address), &Length), 0);
+  const int Port = ntohs(Address.sin_port);
+  const string P = std::to_string(Port);
+
+  // Addresses of TEST-NET, which no machine has: the check only tries to bind them.
+  const string Form = Write(
+      "form.dfm", {Server("Server1", {Item("127.0.0.1", Port), Item("192.0.2.1", Port),
+                                      Item("2001:db8::1", Port), Item("0.0.0.0", Port + 1)})});
+  const TRun Here = Ide.Run({"--form", Form, "check", "--here"});
+  ::close(Held);
+  EXPECT_EQ(Here.Out, Form + ":4:7: warning: 127.0.0.1:" + P +
+                          " on Server1: the port is already in use "
+                          "here [in-use]\n" +
+                          Form + ":8:7: error: 192.0.2.1:" + P +
+                          " on Server1: 192.0.2.1 is not an "
+                          "address of this machine [not-local]\n" +
+                          Form + ":12:7: error: [2001:db8::1]:" + P +
+                          " on Server1: 2001:db8::1 is not "
+                          "an address of this machine [not-local]\n" +
+                          "2 errors, 1 warning in 1 form\n");
+  EXPECT_EQ(Here.Status, 1);
+
+  // Without --here the machine is not asked.
+  const TRun Plain = Ide.Run({"--form", Form, "check"});
+  EXPECT_EQ(Plain.Out, "0 errors, 0 warnings in 1 form\n");
+  EXPECT_EQ(Plain.Status, 0);
+}
