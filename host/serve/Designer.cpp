@@ -186,22 +186,21 @@ void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
       bool Known = Name.empty();
       for (const json& C : FSession.Components()) Known = Known || C.value("name", "") == Name;
       if (!Known) throw std::invalid_argument("The form has no component \"" + Name + "\".");
-      FSelected = Name;
+      FSelected[ARequest->Tab()] = Name;
     } else if (Route == "add") {
-      FSelected = FSession.AddComponent(Text(Args, "class"));
+      FSelected[ARequest->Tab()] = FSession.AddComponent(Text(Args, "class"));
     } else if (Route == "delete") {
-      const std::string Name = Text(Args, "name");
-      FSession.DeleteComponent(Name);
-      if (FSelected == Name) FSelected.clear();
+      FSession.DeleteComponent(Text(Args, "name"));
     } else if (Route == "rename") {
       const std::string Name = Text(Args, "name");
       const std::string NewName = Text(Args, "newName");
       FSession.RenameComponent(Name, NewName);
-      if (FSelected == Name) FSelected = NewName;
+      for (auto& [Tab, Selected] : FSelected)
+        if (Selected == Name) Selected = NewName;
     } else if (Route == "set") {
       FSession.SetProperty(Text(Args, "component"), Text(Args, "property"), Text(Args, "value"));
     } else if (Route == "edit" || Route == "verb") {
-      FFormState = FreshState();
+      FFormState = FreshState(ARequest->Tab());
       if (Route == "edit")
         FSession.EditProperty(Text(Args, "component"), Text(Args, "property"));
       else
@@ -212,7 +211,7 @@ void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
       throw std::invalid_argument("Unknown request \"" + Route + "\".");
     }
     FInDialog = false;
-    ++FRevision;
+    if (Route != "select") ++FRevision;  // a tab's selection is its own: the form is the same
     if (FPending) {
       json Reply = State(FPending->Tab());
       if (!Said.empty()) Reply["message"] = Said;
@@ -227,19 +226,20 @@ void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
   FFormState = nullptr;
 }
 
-json TDesigner::FreshState() {
+json TDesigner::FreshState(const std::string& ATab) {
   json Components = FSession.Components();
+  std::string& Selected = FSelected[ATab];
   bool Known = false;
-  for (const json& C : Components) Known = Known || C.value("name", "") == FSelected;
-  if (!Known) FSelected.clear();
+  for (const json& C : Components) Known = Known || C.value("name", "") == Selected;
+  if (!Known) Selected.clear();
   return json{{"form", FSession.FormInfo()},
               {"components", std::move(Components)},
-              {"selected", FSelected},
-              {"inspector", FSelected.empty() ? json::array() : FSession.Inspect(FSelected)}};
+              {"selected", Selected},
+              {"inspector", Selected.empty() ? json::array() : FSession.Inspect(Selected)}};
 }
 
 json TDesigner::State(const std::string& ATab) {
-  json S = FInDialog && FFormState.is_object() ? FFormState : FreshState();
+  json S = FInDialog && FFormState.is_object() ? FFormState : FreshState(ATab);
   S["revision"] = FRevision;
   S["dialog"] = FInDialog ? FDialog : json(nullptr);
   S["dialogHere"] = FInDialog && OwnsDialog(ATab);

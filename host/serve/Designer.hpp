@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -31,7 +32,7 @@ class TDesigner {
   void RunDesignAction(const TUiRequestPtr& ARequest);
   bool AnswerRead(const TUiRequestPtr& ARequest);  // false: not a read
   nlohmann::json State(const std::string& ATab);
-  nlohmann::json FreshState();
+  nlohmann::json FreshState(const std::string& ATab);
   void Heard(const std::string& ATab);
   bool OwnsDialog(const std::string& ATab) const;
 
@@ -44,7 +45,8 @@ class TDesigner {
   std::chrono::steady_clock::time_point FOwnerSeen;  // when the dialog's tab last asked
   nlohmann::json FDialog;                            // the waiting dialog's last snapshot
   nlohmann::json FFormState;                         // the form's state when the dialog opened
-  std::string FSelected;
+  // Each tab's own selection, the component its inspector shows; empty for the form.
+  std::map<std::string, std::string> FSelected;
   unsigned FRevision = 0;
   bool FStopped = false;
 };

@@ -6,11 +6,13 @@ import {call, isBusy} from './api.js';
 import {showDialog} from './dialogs.js';
 import {el} from './dom.js';
 import {drawInspector} from './inspector.js';
+import {designerKey} from './keys.js';
 import {closeMenus, openMenu} from './menus.js';
 import {loadPalette} from './palette.js';
+import {inspected} from './selection.js';
 import {say} from './status.js';
 import {act, current, inputsPending, onShow, refresh, sendInput, show} from './store.js';
-import {drawForm} from './surface.js';
+import {buildForm, drawForm} from './surface.js';
 
 function build() {
   const helpMenu =
@@ -30,6 +32,7 @@ function build() {
          el('section', {id: 'inspector', 'aria-label': 'Object inspector'}),
          el('section', {id: 'form', 'aria-label': 'Form'})),
       el('footer', {id: 'status', role: 'status'}), el('div', {id: 'dialog-layer', hidden: ''}));
+  buildForm();
   // Leaving the page with unsaved changes asks first, as an IDE does before it closes a form.
   window.addEventListener('beforeunload', (event) => {
     if (current()?.form?.modified) event.preventDefault();
@@ -47,6 +50,7 @@ function build() {
       sendInput({action: 'key', key: event.key});
     }
   });
+  document.addEventListener('keydown', designerKey);
 }
 
 async function start() {
@@ -59,13 +63,18 @@ async function start() {
   });
   await loadPalette();
   await refresh();
+  // A reloaded tab still has its selection: the inspector shows it again.
+  if (current() && inspected() !== current().selected) await act('select', {name: inspected()});
   // Another tab may change the form: look again every second while idle.
   setInterval(async () => {
     if (isBusy() || inputsPending() || !current()) return;
     try {
       const next = await call('GET', 'state');
       const state = current();
-      if (next.revision !== state.revision || !!next.dialog !== !!state.dialog) show(next);
+      // A dialog whose tab went away becomes this tab's: its dialogHere changes.
+      if (next.revision !== state.revision || !!next.dialog !== !!state.dialog ||
+          next.dialogHere !== state.dialogHere)
+        show(next);
     } catch (error) {
       say(error.message, true);
     }

@@ -247,7 +247,12 @@ TEST_F(ServeServerTest, DialogHoldsTheFormForItsTab) {
   R = Call("POST", "/api/input", {{"action", "key"}, {"key", "Enter"}}, "a");
   EXPECT_TRUE(Body(R)["dialog"].is_null());
   EXPECT_EQ(Body(R)["inspector"][0]["value"], "0.0.0.0:21");
-  EXPECT_EQ(Body(Call("GET", "/api/state", {}, "b"))["inspector"][0]["value"], "0.0.0.0:21");
+  // Each tab has its own selection: b inspects the form until it selects the server itself.
+  EXPECT_EQ(Body(Call("GET", "/api/state", {}, "b"))["selected"], "");
+  EXPECT_EQ(
+      Body(Call("POST", "/api/select", {{"name", "KvTCPServer1"}}, "b"))["inspector"][0]["value"],
+      "0.0.0.0:21");
+  EXPECT_EQ(Body(Call("GET", "/api/state", {}, "a"))["selected"], "KvTCPServer1");
   EXPECT_EQ(Body(Call("POST", "/api/save", json::object(), "b"))["message"], "saved");
 }
 

@@ -300,3 +300,89 @@ test('two tabs see one form, and a dialog open in one blocks design in the other
   await page.locator('.component').nth(before).waitFor();
   await other.close();
 });
+
+// Adds a component of that class from the palette in that tab; returns its name.
+async function addFromPalette(tab, paletteTab, className) {
+  await tab.locator('#palette .tab', {hasText: paletteTab}).click();
+  const before = await tab.locator('.component').count();
+  await tab.locator(`.palette-item[title="${className}"]`).click();
+  await tab.locator('.component').nth(before).waitFor();
+  return tab.locator('.component.selected').getAttribute('data-name');
+}
+
+const inspectorInput = (tab, property) => tab.locator(`tr[data-property="${property}"] input`);
+
+// Waits until the inspector has been drawn anew after an action.
+async function afterRedraw(tab, property, action) {
+  await inspectorInput(tab, property).evaluate((n) => {
+    n.dataset.old = 'yes';
+  });
+  await action();
+  await tab.locator(`tr[data-property="${property}"] input:not([data-old])`).waitFor();
+}
+
+test(
+    'an inspector edit goes to the component it was started on, whatever another tab does',
+    async () => {
+      const other = await openPage();
+      await page.locator('.component[data-name="KvTCPServer1"]').click();
+      const port = inspectorInput(page, 'DefaultPort');
+      await port.click();
+      await port.press('Control+A');
+      await port.pressSequentially('8181');
+      // Meanwhile the other tab selects another server and changes the form.
+      const added = await addFromPalette(other, 'Kivo Servers', 'TKvUDPServer');
+      await afterRedraw(other, 'DefaultPort', async () => {
+        await inspectorInput(other, 'DefaultPort').fill('5454');
+        await inspectorInput(other, 'DefaultPort').press('Enter');
+      });
+      await page.waitForTimeout(1500);  // this tab has looked at the server again
+      assert.equal(await page.locator('.inspector-title').textContent(), 'KvTCPServer1');
+      await afterRedraw(page, 'DefaultPort', () => port.press('Enter'));
+      assert.equal(await port.inputValue(), '8181');
+      await afterRedraw(
+          other, 'DefaultPort', () => other.locator(`.component[data-name="${added}"]`).click());
+      assert.equal(await inspectorInput(other, 'DefaultPort').inputValue(), '5454');
+
+      // An edit whose component another tab deleted meanwhile is refused, not applied elsewhere.
+      await page.locator(`.component[data-name="${added}"]`).click();
+      await page.locator('.inspector-title', {hasText: added}).waitFor();
+      await port.click();
+      await port.press('Control+A');
+      await port.pressSequentially('1234');
+      await other.locator(`.component[data-name="${added}"]`).click({button: 'right'});
+      await other.getByRole('menuitem', {name: 'Delete'}).click();
+      await other.locator(`.component[data-name="${added}"]`).waitFor({state: 'detached'});
+      await page.waitForTimeout(1500);
+      await port.press('Enter');
+      await page.locator('#status.error', {hasText: added}).waitFor();
+      await page.locator('.component[data-name="KvTCPServer1"]').click();
+      await page.locator('.inspector-title', {hasText: 'KvTCPServer1'}).waitFor();
+      assert.equal(await port.inputValue(), '8181');
+      await other.close();
+    });
+
+test('a dialog whose tab was closed is taken over by an open tab, without a reload', async () => {
+  const other = await openPage();
+  await openBindingEditor(other);
+  await page.locator('.dialog.elsewhere').waitFor();
+  await other.close();
+  await page.locator('#dialog-layer .dialog:not(.elsewhere)').waitFor({timeout: 15000});
+  await page.keyboard.press('Escape');
+  await dialog(page).waitFor({state: 'detached'});
+});
+
+test(
+    'keys act on what was last clicked: Delete after a click, focus kept after a commit',
+    async () => {
+      const added = await addFromPalette(page, 'Kivo Servers', 'TKvUDPServer');
+      const port = inspectorInput(page, 'DefaultPort');
+      await port.fill('99');
+      await afterRedraw(page, 'DefaultPort', () => port.press('Enter'));
+      assert.equal(
+          await page.evaluate(() => document.activeElement.closest('tr')?.dataset.property),
+          'DefaultPort');
+      await page.locator(`.component[data-name="${added}"]`).click();
+      await page.keyboard.press('Delete');
+      await page.locator(`.component[data-name="${added}"]`).waitFor({state: 'detached'});
+    });
