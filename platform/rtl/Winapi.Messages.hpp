@@ -31,15 +31,31 @@ constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_CHAR = 0x0102;
+// A key pressed with Alt held: wParam is the key, as for WM_KEYDOWN.
+constexpr UINT WM_SYSKEYDOWN = 0x0104;
 constexpr UINT WM_USER = 0x0400;
 constexpr UINT WM_APP = 0x8000;
 
 constexpr UINT PM_NOREMOVE = 0x0000;
 constexpr UINT PM_REMOVE = 0x0001;
 
+constexpr WPARAM VK_BACK = 0x08;
 constexpr WPARAM VK_TAB = 0x09;
 constexpr WPARAM VK_RETURN = 0x0D;
 constexpr WPARAM VK_ESCAPE = 0x1B;
+constexpr WPARAM VK_SPACE = 0x20;
+constexpr WPARAM VK_END = 0x23;
+constexpr WPARAM VK_HOME = 0x24;
+constexpr WPARAM VK_LEFT = 0x25;
+constexpr WPARAM VK_UP = 0x26;
+constexpr WPARAM VK_RIGHT = 0x27;
+constexpr WPARAM VK_DOWN = 0x28;
+constexpr WPARAM VK_DELETE = 0x2E;
+// A letter's or a digit's key is its upper-case ASCII code ('A'..'Z', '0'..'9').
+
+// The lParam of WM_KEYDOWN and WM_SYSKEYDOWN: the modifier keys held with the key.
+constexpr LPARAM MK_SHIFT = 0x0004;
+constexpr LPARAM MK_CONTROL = 0x0008;
 
 // A window procedure: what DispatchMessageW runs for a message addressed to its window.
 using TWndMethod = std::function<LRESULT(const MSG&)>;

@@ -41,8 +41,9 @@ constexpr TModalResult mrNo = 7;
 constexpr TModalResult mrClose = 8;
 
 // Input messages: what a person does to a control, as the input script posts it. A person's key
-// press in a form is WM_KEYDOWN to the form, a typed character WM_CHAR to the control, the close
-// box WM_CLOSE to the form.
+// press in a form is WM_KEYDOWN to the form (WM_SYSKEYDOWN with Alt held; for a letter or digit,
+// Text holds the character it types), a typed character WM_CHAR to the control, the close box
+// WM_CLOSE to the form.
 constexpr Winapi::Messages::UINT CM_INPUTCLICK = Winapi::Messages::WM_APP + 0x100;
 constexpr Winapi::Messages::UINT CM_INPUTSELECT = CM_INPUTCLICK + 1;  // lParam: the line
 constexpr Winapi::Messages::UINT CM_INPUTPICK = CM_INPUTCLICK + 2;    // lParam: the line
@@ -51,6 +52,8 @@ constexpr Winapi::Messages::UINT CM_INPUTCLEAR = CM_INPUTCLICK + 4;
 // Text: characters typed one after another, each a key press of its own (one message for the
 // whole run, so that typing a long text takes memory and time in step with its length).
 constexpr Winapi::Messages::UINT CM_INPUTTYPE = CM_INPUTCLICK + 5;
+// A click into the control that changes nothing but the focus.
+constexpr Winapi::Messages::UINT CM_INPUTFOCUS = CM_INPUTCLICK + 6;
 
 class KV_EXPORT TControl : public System::Classes::TComponent {
   KV_CLASS(TControl)

@@ -63,6 +63,22 @@ void TWinControl::SetFocus() {
   if (auto* Form = Forms::GetParentForm(this)) Form->SetActiveControl(this);
 }
 
+bool TWinControl::Focused() const {
+  const Forms::TCustomForm* Form = Forms::GetParentForm(this);
+  return Form && Form->ActiveControl() == this;
+}
+
+void TWinControl::FocusByPerson() {
+  if (CanFocus()) SetFocus();
+}
+
+bool TWinControl::KeyDown(Winapi::Messages::WPARAM, Winapi::Messages::LPARAM) { return false; }
+
+Winapi::Messages::LRESULT TWinControl::WndProc(const MSG& AMsg) {
+  if (AMsg.message == CM_INPUTCLICK || AMsg.message == CM_INPUTFOCUS) FocusByPerson();
+  return AMsg.message == CM_INPUTFOCUS ? 0 : TControl::WndProc(AMsg);
+}
+
 void TWinControl::BoundsChanged(int AOldWidth, int AOldHeight) {
   const int DeltaX = Width() - AOldWidth;
   const int DeltaY = Height() - AOldHeight;
@@ -125,6 +141,19 @@ void WriteFontSnapshot(TJsonWriter& AWriter, const Graphics::TFont& AFont) {
     if (AFont.Style().Contains(Style)) AWriter.Value(Graphics::FontStyleName(Style));
   AWriter.EndArray();
   AWriter.EndObject();
+}
+
+std::optional<int> MovedIndex(Winapi::Messages::WPARAM AKey, int AIndex, int ACount, bool AWrap) {
+  using namespace Winapi::Messages;
+  const bool Back = AKey == VK_UP || AKey == VK_LEFT;
+  const bool On = AKey == VK_DOWN || AKey == VK_RIGHT;
+  const bool End = !AWrap && (AKey == VK_HOME || AKey == VK_END);
+  if (!Back && !On && !End) return std::nullopt;
+  if (ACount <= 0) return AIndex;
+  if (End) return AKey == VK_HOME ? 0 : ACount - 1;
+  if (AIndex < 0) return Back && AWrap ? ACount - 1 : 0;
+  if (Back) return AIndex > 0 ? AIndex - 1 : AWrap ? ACount - 1 : 0;
+  return AIndex + 1 < ACount ? AIndex + 1 : AWrap ? 0 : ACount - 1;
 }
 
 }  // namespace Vcl::Controls

@@ -2,6 +2,7 @@
 // takes part in the focus order.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Vcl.Controls.Control.hpp"
@@ -32,8 +33,23 @@ class KV_EXPORT TWinControl : public TControl {
   bool CanFocus() const;
   // Makes this the active control of its form.
   void SetFocus();
+  // The active control of its form.
+  bool Focused() const;
+
+  // A key pressed while this control has the focus (AShift: MK_SHIFT, MK_CONTROL); true when the
+  // control used it, and the form then does nothing more with it.
+  virtual bool KeyDown(Winapi::Messages::WPARAM AKey, Winapi::Messages::LPARAM AShift);
+  // Takes typed characters: a letter pressed here is typed, not an accelerator.
+  virtual bool WantsChars() const { return false; }
+  // The focus came by the keyboard (Tab, or the form's first focus): an edit box selects its
+  // whole text, so that typing replaces it.
+  virtual void SelectAll() {}
+  // A person's click (CM_INPUTCLICK, CM_INPUTFOCUS) focuses the control first.
+  Winapi::Messages::LRESULT WndProc(const MSG& AMsg) override;
 
  protected:
+  // A person's click or typing moves the focus here first, as a mouse click does.
+  void FocusByPerson();
   void WriteSnapshotFields(TJsonWriter& AWriter) const override;
   void BoundsChanged(int AOldWidth, int AOldHeight) override;
   void FontChanged() override;
@@ -46,6 +62,12 @@ class KV_EXPORT TWinControl : public TControl {
   std::vector<TWinControl*> FTabList;
   bool FTabStop = false;
 };
+
+// The line that a key moves a list's selection to from AIndex (-1: none) among ACount lines:
+// Up and Left one back, Down and Right one on, stopping at the ends or, with AWrap, going round;
+// Home and End (not with AWrap) the first and the last. Empty for any other key.
+KV_EXPORT std::optional<int> MovedIndex(Winapi::Messages::WPARAM AKey, int AIndex, int ACount,
+                                        bool AWrap);
 
 // Every control of the tree below AParent, depth first in parenting order.
 KV_EXPORT std::vector<TControl*> AllControls(const TWinControl& AParent);

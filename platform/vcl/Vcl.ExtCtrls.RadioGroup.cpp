@@ -37,11 +37,18 @@ void TRadioGroup::SetItemIndex(int AValue) {
 
 Winapi::Messages::LRESULT TRadioGroup::WndProc(const Controls::MSG& AMsg) {
   if (AMsg.message == Controls::CM_INPUTPICK && Showing() && EnabledInTree()) {
+    FocusByPerson();
     if (AMsg.lParam >= 0 && AMsg.lParam < FItems.Count())
       SetItemIndex(static_cast<int>(AMsg.lParam));
     return 0;
   }
   return TWinControl::WndProc(AMsg);
+}
+
+bool TRadioGroup::KeyDown(Winapi::Messages::WPARAM AKey, Winapi::Messages::LPARAM) {
+  const std::optional<int> Index = Controls::MovedIndex(AKey, FItemIndex, FItems.Count(), true);
+  if (Index) SetItemIndex(*Index);
+  return Index.has_value();
 }
 
 void TRadioGroup::WriteSnapshotFields(TJsonWriter& AWriter) const {

@@ -25,6 +25,8 @@ class KV_EXPORT TRadioGroup : public Controls::TWinControl {
   void SetItemIndex(int AValue);
 
   Winapi::Messages::LRESULT WndProc(const Controls::MSG& AMsg) override;
+  // The arrow keys select the item before or after the selected one, going round.
+  bool KeyDown(Winapi::Messages::WPARAM AKey, Winapi::Messages::LPARAM AShift) override;
 
  protected:
   void WriteSnapshotFields(TJsonWriter& AWriter) const override;

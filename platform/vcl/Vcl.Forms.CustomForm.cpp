@@ -6,6 +6,7 @@
 
 #include "Vcl.ActnList.ActionList.hpp"
 #include "Vcl.Forms.Application.hpp"
+#include "Vcl.Forms.DialogKeys.hpp"
 #include "Vcl.StdCtrls.Button.hpp"
 
 namespace Vcl::Forms {
@@ -85,7 +86,7 @@ void TCustomForm::SetActiveControl(TWinControl* AControl) {
   FActiveControl = AControl;
 }
 
-void TCustomForm::SelectNext() {
+void TCustomForm::SelectNext(bool AForward) {
   std::vector<TWinControl*> Order;
   const auto Collect = [&](const TWinControl& AParent, const auto& ACollect) -> void {
     for (TWinControl* Child : AParent.TabList()) {
@@ -95,12 +96,17 @@ void TCustomForm::SelectNext() {
   };
   Collect(*this, Collect);
   if (Order.empty()) return;
+  const std::size_t Count = Order.size();
   const auto Current = std::find(Order.begin(), Order.end(), FActiveControl);
-  const std::size_t Start = Current == Order.end() ? Order.size() : Current - Order.begin();
-  for (std::size_t Step = 1; Step <= Order.size(); ++Step) {
-    TWinControl* Candidate = Order[(Start + Step) % Order.size()];
+  // From no control, going on starts at the first control and going back at the last.
+  const std::size_t From = Current != Order.end() ? Current - Order.begin()
+                           : AForward             ? Count - 1
+                                                  : 0;
+  for (std::size_t Step = 1; Step <= Count; ++Step) {
+    TWinControl* Candidate = Order[AForward ? (From + Step) % Count : (From + Count - Step) % Count];
     if (Candidate->CanFocus()) {
       FActiveControl = Candidate;
+      Candidate->SelectAll();
       return;
     }
   }
@@ -163,12 +169,26 @@ void TCustomForm::ClickButton(bool ADefault) {
   }
 }
 
+void TCustomForm::PressKey(const Controls::MSG& AMsg) {
+  TWinControl* Focused = FActiveControl && FActiveControl->CanFocus() ? FActiveControl : nullptr;
+  if (Focused && Focused->KeyDown(AMsg.wParam, AMsg.lParam)) return;
+  if (AMsg.wParam == VK_TAB) SelectNext((AMsg.lParam & MK_SHIFT) == 0);
+  if (AMsg.wParam == VK_RETURN) ClickButton(true);
+  if (AMsg.wParam == VK_ESCAPE) ClickButton(false);
+  if (AMsg.Text.empty()) return;
+  if (Focused && Focused->WantsChars())
+    Focused->WndProc(Controls::MSG{.message = Controls::CM_INPUTTYPE, .Text = AMsg.Text});
+  else
+    DialogChar(*this, AMsg.wParam);
+}
+
 LRESULT TCustomForm::WndProc(const Controls::MSG& AMsg) {
   switch (AMsg.message) {
     case WM_KEYDOWN:
-      if (AMsg.wParam == VK_RETURN) ClickButton(true);
-      if (AMsg.wParam == VK_ESCAPE) ClickButton(false);
-      if (AMsg.wParam == VK_TAB) SelectNext();
+      PressKey(AMsg);
+      return 0;
+    case WM_SYSKEYDOWN:
+      DialogChar(*this, AMsg.wParam);
       return 0;
     case WM_CLOSE:
       Close();
@@ -215,6 +235,7 @@ String TCustomForm::Snapshot() const {
     W.EndObject();
   }
   W.EndArray();
+  if (FActiveControl) W.Field("activeControl", FActiveControl->Name());
   W.EndObject();
   return W.Text();
 }

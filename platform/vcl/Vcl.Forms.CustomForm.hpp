@@ -54,8 +54,9 @@ class KV_EXPORT TCustomForm : public Controls::TWinControl {
   // The control that has the focus, or null.
   Controls::TWinControl* ActiveControl() const { return FActiveControl; }
   void SetActiveControl(Controls::TWinControl* AControl);
-  // Moves the focus to the next control that can take it, in focus order, wrapping round.
-  void SelectNext();
+  // Moves the focus to the next (or, not AForward, the previous) control that can take it, in
+  // focus order, wrapping round.
+  void SelectNext(bool AForward = true);
 
   // Shows the form and runs the application's message loop until a modal result is set;
   // returns it and hides the form again, also when the loop fails.
@@ -74,8 +75,10 @@ class KV_EXPORT TCustomForm : public Controls::TWinControl {
   // The form as one line of JSON: its frame, font, controls in parenting order, and actions.
   String Snapshot() const;
 
-  // Enter clicks the enabled Default button, Escape the Cancel button, Tab moves the focus;
-  // WM_CLOSE is the close box.
+  // A key goes to the focused control first; what it leaves: Tab and Shift+Tab move the focus,
+  // Enter clicks the enabled Default button, Escape the Cancel button, a letter or digit is typed
+  // into a focused control that takes typing and is an accelerator elsewhere, as it is with Alt
+  // (WM_SYSKEYDOWN). WM_CLOSE is the close box.
   Winapi::Messages::LRESULT WndProc(const Controls::MSG& AMsg) override;
 
   // A control left the form's tree: it can no longer have the focus.
@@ -89,6 +92,7 @@ class KV_EXPORT TCustomForm : public Controls::TWinControl {
 
  private:
   void ClickButton(bool ADefault);
+  void PressKey(const Controls::MSG& AMsg);
   TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
   TBorderIcons FBorderIcons{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize,
                             TBorderIcon::biMaximize};

@@ -3,6 +3,7 @@
 #include "Vcl.InputScript.hpp"
 
 #include <charconv>
+#include <optional>
 #include <sstream>
 
 #include "System.QuotedText.hpp"
@@ -79,6 +80,55 @@ class TLineReader {
   const String& FLine;
   std::size_t FPos = 0;
 };
+
+// A key as a script line names it: the message, the key's code, the modifiers held, and for a
+// letter or digit alone the character it types.
+struct TKeyPress {
+  UINT Message = WM_KEYDOWN;
+  WPARAM Code = 0;
+  LPARAM Shift = 0;
+  String Typed;
+};
+
+bool IsLetterOrDigit(char C) {
+  return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9');
+}
+
+WPARAM LetterKey(char C) { return static_cast<WPARAM>(C >= 'a' && C <= 'z' ? C - 'a' + 'A' : C); }
+
+// Empty for a key that the script does not know.
+std::optional<TKeyPress> ReadKey(String AName) {
+  static constexpr struct {
+    const char* Name;
+    WPARAM Code;
+  } Named[] = {{"Enter", VK_RETURN}, {"Escape", VK_ESCAPE},   {"Tab", VK_TAB},
+               {"Space", VK_SPACE},  {"Up", VK_UP},           {"Down", VK_DOWN},
+               {"Left", VK_LEFT},    {"Right", VK_RIGHT},     {"Home", VK_HOME},
+               {"End", VK_END},      {"Delete", VK_DELETE},   {"Backspace", VK_BACK}};
+  TKeyPress Key;
+  const auto HasPrefix = [&](const char* APrefix) {
+    const String Prefix = APrefix;
+    if (!System::SysUtils::SameText(AName.substr(0, Prefix.size()), Prefix)) return false;
+    AName.erase(0, Prefix.size());
+    return true;
+  };
+  if (HasPrefix("Alt+")) {
+    if (AName.size() != 1 || !IsLetterOrDigit(AName[0])) return std::nullopt;
+    Key.Message = WM_SYSKEYDOWN;
+    Key.Code = LetterKey(AName[0]);
+    return Key;
+  }
+  if (HasPrefix("Shift+")) Key.Shift = MK_SHIFT;
+  if (AName.size() == 1 && IsLetterOrDigit(AName[0]) && Key.Shift == 0) {
+    Key.Code = LetterKey(AName[0]);
+    Key.Typed = AName;
+    return Key;
+  }
+  for (const auto& Entry : Named)
+    if (System::SysUtils::SameText(AName, Entry.Name)) Key.Code = Entry.Code;
+  if (Key.Code == 0) return std::nullopt;
+  return Key;
+}
 
 void Post(const TControl& ATarget, UINT AMessage, WPARAM AWParam = 0, LPARAM ALParam = 0,
           const String& AText = String()) {
@@ -211,16 +261,21 @@ bool TInputScript::RunLine(const String& ALine) {
     StdCtrls::TComboBox& Combo = EditableCombo(FindControl());
     EndOfLine();
     Post(Combo, Controls::CM_INPUTCLEAR);
-  } else if (Action == "key") {
-    const String Key = Reader.Word();
-    WPARAM Code = 0;
-    if (System::SysUtils::SameText(Key, "Enter")) Code = VK_RETURN;
-    if (System::SysUtils::SameText(Key, "Escape")) Code = VK_ESCAPE;
-    if (System::SysUtils::SameText(Key, "Tab")) Code = VK_TAB;
-    if (Code == 0)
-      Fail("key needs Enter, Escape or Tab, not " + System::QuotedText::Quote(Key, '"'));
+  } else if (Action == "focus") {
+    TControl& Control = FindControl();
+    auto* Windowed = dynamic_cast<Controls::TWinControl*>(&Control);
+    if (!Windowed || !Windowed->CanFocus()) WrongKind(Control);
     EndOfLine();
-    Post(*Form, WM_KEYDOWN, Code);
+    Post(Control, Controls::CM_INPUTFOCUS);
+  } else if (Action == "key") {
+    const String Name = Reader.Word();
+    const std::optional<TKeyPress> Key = ReadKey(Name);
+    if (!Key)
+      Fail("key needs Enter, Escape, Tab, Shift+Tab, Space, Up, Down, Left, Right, Home, End, "
+           "Delete, Backspace, Alt+LETTER or a letter, not " +
+           System::QuotedText::Quote(Name, '"'));
+    EndOfLine();
+    Post(*Form, Key->Message, Key->Code, Key->Shift, Key->Typed);
   } else if (Action == "close") {
     EndOfLine();
     if (!Form->BorderIcons().Contains(Forms::TBorderIcon::biSystemMenu))

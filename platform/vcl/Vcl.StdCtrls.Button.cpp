@@ -28,6 +28,12 @@ void TButton::Click() {
   TWinControl::Click();
 }
 
+bool TButton::KeyDown(Winapi::Messages::WPARAM AKey, Winapi::Messages::LPARAM) {
+  if (AKey != Winapi::Messages::VK_SPACE) return false;
+  Click();
+  return true;
+}
+
 void TButton::WriteSnapshotFields(TJsonWriter& AWriter) const {
   AWriter.Field("caption", Caption());
   TWinControl::WriteSnapshotFields(AWriter);

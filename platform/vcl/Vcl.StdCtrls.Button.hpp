@@ -23,6 +23,8 @@ class KV_EXPORT TButton : public Controls::TWinControl {
 
   // Gives its form the button's modal result, then runs the action or OnClick.
   void Click() override;
+  // Space presses the focused button.
+  bool KeyDown(Winapi::Messages::WPARAM AKey, Winapi::Messages::LPARAM AShift) override;
 
  protected:
   void WriteSnapshotFields(TJsonWriter& AWriter) const override;

@@ -49,6 +49,7 @@ bool TComboBox::Editable() const {
 
 void TComboBox::SetText(const String& AValue) {
   FItemIndex = -1;
+  FAllSelected = false;
   TWinControl::SetText(AValue);
 }
 
@@ -85,20 +86,32 @@ void TComboBox::KeyPress(System::WideChar AKey) {
 
 void TComboBox::PersonChangedTextEnd(std::size_t AKeep, std::string_view AAppend) {
   FItemIndex = -1;
+  if (FAllSelected) AKeep = 0;
+  FAllSelected = false;
   ChangeTextEnd(AKeep, AAppend);
+  OnChange(this);
+}
+
+void TComboBox::PersonPicked(int AIndex) {
+  SetItemIndex(AIndex);
   OnChange(this);
 }
 
 Winapi::Messages::LRESULT TComboBox::WndProc(const Controls::MSG& AMsg) {
   if (!Showing() || !EnabledInTree()) return TWinControl::WndProc(AMsg);
-  switch (AMsg.message) {
+  const Winapi::Messages::UINT Message = AMsg.message;
+  if (Message == Winapi::Messages::WM_CHAR ||
+      (Message >= Controls::CM_INPUTPICK && Message <= Controls::CM_INPUTTYPE)) {
+    if (!Focused()) FAllSelected = false;  // a click into the box places the caret at the end
+    FocusByPerson();
+  }
+  switch (Message) {
     case Winapi::Messages::WM_CHAR:
       if (Editable()) KeyPress(static_cast<System::WideChar>(AMsg.wParam));
       return 0;
     case Controls::CM_INPUTPICK:
-      if (AMsg.lParam < 0 || AMsg.lParam >= FItems.Count()) return 0;
-      SetItemIndex(static_cast<int>(AMsg.lParam));
-      OnChange(this);
+      if (AMsg.lParam >= 0 && AMsg.lParam < FItems.Count())
+        PersonPicked(static_cast<int>(AMsg.lParam));
       return 0;
     case Controls::CM_INPUTTYPE:
       if (Editable())
@@ -113,6 +126,17 @@ Winapi::Messages::LRESULT TComboBox::WndProc(const Controls::MSG& AMsg) {
     default:
       return TWinControl::WndProc(AMsg);
   }
+}
+
+bool TComboBox::KeyDown(Winapi::Messages::WPARAM AKey, Winapi::Messages::LPARAM) {
+  using namespace Winapi::Messages;
+  if (AKey == VK_UP || AKey == VK_DOWN) {
+    const int Index = *Controls::MovedIndex(AKey, FItemIndex, FItems.Count(), false);
+    if (Index != FItemIndex) PersonPicked(Index);
+    return true;
+  }
+  if (AKey == VK_BACK && Editable()) KeyPress(Backspace);
+  return Editable() && (AKey == VK_BACK || AKey == VK_DELETE);
 }
 
 void TComboBox::WriteSnapshotFields(TJsonWriter& AWriter) const {

@@ -45,12 +45,19 @@ class KV_EXPORT TComboBox : public Controls::TWinControl {
   TKeyPressEvent OnKeyPress;
 
   Winapi::Messages::LRESULT WndProc(const Controls::MSG& AMsg) override;
+  // Up and Down pick the line before or after the selected one; Backspace deletes the text's last
+  // character, as a typed backspace does, and Delete nothing (the caret stands at the end).
+  bool KeyDown(Winapi::Messages::WPARAM AKey, Winapi::Messages::LPARAM AShift) override;
+  bool WantsChars() const override { return Editable(); }
+  // Until the text next changes, a typed character or a backspace replaces the whole text.
+  void SelectAll() override { FAllSelected = Editable(); }
 
  protected:
   void WriteSnapshotFields(TJsonWriter& AWriter) const override;
   bool ShowsActionCaption() const override { return false; }
 
  private:
+  void PersonPicked(int AIndex);
   void KeyPress(System::WideChar AKey);
   void PersonChangedText(const String& AText);
   // A typed character's or a backspace's change: the text's end, in place.
@@ -60,6 +67,7 @@ class KV_EXPORT TComboBox : public Controls::TWinControl {
   int FItemIndex = -1;
   int FItemHeight = 13;
   System::WideChar FPendingHighSurrogate = 0;
+  bool FAllSelected = false;
 };
 
 }  // namespace Vcl::StdCtrls

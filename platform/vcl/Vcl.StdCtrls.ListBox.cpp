@@ -31,13 +31,25 @@ void TListBox::SetItemIndex(int AValue) {
   FItemIndex = AValue >= 0 && AValue < FItems.Count() ? AValue : -1;
 }
 
+void TListBox::PersonSelected(int AIndex) {
+  SetItemIndex(AIndex);
+  OnClick(this);
+}
+
 Winapi::Messages::LRESULT TListBox::WndProc(const Controls::MSG& AMsg) {
   if (AMsg.message == Controls::CM_INPUTSELECT && Showing() && EnabledInTree()) {
-    SetItemIndex(static_cast<int>(AMsg.lParam));
-    OnClick(this);
+    FocusByPerson();
+    PersonSelected(static_cast<int>(AMsg.lParam));
     return 0;
   }
   return TWinControl::WndProc(AMsg);
+}
+
+bool TListBox::KeyDown(Winapi::Messages::WPARAM AKey, Winapi::Messages::LPARAM) {
+  const std::optional<int> Index = Controls::MovedIndex(AKey, FItemIndex, FItems.Count(), false);
+  if (!Index) return false;
+  if (*Index != FItemIndex) PersonSelected(*Index);
+  return true;
 }
 
 void TListBox::WriteSnapshotFields(TJsonWriter& AWriter) const {

@@ -23,11 +23,14 @@ class KV_EXPORT TListBox : public Controls::TWinControl {
 
   // A person's selection of a line raises OnClick once (TControl::OnClick).
   Winapi::Messages::LRESULT WndProc(const Controls::MSG& AMsg) override;
+  // The arrow keys, Home and End move the selection as a person's selection does.
+  bool KeyDown(Winapi::Messages::WPARAM AKey, Winapi::Messages::LPARAM AShift) override;
 
  protected:
   void WriteSnapshotFields(TJsonWriter& AWriter) const override;
 
  private:
+  void PersonSelected(int AIndex);
   TItemStrings FItems;
   int FItemIndex = -1;
   int FItemHeight = 13;

@@ -86,3 +86,21 @@ TEST_F(KivoIdeEdit, ScriptFaultsEndWithStatus2AndOneClearLine) {
     EXPECT_EQ(std::count(Run.Err.begin(), Run.Err.end(), '\n'), 1) << Run.Err;
   }
 }
+
+TEST_F(KivoIdeEdit, TheKeyboardAloneAddsABinding) {
+  const TRun Run = Edit("KvTCPServer1.Bindings",
+                        "key Alt+N\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\n"
+                        "dump\nkey 8\nkey 0\nkey 8\nkey 1\n"
+                        "key Alt+6\ndump\nkey Enter\n");
+  EXPECT_EQ(Run.Status, 0) << Run.Err;
+  std::istringstream Lines(Run.Out);
+  std::string TabbedTo, Switched, Value;
+  std::getline(Lines, TabbedTo);
+  std::getline(Lines, Switched);
+  std::getline(Lines, Value);
+  EXPECT_NE(TabbedTo.find(R"("activeControl":"edtPort")"), std::string::npos) << TabbedTo;
+  EXPECT_NE(Switched.find(R"("activeControl":"rdoBindingType")"), std::string::npos);
+  EXPECT_NE(Switched.find(R"("items":["0.0.0.0:80","[::]:80","[::]:8081"])"), std::string::npos)
+      << Switched;
+  EXPECT_EQ(Value, "0.0.0.0:80,[::]:80,[::]:8081");
+}

@@ -29,7 +29,11 @@ TEST(InputScript, FaultyLinesFailNamingTheLine) {
       {"paste edtText h\xFFst\n", "script line 1: the line is not UTF-8: byte 16 is 0xFF"},
       {"# a comment\n#\xFF\n", "script line 2: the line is not UTF-8: byte 2 is 0xFF"},
       {"paste edtText a\0b\nkey Enter\n"s, "script line 1: byte 16 of the line is a NUL byte"},
-      {"key Space\n", "script line 1: key needs Enter, Escape or Tab, not \"Space\""},
+      {"key Ctrl+Z\n", "script line 1: key needs Enter, Escape, Tab, Shift+Tab, Space, Up, Down,"},
+      {"key Alt+Enter\n", "script line 1: key needs Enter"},
+      {"key Shift+a\n", "script line 1: key needs Enter"},
+      {"key\n", "script line 1: key needs Enter"},
+      {"focus lblText\n", "script line 1: \"lblText\" (TLabel) cannot take \"focus\""},
       {"click btnOk now\n", "script line 1: unexpected text after \"click\""},
       {"wave\n", "script line 1: unknown action \"wave\""},
   };
