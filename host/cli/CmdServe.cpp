@@ -208,12 +208,20 @@ class TPageInput final : public Vcl::Forms::TInputSource {
  public:
   explicit TPageInput(Serve::TDesigner& ADesigner) : FDesigner(ADesigner), FScript(FLines, FDump) {}
 
+  // A line that the script refuses (a key it does not know, say) is refused to the page, and
+  // the dialog waits for the next.
   bool PostNextInput() override {
-    const Vcl::Forms::TCustomForm* Form = Vcl::Forms::Application().ActiveForm();
-    const String Line = FDesigner.NextInput(Form ? Form->Snapshot() : String("{}"));
-    FLines.clear();
-    FLines << Line << '\n';
-    return FScript.PostNextInput();
+    for (;;) {
+      const Vcl::Forms::TCustomForm* Form = Vcl::Forms::Application().ActiveForm();
+      const String Line = FDesigner.NextInput(Form ? Form->Snapshot() : String("{}"));
+      FLines.clear();
+      FLines << Line << '\n';
+      try {
+        return FScript.PostNextInput();
+      } catch (const Vcl::EInputScriptError& E) {
+        FDesigner.InputRefused(E.Reason());
+      }
+    }
   }
   String Description() const override { return "the browser page"; }
 

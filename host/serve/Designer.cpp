@@ -1,6 +1,8 @@
 // host/serve/Designer.cpp: request dispatch on the UI thread and the dialog's input source.
 #include "Designer.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace Serve {
@@ -53,15 +55,17 @@ std::string InputLine(const json& AAction, const json& ASnapshot) {
   const std::string Action = Text(AAction, "action");
   if (Action == "close") return "close";
   if (Action == "key") {
+    // One word of the script's key names (Tab, Shift+Tab, Alt+N, ...), which the script checks.
     const std::string Key = Text(AAction, "key");
-    if (Key != "Enter" && Key != "Escape" && Key != "Tab")
-      throw std::invalid_argument("Only Enter, Escape and Tab can be pressed, not \"" + Key +
-                                  "\".");
+    const bool OneWord = !Key.empty() && std::all_of(Key.begin(), Key.end(), [](char C) {
+      return std::isalnum(static_cast<unsigned char>(C)) || C == '+';
+    });
+    if (!OneWord) throw std::invalid_argument("There is no key \"" + Key + "\".");
     return "key " + Key;
   }
   const bool Indexed = Action == "select" || Action == "pick";
   const bool Typed = Action == "type" || Action == "paste";
-  if (!Indexed && !Typed && Action != "click" && Action != "clear")
+  if (!Indexed && !Typed && Action != "click" && Action != "clear" && Action != "focus")
     throw std::invalid_argument("Unknown input action \"" + Action + "\".");
   const std::string Name = Text(AAction, "name");
   const json* Control = FindControl(ASnapshot, Name);
@@ -134,6 +138,11 @@ std::string TDesigner::NextInput(const std::string& ASnapshot) {
   }
   FStopped = true;
   return "close";
+}
+
+void TDesigner::InputRefused(const std::string& AReason) {
+  if (FPending) FPending->Answer(ErrorReply(400, AReason));
+  FPending.reset();
 }
 
 void TDesigner::Dispatch(const TUiRequestPtr& ARequest) {

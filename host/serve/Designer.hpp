@@ -26,6 +26,9 @@ class TDesigner {
   // Called by the application's input source while a modal form waits, with that form's
   // snapshot; returns the next input-script line. Once the queue stops it returns "close".
   std::string NextInput(const std::string& ASnapshot);
+  // The line that NextInput gave last could not be carried out: its request is refused with
+  // AReason, and the dialog waits on.
+  void InputRefused(const std::string& AReason);
 
  private:
   void Dispatch(const TUiRequestPtr& ARequest);

@@ -48,7 +48,7 @@ function drawButton(control, formFont) {
 }
 
 function drawListBox(control, formFont) {
-  const node = el('div', {class: 'listbox', role: 'listbox'});
+  const node = el('div', {class: 'listbox', role: 'listbox', tabindex: '0'});
   place(node, control);
   applyFont(node, control.font || formFont);
   (control.items || []).forEach((item, index) => {
@@ -119,11 +119,12 @@ function drawComboBox(control, formFont) {
 
 function drawRadioGroup(control, formFont) {
   const group =
-      el('fieldset', {class: 'radiogroup'}, el('legend', {}, ...captionNodes(control.caption)));
+      el('fieldset', {class: 'radiogroup', tabindex: '0'},
+         el('legend', {}, ...captionNodes(control.caption)));
   place(group, control);
   applyFont(group, control.font || formFont);
   (control.items || []).forEach((item, index) => {
-    const radio = el('input', {type: 'radio', name: `${control.name}-${tab}`});
+    const radio = el('input', {type: 'radio', name: `${control.name}-${tab}`, tabindex: '-1'});
     radio.checked = index === control.itemIndex;
     radio.disabled = control.enabled === false;
     radio.onclick = (event) => {

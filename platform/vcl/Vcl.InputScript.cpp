@@ -141,6 +141,9 @@ void Post(const TControl& ATarget, UINT AMessage, WPARAM AWParam = 0, LPARAM ALP
 
 }  // namespace
 
+EInputScriptError::EInputScriptError(int ALine, const String& AReason)
+    : Exception("script line " + std::to_string(ALine) + ": " + AReason), FReason(AReason) {}
+
 EInputScriptError::~EInputScriptError() = default;
 
 TInputScript::TInputScript(std::istream& AInput, std::ostream& AOutput)
@@ -154,7 +157,7 @@ TInputScript::TInputScript(const String& AScript, std::ostream& AOutput)
 TInputScript::~TInputScript() = default;
 
 void TInputScript::Fail(const String& AMessage) const {
-  throw EInputScriptError("script line " + std::to_string(FLineNumber) + ": " + AMessage);
+  throw EInputScriptError(FLineNumber, AMessage);
 }
 
 bool TInputScript::PostNextInput() {

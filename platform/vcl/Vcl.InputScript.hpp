@@ -12,15 +12,20 @@ namespace Vcl {
 
 using System::String;
 
-// A script line that cannot be carried out; the message names the line.
+// A script line that cannot be carried out; the message names the line, the reason does not.
 class KV_EXPORT EInputScriptError : public System::SysUtils::Exception {
  public:
-  using Exception::Exception;
+  EInputScriptError(int ALine, const String& AReason);
   ~EInputScriptError() override;
+  const String& Reason() const { return FReason; }
+
+ private:
+  String FReason;
 };
 
 // Actions: click NAME, select NAME INDEX, pick NAME INDEX, type NAME TEXT, paste NAME TEXT,
-// clear NAME, key Enter|Escape|Tab, close, idle, and dump, which writes the active form's
+// clear NAME, focus NAME, key KEY (Enter, Escape, Tab, Shift+Tab, Space, an arrow, Home, End,
+// Delete, Backspace, Alt+LETTER, or a letter or digit alone), close, idle, and dump, which writes the active form's
 // snapshot as one line to the output. Blank lines and lines starting with "#" are skipped, and a
 // "#" after an action's last word starts a comment. TEXT is the rest of the line, or a text in
 // double quotes holding \" and \\. Each line is checked against the active form when it comes

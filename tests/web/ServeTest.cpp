@@ -52,11 +52,14 @@ TEST(ServeInput, LinesFromActions) {
       Serve::InputLine({{"action", "select"}, {"name", "lbBindings"}, {"index", 1}}, Snapshot),
       "select lbBindings 1");
   EXPECT_EQ(Serve::InputLine({{"action", "key"}, {"key", "Enter"}}, Snapshot), "key Enter");
+  EXPECT_EQ(Serve::InputLine({{"action", "key"}, {"key", "Shift+Tab"}}, Snapshot), "key Shift+Tab");
+  EXPECT_EQ(Serve::InputLine({{"action", "focus"}, {"name", "edtPort"}}, Snapshot), "focus edtPort");
   EXPECT_EQ(Serve::InputLine({{"action", "close"}}, Snapshot), "close");
   const json Refused[] = {{{"action", "click"}, {"name", "btnDelete"}},
                           {{"action", "click"}, {"name", "btnMissing"}},
                           {{"action", "type"}, {"name", "edtPort"}, {"text", "8\n0"}},
-                          {{"action", "key"}, {"key", "F1"}},
+                          {{"action", "key"}, {"key", "Tab\nclose"}},
+                          {{"action", "key"}, {"key", ""}},
                           {{"action", "dump"}},
                           {{"action", "select"}, {"name", "lbBindings"}}};
   for (const json& A : Refused)

@@ -386,3 +386,68 @@ test(
       await page.keyboard.press('Delete');
       await page.locator(`.component[data-name="${added}"]`).waitFor({state: 'detached'});
     });
+
+test(
+    'the Binding Editor from the keyboard alone: Alt+N, Tab to the port, type it, Alt+6, Enter',
+    async () => {
+      await openBindingEditor(page);
+      const before = await bindingsValue(page).inputValue();
+      const focusedName = () => page.evaluate(
+          () => document.activeElement?.closest('#dialog-layer .control')?.dataset.name ?? '');
+      const waitFocus = (name) => page.waitForFunction(
+          (wanted) => document.activeElement?.closest('#dialog-layer .control')?.dataset.name ===
+              wanted,
+          name);
+      await page.keyboard.press('Alt+N');
+      await control(page, 'lbBindings').locator('.line.selected').waitFor();
+      await page.keyboard.press('Shift+Tab');
+      await waitFocus('rdoBindingType');
+      for (let i = 0; i < 8; i++) await page.keyboard.press('Tab');  // round the dialog, in it
+      await waitFocus('rdoBindingType');
+      await page.keyboard.press('Shift+Tab');
+      await waitFocus('edtPort');
+      assert.equal(
+          await control(page, 'edtPort')
+              .locator('input')
+              .evaluate((n) => n.selectionStart === 0 && n.selectionEnd === n.value.length),
+          true);
+      await page.keyboard.type('8081');
+      await page.keyboard.press('Alt+6');
+      await control(page, 'rdoBindingType').locator('input[type="radio"]').nth(1).and(
+          page.locator(':checked')).waitFor();
+      assert.equal(await focusedName(), 'rdoBindingType');
+      await page.keyboard.press('Enter');
+      await dialog(page).waitFor({state: 'detached'});
+      assert.equal(await bindingsValue(page).inputValue(), `${before},[::]:8081`);
+    });
+
+test('a dialog is dragged by its caption, kept on screen, and centred as the window resizes',
+     async () => {
+       await page.setViewportSize({width: 1024, height: 700});
+       await openBindingEditor(page);
+       const box = async () => dialog(page).boundingBox();
+       const centred = await box();
+       assert.equal(Math.round(centred.x + centred.width / 2), 512);
+       const title = dialog(page).locator('.titlebar .title');
+       const grip = await title.boundingBox();
+       await page.mouse.move(grip.x + 5, grip.y + 5);
+       await page.mouse.down();
+       await page.mouse.move(grip.x - 95, grip.y - 45, {steps: 4});
+       await page.mouse.up();
+       const moved = await box();
+       assert.deepEqual([moved.x - centred.x, moved.y - centred.y], [-100, -50]);
+       const there = await title.boundingBox();
+       await page.mouse.move(there.x + 5, there.y + 5);  // a drag past the edge stops at it
+       await page.mouse.down();
+       await page.mouse.move(there.x - 3000, there.y + 5, {steps: 2});
+       await page.mouse.up();
+       assert.equal((await box()).x, 0);
+       await page.keyboard.press('Escape');
+       await dialog(page).waitFor({state: 'detached'});
+       await openBindingEditor(page);
+       await page.setViewportSize({width: 1200, height: 800});
+       const again = await box();
+       assert.equal(Math.round(again.x + again.width / 2), 600);
+       await page.keyboard.press('Escape');
+       await dialog(page).waitFor({state: 'detached'});
+     });
