@@ -22,6 +22,9 @@ struct TBound {
 struct TContext {
   const TCheckedForm& Form;
   std::vector<TBound> Bound;
+  // The bindings that share a transport and a port, each group in the form's order. Port 0 takes
+  // a port the system picks, a different one for each binding: those share nothing.
+  std::vector<std::vector<TBound>> SharedPorts;
   CheckMachine::TMachine* Here;
 };
 
@@ -38,20 +41,14 @@ void Report(const TRule& ARule, const TBound& AAt, const String& AText, TFinding
   AOut.push_back({ARule.Severity, ARule.Name, AAt.Component->Name, AAt.Binding->Place, AText});
 }
 
-// Port 0 takes a port the system picks, a different one for each binding: those never meet.
-bool SamePort(const TBound& A, const TBound& B) {
-  return A.Component->Transport == B.Component->Transport && A.Binding->Port == B.Binding->Port &&
-         A.Binding->Port != 0;
-}
-
-// Reports each binding at most once, for the first binding before it that APairs with it.
+// Reports each binding at most once, for the first binding before it on its port that APairs
+// with it.
 template <class F>
 void EachLaterOfPair(const TContext& AContext, F APairs) {
-  for (std::size_t J = 1; J < AContext.Bound.size(); ++J)
-    for (std::size_t I = 0; I < J; ++I)
-      if (SamePort(AContext.Bound[I], AContext.Bound[J]) &&
-          APairs(AContext.Bound[I], AContext.Bound[J]))
-        break;
+  for (const std::vector<TBound>& Group : AContext.SharedPorts)
+    for (std::size_t J = 1; J < Group.size(); ++J)
+      for (std::size_t I = 0; I < J; ++I)
+        if (APairs(Group[I], Group[J])) break;
 }
 
 void DuplicateBinding(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
@@ -202,9 +199,15 @@ const std::vector<String>& HandlerEvents() {
 
 std::vector<TFinding> Check(const TCheckedForm& AForm, CheckMachine::TMachine* AHere,
                             const std::vector<String>& AIgnored) {
-  TContext Context{AForm, {}, AHere};
+  TContext Context{AForm, {}, {}, AHere};
+  std::map<std::pair<TTransport, System::Word>, std::vector<TBound>> ByPort;
   for (const TCheckedComponent& C : AForm.Components)
-    for (const TCheckedBinding& B : C.Bindings) Context.Bound.push_back({&C, &B});
+    for (const TCheckedBinding& B : C.Bindings) {
+      Context.Bound.push_back({&C, &B});
+      if (B.Port != 0) ByPort[{C.Transport, B.Port}].push_back({&C, &B});
+    }
+  for (auto& [Port, Group] : ByPort)
+    if (Group.size() > 1) Context.SharedPorts.push_back(std::move(Group));
   TFindings Findings;
   for (const TRule& R : Rules) {
     if (R.NeedsHere && !AHere) continue;
