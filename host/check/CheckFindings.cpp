@@ -13,6 +13,10 @@ String Counted(int ACount, const char* AWord) {
 
 }  // namespace
 
+const char* SeverityName(TSeverity ASeverity) {
+  return ASeverity == TSeverity::Error ? "error" : "warning";
+}
+
 void SortByPlace(std::vector<TFinding>& AFindings) {
   const auto Key = [](const TFinding& F) {
     return F.Place.Line == 0 ? std::pair(INT32_MAX, 0) : std::pair(F.Place.Line, F.Place.Column);
@@ -26,8 +30,8 @@ String FindingLine(const String& AFile, const TFinding& AFinding) {
   if (AFinding.Place.Line > 0)
     Where +=
         ":" + std::to_string(AFinding.Place.Line) + ":" + std::to_string(AFinding.Place.Column);
-  const char* Severity = AFinding.Severity == TSeverity::Error ? "error" : "warning";
-  return Where + ": " + Severity + ": " + AFinding.Text + " [" + AFinding.Rule + "]";
+  return Where + ": " + SeverityName(AFinding.Severity) + ": " + AFinding.Text + " [" +
+         AFinding.Rule + "]";
 }
 
 void TTally::Count(const std::vector<TFinding>& AFindings) {

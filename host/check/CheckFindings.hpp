@@ -29,6 +29,9 @@ struct TFinding {
   String Text;
 };
 
+// "error" or "warning", as a finding's line and the page name it.
+const char* SeverityName(TSeverity ASeverity);
+
 // Sorts the findings by their place, keeping the order of those at one place (and of those with
 // none, which go last).
 void SortByPlace(std::vector<TFinding>& AFindings);

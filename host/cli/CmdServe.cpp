@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "CheckRules.hpp"
 #include "ComponentPalette.hpp"
 #include "DesignEditors.hpp"
 #include "Designer.hpp"
@@ -66,6 +67,20 @@ class TServeSession final : public Serve::TDesignSession {
       const TComponent* C = Form().Components(I);
       List.push_back({{"name", C->Name()}, {"class", C->ClassName()}});
     }
+    return List;
+  }
+
+  json Problems() override {
+    const FormFileSession::TFormFileSession* File = FHost.FormFile();
+    json List = json::array();
+    for (const CheckFindings::TFinding& F : CheckRules::Check(
+             CheckedForm::ReadCheckedForm(Form(), File ? &File->Binding() : nullptr), nullptr, {}))
+      List.push_back({{"component", F.Component},
+                      {"severity", CheckFindings::SeverityName(F.Severity)},
+                      {"rule", F.Rule},
+                      {"text", F.Text},
+                      {"line", F.Place.Line},
+                      {"column", F.Place.Column}});
     return List;
   }
 

@@ -16,6 +16,9 @@ class TDesignSession {
   virtual nlohmann::json FormInfo() = 0;
   // [{"name", "class"}] in the form's order.
   virtual nlohmann::json Components() = 0;
+  // [{"component", "severity" ("error" or "warning"), "rule", "text", "line", "column"}]: the
+  // check of the form's bindings and wiring, line 0 where the form file has no place for it.
+  virtual nlohmann::json Problems() = 0;
   // [{"name", "value", "dialog": bool, "readOnly": bool, "values": [...]}] of one component.
   virtual nlohmann::json Inspect(const std::string& AComponent) = 0;
   // [{"page", "components": [{"class", "bitmap": bool}]}] in palette order.

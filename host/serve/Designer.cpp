@@ -243,6 +243,7 @@ json TDesigner::FreshState(const std::string& ATab) {
   if (!Known) Selected.clear();
   return json{{"form", FSession.FormInfo()},
               {"components", std::move(Components)},
+              {"problems", FSession.Problems()},
               {"selected", Selected},
               {"inspector", Selected.empty() ? json::array() : FSession.Inspect(Selected)}};
 }

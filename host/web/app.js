@@ -9,6 +9,7 @@ import {drawInspector} from './inspector.js';
 import {designerKey} from './keys.js';
 import {closeMenus, openMenu} from './menus.js';
 import {loadPalette} from './palette.js';
+import {drawProblems} from './problems.js';
 import {inspected} from './selection.js';
 import {say} from './status.js';
 import {act, current, inputsPending, onShow, refresh, sendInput, show} from './store.js';
@@ -31,6 +32,7 @@ function build() {
       el('main', {class: 'workspace'},
          el('section', {id: 'inspector', 'aria-label': 'Object inspector'}),
          el('section', {id: 'form', 'aria-label': 'Form'})),
+      el('section', {id: 'problems', 'aria-label': 'Problems'}),
       el('footer', {id: 'status', role: 'status'}), el('div', {id: 'dialog-layer', hidden: ''}));
   buildForm();
   // Leaving the page with unsaved changes asks first, as an IDE does before it closes a form.
@@ -57,6 +59,7 @@ async function start() {
   build();
   onShow(drawForm);
   onShow(drawInspector);
+  onShow(drawProblems);
   onShow(showDialog);
   onShow((state) => {
     document.getElementById('save').disabled = !!state.dialog;

@@ -5,6 +5,7 @@ import {call} from './api.js';
 import {el} from './dom.js';
 import {closeMenus, openMenu} from './menus.js';
 import {iconOf} from './palette.js';
+import {hasError} from './problems.js';
 import {isSelected, prune, select, toggle} from './selection.js';
 import {say} from './status.js';
 import {act, current} from './store.js';
@@ -55,7 +56,7 @@ export function buildForm() {
   document.getElementById('form').replaceChildren(el('div', {class: 'form-title'}), area);
 }
 
-function componentItem(component) {
+function componentItem(component, state) {
   const icon = iconOf(component.class);
   const item =
       el('div', {class: 'component', 'data-name': component.name, title: component.class},
@@ -63,6 +64,7 @@ function componentItem(component) {
                 el('span', {class: 'nobitmap', text: '?'}),
          el('span', {class: 'component-name', text: component.name}));
   if (isSelected(component.name)) item.classList.add('selected');
+  if (hasError(state, component.name)) item.classList.add('has-error');
   item.addEventListener('click', (event) => {
     if (event.shiftKey || event.ctrlKey)
       toggle(component.name);
@@ -83,5 +85,5 @@ export function drawForm(state) {
   document.title = `${form.name ?? ''} - Kivo designer`;
   document.querySelector('#form .form-title').textContent =
       `${form.name ?? ''}: ${form.class ?? ''}${form.modified ? ' (modified)' : ''}`;
-  surface().replaceChildren(...(state.components || []).map(componentItem));
+  surface().replaceChildren(...(state.components || []).map((c) => componentItem(c, state)));
 }

@@ -75,6 +75,7 @@ class TFakeSession : public Serve::TDesignSession {
 
   json FormInfo() override { return {{"name", "DataModule1"}, {"modified", false}}; }
   json Components() override { return json::array({{{"name", "KvTCPServer1"}}}); }
+  json Problems() override { return json::array(); }
   json Inspect(const std::string&) override {
     return json::array({{{"name", "Bindings"}, {"value", Bindings}, {"dialog", true}}});
   }

@@ -451,3 +451,51 @@ test('a dialog is dragged by its caption, kept on screen, and centred as the win
        await page.keyboard.press('Escape');
        await dialog(page).waitFor({state: 'detached'});
      });
+
+test(
+    'Problems: a second server on the demo form\'s port shows a line that selects it, and a ' +
+        'port changed in the Binding Editor clears it',
+    async () => {
+      const duplicate = page.locator('#problems .problem[data-rule="duplicate-binding"]');
+      assert.equal(await duplicate.count(), 0);
+      const name = await addFromPalette(page, 'Kivo Servers', 'TKvTCPServer');
+      const added = page.locator(`.component[data-name="${name}"]`);
+      const bindings = bindingsValue(page);
+      await bindings.fill('0.0.0.0:80');
+      await bindings.press('Enter');
+      await duplicate.waitFor();
+      assert.equal(
+          await duplicate.locator('.problem-text').textContent(),
+          `0.0.0.0:80 on ${name} is already bound on KvTCPServer1`);
+      assert.equal(await duplicate.getAttribute('data-component'), name);
+      await page.locator(`.component.has-error[data-name="${name}"]`).waitFor();
+      assert.equal(await page.locator('.component.has-error').count(), 1);
+
+      // With another component selected, the line selects the server, and opens nothing.
+      await page.locator('.component[data-name="KvTCPServer1"]').click();
+      await page.locator('.component.selected[data-name="KvTCPServer1"]').waitFor();
+      await duplicate.click();
+      await page.locator(`.component.selected[data-name="${name}"]`).waitFor();
+      assert.equal(await page.locator('.component.selected').count(), 1);
+      assert.equal(await page.locator('#dialog-layer').isHidden(), true);
+
+      await page.getByRole('button', {name: 'Edit Bindings'}).click();
+      await dialog(page).waitFor();
+      await control(page, 'lbBindings').locator('.line').first().click();
+      await dialog(page).locator('[data-name="edtPort"]:not(.disabled)').waitFor();
+      const port = control(page, 'edtPort').locator('input');
+      await port.click();
+      await port.press('Control+A');
+      await port.pressSequentially('8091');
+      await page.waitForFunction(
+          () => [...document.querySelectorAll('[data-name="lbBindings"] .line')].some(
+              (l) => l.textContent === '0.0.0.0:8091'));
+      await control(page, 'btnOk').click();
+      await dialog(page).waitFor({state: 'detached'});
+      await duplicate.waitFor({state: 'detached'});
+      assert.equal(await page.locator('.component.has-error').count(), 0);
+
+      await added.click({button: 'right'});
+      await page.getByRole('menuitem', {name: 'Delete'}).click();
+      await added.waitFor({state: 'detached'});
+    });
