@@ -187,10 +187,7 @@ class TServeSession final : public Serve::TDesignSession {
   }
 
   void RunVerb(const String& AComponent, int AIndex) override {
-    const auto Editor = DesignEditors::GetComponentEditor(&Select(AComponent), &FHost.Designer());
-    if (AIndex < 0 || AIndex >= Editor->GetVerbCount())
-      throw System::SysUtils::Exception(AComponent + " has no verb " + std::to_string(AIndex));
-    Editor->ExecuteVerb(AIndex);
+    FHost.VerbEditor(AComponent, AIndex)->ExecuteVerb(AIndex);
   }
 
   String Save() override {
@@ -288,7 +285,7 @@ int RunServe(HostSession::THostSession& ASession, const std::vector<String>&) {
   Server.Start();
   ASession.Out() << "Designing " << ASession.Form().Name() << " at " << Server.Address() << "\n"
                  << "Open that address in a browser on this machine; Ctrl+C stops.\n";
-  ASession.Out().flush();
+  HostSession::FlushOutput(ASession.Out());
   Designer.Run();
   Server.Stop();
   if (ASession.Designer().IsModified())

@@ -1,6 +1,5 @@
 // host/cli/CmdVerb.cpp: `kivo-ide verb COMPONENT INDEX`: runs one of the component editor's verbs;
 // a dialog that it opens is worked by the input script (--script FILE, else standard input).
-#include "DesignEditors.hpp"
 #include "HostCommand.hpp"
 #include "HostScript.hpp"
 #include "System.QuotedText.hpp"
@@ -16,9 +15,7 @@ int RunVerb(HostSession::THostSession& ASession, const std::vector<String>& AArg
   if (!System::SysUtils::TryStrToInt(AArgs[1], Index))
     throw HostOptions::EUsageError("verb INDEX must be a number, not " +
                                    System::QuotedText::Quote(AArgs[1]));
-  System::Classes::TComponent& Component = ASession.SelectComponent(AArgs[0]);
-  const auto Editor = DesignEditors::GetComponentEditor(&Component, &ASession.Designer());
-
+  const auto Editor = ASession.VerbEditor(AArgs[0], Index);
   const HostScript::THostScript Script(ASession);
   Editor->ExecuteVerb(Index);
   return 0;

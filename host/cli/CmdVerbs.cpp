@@ -12,8 +12,9 @@ namespace {
 int RunVerbs(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs) {
   System::Classes::TComponent& Component = ASession.SelectComponent(AArgs[0]);
   const auto Editor = DesignEditors::GetComponentEditor(&Component, &ASession.Designer());
+  // Each line is made before any of it is written: a verb whose text fails leaves no "0: ".
   for (int I = 0; I < Editor->GetVerbCount(); ++I)
-    ASession.Out() << I << ": " << Editor->GetVerb(I) << "\n";
+    ASession.Out() << std::to_string(I) + ": " + Editor->GetVerb(I) + "\n";
   return 0;
 }
 

@@ -3,7 +3,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <ostream>
 
 #include "DataModule.hpp"
@@ -100,6 +102,19 @@ System::Classes::TComponent& THostSession::SelectComponent(const String& AName) 
   return *Designer().SelectComponent(AName);
 }
 
+std::unique_ptr<DesignEditors::TComponentEditor> THostSession::VerbEditor(const String& AComponent,
+                                                                          int AIndex) {
+  auto Editor = DesignEditors::GetComponentEditor(&SelectComponent(AComponent), &Designer());
+  const int Count = Editor->GetVerbCount();
+  if (AIndex >= 0 && AIndex < Count) return Editor;
+  String Verbs;
+  for (int I = 0; I < Count; ++I)
+    Verbs += (I ? ", " : "") + std::to_string(I) + ": " + Editor->GetVerb(I);
+  throw System::SysUtils::Exception(
+      AComponent + " has no verb " + std::to_string(AIndex) +
+      (Count ? "; its verbs are " + Verbs : String("; it has no verbs")));
+}
+
 std::vector<SocketBindings::TDroppedBinding> THostSession::SetProperty(const String& AComponent,
                                                                        const String& AProperty,
                                                                        const String& AText) {
@@ -126,6 +141,14 @@ bool THostSession::FormChanged() {
   const bool Wrote = FFormFile && FFormFile->Save();
   Designer().ClearModified();
   return Wrote;
+}
+
+void FlushOutput(std::ostream& AOut) {
+  errno = 0;
+  if (AOut.flush()) return;
+  const int Error = errno;
+  throw System::SysUtils::Exception("cannot write to standard output" +
+                                    (Error ? ": " + String(std::strerror(Error)) : String()));
 }
 
 TPropertyPath ParsePropertyPath(const String& AText) {

@@ -60,6 +60,9 @@ class THostSession {
   ObjectInspector::TObjectInspector Inspector() {
     return ObjectInspector::TObjectInspector(Designer());
   }
+  // The component editor of the form's component of that name, which it selects, once it is
+  // known to have verb AIndex; an index it does not have raises naming the component's verbs.
+  std::unique_ptr<DesignEditors::TComponentEditor> VerbEditor(const String& AComponent, int AIndex);
   // Types AText into a property of the component, as a person types into the inspector (the form
   // is marked modified, not saved). The result names what the property's editor dropped of the
   // text: for a socket-bindings property, each entry that is not an IP address and a port.
@@ -87,6 +90,10 @@ class THostSession {
   std::unique_ptr<FormFileSession::TFormFileSession> FFormFile;  // with --form
   std::unique_ptr<FormDesigner::TFormDesigner> FDesigner;
 };
+
+// Flushes what a command printed; raises naming the reason when it could not be written (a full
+// disk, a closed pipe), so that the run ends as an error, not as a success with nothing shown.
+void FlushOutput(std::ostream& AOut);
 
 // "COMPONENT.PROPERTY" split at its first dot; raises EUsageError for another shape.
 struct TPropertyPath {

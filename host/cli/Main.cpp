@@ -33,6 +33,7 @@ int Run(const std::vector<String>& AArgs) {
       HostHelp::PrintCommandHelp(std::cout, *Command);
     else
       HostHelp::PrintHelp(std::cout);
+    HostSession::FlushOutput(std::cout);
     return 0;
   }
   if (!Options.Port.empty() && Options.Command != "serve")
@@ -56,6 +57,7 @@ int Run(const std::vector<String>& AArgs) {
   HostSession::THostSession Session(Options, std::cout, std::cerr);
   const int Status = Command->Run(Session, Options.Arguments);
   Session.UnloadPackage();
+  HostSession::FlushOutput(std::cout);
   return Status;
 }
 

@@ -48,8 +48,9 @@ TEST_F(AboutCommands, TheVerbOpensTheDialogWhichTheScriptWorks) {
     EXPECT_NE(Run.Out.find("\"caption\":\"Version 10.6.2.0\""), std::string::npos);
     EXPECT_NE(Run.Out.find("\"caption\":\"Kivo.Sockets (VCL)\""), std::string::npos);
   }
+  // The editor has one verb; another index opens nothing and is refused.
   const TRun Other = Ide.Run({"verb", "KvTCPServer1", "1"});
-  EXPECT_EQ(Other.Status, 0) << Other.Err;
+  EXPECT_EQ(Other.Status, 2) << Other.Err;
   EXPECT_EQ(Other.Out, "");
 }
 

@@ -62,11 +62,17 @@ class TKivoIde {
     return Wait(Start(std::move(AArgs), Write("input", AInput)));
   }
 
+  // Runs ./kivo-ide as Run does, with its standard output going to AOutput (/dev/full, say).
+  TRun RunWithOutput(std::vector<std::string> AArgs, const fs::path& AOutput) const {
+    return Wait(Start(std::move(AArgs), "/dev/null", {}, AOutput));
+  }
+
   // Starts ./kivo-ide as Run does, with AInput as its standard input, and returns at once with
   // its process id (0 when it did not start). Its outputs go to the files "out" and "err" of the
-  // scratch folder as it writes them.
+  // scratch folder as it writes them (standard output to AOutput, when given).
   pid_t Start(std::vector<std::string> AArgs, const fs::path& AInput = "/dev/null",
-              const std::vector<std::string>& AEnvironment = {}) const {
+              const std::vector<std::string>& AEnvironment = {},
+              const fs::path& AOutput = {}) const {
     AArgs.insert(AArgs.begin(), "./kivo-ide");
     std::vector<char*> Argv;
     for (std::string& A : AArgs) Argv.push_back(A.data());
@@ -81,8 +87,9 @@ class TKivoIde {
     posix_spawn_file_actions_t Actions;
     posix_spawn_file_actions_init(&Actions);
     posix_spawn_file_actions_addopen(&Actions, 0, AInput.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&Actions, 1, (Dir() / "out").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const fs::path Output = AOutput.empty() ? Dir() / "out" : AOutput;
+    posix_spawn_file_actions_addopen(&Actions, 1, Output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     posix_spawn_file_actions_addopen(&Actions, 2, (Dir() / "err").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t Pid = 0;
