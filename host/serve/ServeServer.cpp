@@ -3,8 +3,7 @@
 
 #include <httplib.h>
 
-#include <stdexcept>
-
+#include "HttpServer.hpp"
 #include "ServeGuard.hpp"
 #include "WebFiles.hpp"
 
@@ -80,20 +79,10 @@ std::string IndexPage(std::string_view ATemplate, const std::string& AToken) {
 }  // namespace
 
 TServeServer::TServeServer(TUiQueue& AQueue, std::string AToken, int APort)
-    : FQueue(AQueue), FToken(std::move(AToken)), FServer(std::make_unique<httplib::Server>()) {
-  // Requests are small. A browser keeps several connections open per tab, each holding a
-  // thread while it lingers, so the pool is larger than two tabs' worth and idle ones go soon.
+    : FQueue(AQueue), FToken(std::move(AToken)), FServer(std::make_unique<THttpServer>()) {
   FServer->set_payload_max_length(MaxBodySize);
-  FServer->set_keep_alive_timeout(2);
-  FServer->new_task_queue = [] { return new httplib::ThreadPool(32); };
   Route();
-  if (APort == 0)
-    FPort = FServer->bind_to_any_port("127.0.0.1");
-  else
-    FPort = FServer->bind_to_port("127.0.0.1", APort) ? APort : -1;
-  if (FPort <= 0)
-    throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(APort) +
-                             ": the port is taken or not allowed");
+  FPort = FServer->Bind(APort);
 }
 
 TServeServer::~TServeServer() { Stop(); }
@@ -103,12 +92,18 @@ std::string TServeServer::Address() const {
 }
 
 void TServeServer::Start() {
-  FListener = std::thread([this] { FServer->listen_after_bind(); });
+  std::packaged_task<void()> Listen([this] { FServer->listen_after_bind(); });
+  FListened = Listen.get_future();
+  FListener = std::thread(std::move(Listen));
 }
 
 void TServeServer::Stop() {
-  FServer->stop();
-  if (FListener.joinable()) FListener.join();
+  FServer->StopConnections();
+  if (!FListener.joinable()) return;
+  // The library's stop does nothing before its listener runs, so it is asked until it has ended.
+  do FServer->stop();
+  while (FListened.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready);
+  FListener.join();
 }
 
 void TServeServer::Route() {
@@ -120,6 +115,12 @@ void TServeServer::Route() {
     Res.set_header("Content-Security-Policy",
                    "default-src 'self'; img-src 'self'; style-src 'self'; script-src 'self'; "
                    "connect-src 'self'; frame-ancestors 'none'");
+    // A header given twice could pass one check and serve another reader: each is given once.
+    for (const char* Once : {"Host", "Origin"})
+      if (Req.get_header_value_count(Once) > 1) {
+        Refuse(Res, 400, std::string("The request gives its ") + Once + " header twice.");
+        return httplib::Server::HandlerResponse::Handled;
+      }
     if (!IsOwnHost(Req.get_header_value("Host"), FPort)) {
       Refuse(Res, 403, "This server answers only to 127.0.0.1 and localhost.");
       return httplib::Server::HandlerResponse::Handled;

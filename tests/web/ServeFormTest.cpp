@@ -135,4 +135,14 @@ TEST_F(ServeFormTest, SaveLeavesAFileThatAnotherProgramChangedMeanwhile) {
   EXPECT_EQ(Stop(), "kivo-ide: Module1 had changes that were not saved\n");
 }
 
+// The port is this server's alone: a second server on it stops at once, naming it.
+TEST_F(ServeFormTest, ASecondServerOnItsPortIsRefused) {
+  const std::string Port = std::to_string(FPort);
+  const KivoIdeTests::TRun Second = Ide.Run({"--form", FFile.string(), "serve", "--port", Port});
+  EXPECT_EQ(Second.Status, 2);
+  EXPECT_EQ(Second.Err, "kivo-ide: cannot listen on 127.0.0.1:" + Port +
+                            ": the port is taken by another program\n");
+  EXPECT_EQ(Second.Out, "");
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Designer.hpp"
 #include "ServeGuard.hpp"
 #include "ServeServer.hpp"
+#include "SlowClients.hpp"
 
 namespace {
 
@@ -127,6 +128,20 @@ std::vector<std::string> ListeningOn(int APort) {
   return Found;
 }
 
+// Sends ARequest as it stands on a connection of its own and answers the whole reply.
+std::string RawExchange(int APort, const std::string& ARequest) {
+  const int S = ServeTests::ConnectLoopback(APort);
+  std::string Reply;
+  if (send(S, ARequest.data(), ARequest.size(), MSG_NOSIGNAL) ==
+      static_cast<ssize_t>(ARequest.size())) {
+    char Buffer[4096];
+    ssize_t Got;
+    while ((Got = recv(S, Buffer, sizeof Buffer, 0)) > 0) Reply.append(Buffer, Got);
+  }
+  close(S);
+  return Reply;
+}
+
 // The server on a UI thread of its own, which owns the queue (its window belongs to that thread)
 // and runs the designer until the queue stops, then waits to be let go.
 class ServeServerTest : public ::testing::Test {
@@ -221,6 +236,72 @@ TEST_F(ServeServerTest, RefusesStrangers) {
   EXPECT_EQ(C.Get("/api/bitmap?name=TKvTCPServer&t=" + Token)->get_header_value("Content-Type"),
             "image/bmp");
   EXPECT_EQ(C.Get("/api/bitmap?name=TNone&t=" + Token)->status, 404);
+}
+
+TEST_F(ServeServerTest, HeadersThatCountAreGivenOnce) {
+  const std::string Own = "127.0.0.1:" + std::to_string(Server->Port());
+  const std::string Start = "GET /api/state?t=" + Token + " HTTP/1.1\r\nConnection: close\r\n";
+  struct {
+    std::string Headers;
+    const char* Status;
+  } const Cases[] = {
+      {"Host: " + Own + "\r\n", "HTTP/1.1 200 "},
+      {"Host: " + Own + "\r\nHost: evil.test\r\n", "HTTP/1.1 400 "},
+      {"Host: evil.test\r\nHost: " + Own + "\r\n", "HTTP/1.1 400 "},
+      {"Host: " + Own + "\r\nOrigin: http://" + Own + "\r\nOrigin: http://evil.test\r\n",
+       "HTTP/1.1 400 "},
+  };
+  for (const auto& C : Cases)
+    EXPECT_EQ(RawExchange(Server->Port(), Start + C.Headers + "\r\n").rfind(C.Status, 0), 0u)
+        << C.Headers;
+}
+
+TEST_F(ServeServerTest, NoOtherSocketSharesItsPort) {
+  const int Other = socket(AF_INET, SOCK_STREAM, 0);
+  const int Yes = 1;
+  setsockopt(Other, SOL_SOCKET, SO_REUSEADDR, &Yes, sizeof Yes);
+  setsockopt(Other, SOL_SOCKET, SO_REUSEPORT, &Yes, sizeof Yes);
+  const sockaddr_in A = ServeTests::LoopbackAddress(Server->Port());
+  const bool Bound = bind(Other, reinterpret_cast<const sockaddr*>(&A), sizeof A) == 0;
+  const int Error = errno;
+  close(Other);
+  EXPECT_FALSE(Bound);
+  EXPECT_EQ(Error, EADDRINUSE);
+  try {
+    Serve::TServeServer Second(*Queue, Token, Server->Port());
+    ADD_FAILURE() << "a second server listens on the port";
+  } catch (const std::runtime_error& E) {
+    EXPECT_EQ(std::string(E.what()),
+              "cannot listen on 127.0.0.1:" + std::to_string(Server->Port()) +
+                  ": the port is taken by another program");
+  }
+}
+
+// Forty clients that trickle a header line a second hold no request up: one sent meanwhile is
+// answered while they still trickle, well within a client's patience, and each of them is cut,
+// told why, before it is done.
+TEST_F(ServeServerTest, SlowClientsAreCutAndHoldNoRequestUp) {
+  ServeTests::TSlowClients Slow(Server->Port(), 40, 10, std::chrono::seconds(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  httplib::Client Patient("127.0.0.1", Server->Port());
+  Patient.set_read_timeout(std::chrono::seconds(2));
+  const auto R = Patient.Get("/api/state", {{"X-Kivo-Token", Token}, {"X-Kivo-Tab", "a"}});
+  EXPECT_GT(Slow.Open(), 0);
+  ASSERT_TRUE(R) << httplib::to_string(R.error());
+  EXPECT_EQ(R->status, 200);
+  Slow.Join();
+  EXPECT_EQ(Slow.Cut(), 40);
+  EXPECT_EQ(Slow.ToldLate(), 40);
+}
+
+// Stopping ends every connection at once, long before the clients would end or be cut as late.
+TEST_F(ServeServerTest, StopEndsSlowClientsAtOnce) {
+  ServeTests::TSlowClients Slow(Server->Port(), 40, 20, std::chrono::milliseconds(250));
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  Server->Stop();
+  Slow.Join();
+  EXPECT_EQ(Slow.Cut(), 40);
+  EXPECT_EQ(Slow.ToldLate(), 0);
 }
 
 TEST_F(ServeServerTest, DialogHoldsTheFormForItsTab) {

@@ -1,0 +1,151 @@
+// host/serve/ConnectionStream.cpp: buffered socket reads and writes that wait through poll, on the
+// socket and the stop signal together, never past the request's deadline.
+#include "ConnectionStream.hpp"
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace Serve {
+
+namespace {
+
+// A socket address as text and port; empty for a family other than IPv4 and IPv6.
+void AddressText(const sockaddr_storage& AAddress, std::string& AIp, int& APort) {
+  char Text[INET6_ADDRSTRLEN] = "";
+  if (AAddress.ss_family == AF_INET) {
+    const auto& V4 = reinterpret_cast<const sockaddr_in&>(AAddress);
+    inet_ntop(AF_INET, &V4.sin_addr, Text, sizeof Text);
+    APort = ntohs(V4.sin_port);
+  } else if (AAddress.ss_family == AF_INET6) {
+    const auto& V6 = reinterpret_cast<const sockaddr_in6&>(AAddress);
+    inet_ntop(AF_INET6, &V6.sin6_addr, Text, sizeof Text);
+    APort = ntohs(V6.sin6_port);
+  }
+  AIp = Text;
+}
+
+}  // namespace
+
+TStopSignal::TStopSignal() : FHandle(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+  if (FHandle < 0)
+    throw std::runtime_error(std::string("cannot make the server's stop signal: ") +
+                             std::strerror(errno));
+}
+
+TStopSignal::~TStopSignal() { close(FHandle); }
+
+void TStopSignal::Raise() {
+  const uint64_t One = 1;
+  (void)!::write(FHandle, &One, sizeof One);  // the count only grows: it stays readable
+}
+
+bool TStopSignal::Raised() const {
+  pollfd Poll{FHandle, POLLIN, 0};
+  return ::poll(&Poll, 1, 0) > 0;
+}
+
+TConnectionStream::TConnectionStream(int ASocket, const TStopSignal& AStop,
+                                     std::chrono::milliseconds AWriteTime)
+    : FSocket(ASocket), FStop(AStop), FWriteTime(AWriteTime), FDeadline(TClock::now()) {}
+
+TConnectionStream::TWait TConnectionStream::WaitFor(short AEvents,
+                                                    TClock::time_point AUntil) const {
+  for (;;) {
+    pollfd Polls[2] = {{FSocket, AEvents, 0}, {FStop.Handle(), POLLIN, 0}};
+    const auto Left = std::chrono::ceil<std::chrono::milliseconds>(AUntil - TClock::now());
+    if (Left.count() <= 0) return TWait::TimedOut;
+    const int Count = ::poll(Polls, 2, static_cast<int>(std::min<long long>(Left.count(), 60000)));
+    if (Count < 0 && errno != EINTR) return TWait::Stopped;  // nothing more can be waited for
+    if (Polls[1].revents != 0) return TWait::Stopped;
+    if (Polls[0].revents != 0) return TWait::Ready;
+  }
+}
+
+bool TConnectionStream::AwaitRequest(std::chrono::milliseconds AIdle) {
+  return FStart < FEnd || WaitFor(POLLIN, TClock::now() + AIdle) == TWait::Ready;
+}
+
+void TConnectionStream::BeginRequest(std::chrono::milliseconds ATime) {
+  FDeadline = TClock::now() + ATime;
+}
+
+void TConnectionStream::RefuseLate(std::chrono::milliseconds ALinger) {
+  static constexpr char Reply[] =
+      "HTTP/1.1 408 Request Timeout\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+  (void)!::send(FSocket, Reply, sizeof Reply - 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+  // Closing a socket with unread bytes resets the connection, and the reset can reach the
+  // client before the reply does: what it still sends is read and dropped for a while first.
+  ::shutdown(FSocket, SHUT_WR);
+  const TClock::time_point Until = TClock::now() + ALinger;
+  char Dropped[512];
+  while (WaitFor(POLLIN, Until) == TWait::Ready &&
+         ::recv(FSocket, Dropped, sizeof Dropped, MSG_DONTWAIT) > 0) {
+  }
+}
+
+bool TConnectionStream::is_readable() const {
+  if (FLate) return false;
+  if (FStart < FEnd) return true;
+  const TWait Wait = WaitFor(POLLIN, FDeadline);
+  FLate = Wait == TWait::TimedOut;
+  return Wait == TWait::Ready;
+}
+
+bool TConnectionStream::is_writable() const {
+  return !FLate && WaitFor(POLLOUT, TClock::now() + FWriteTime) == TWait::Ready;
+}
+
+ssize_t TConnectionStream::read(char* APtr, size_t ASize) {
+  if (FLate) return -1;
+  if (FStart == FEnd) {
+    const TWait Wait = WaitFor(POLLIN, FDeadline);
+    if (Wait != TWait::Ready) {
+      FLate = Wait == TWait::TimedOut;
+      return -1;
+    }
+    ssize_t Got;
+    while ((Got = ::recv(FSocket, FBuffer, sizeof FBuffer, 0)) < 0 && errno == EINTR) {
+    }
+    if (Got <= 0) return Got;
+    FStart = 0;
+    FEnd = static_cast<size_t>(Got);
+  }
+  const size_t Count = std::min(ASize, FEnd - FStart);
+  std::memcpy(APtr, FBuffer + FStart, Count);
+  FStart += Count;
+  return static_cast<ssize_t>(Count);
+}
+
+ssize_t TConnectionStream::write(const char* APtr, size_t ASize) {
+  if (FLate) return -1;
+  const TClock::time_point Until = TClock::now() + FWriteTime;
+  for (;;) {
+    if (WaitFor(POLLOUT, Until) != TWait::Ready) return -1;
+    const ssize_t Sent = ::send(FSocket, APtr, ASize, MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (Sent >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return Sent;
+  }
+}
+
+void TConnectionStream::get_remote_ip_and_port(std::string& AIp, int& APort) const {
+  sockaddr_storage Address{};
+  socklen_t Length = sizeof Address;
+  if (getpeername(FSocket, reinterpret_cast<sockaddr*>(&Address), &Length) == 0)
+    AddressText(Address, AIp, APort);
+}
+
+void TConnectionStream::get_local_ip_and_port(std::string& AIp, int& APort) const {
+  sockaddr_storage Address{};
+  socklen_t Length = sizeof Address;
+  if (getsockname(FSocket, reinterpret_cast<sockaddr*>(&Address), &Length) == 0)
+    AddressText(Address, AIp, APort);
+}
+
+}  // namespace Serve

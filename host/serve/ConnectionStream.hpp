@@ -1,0 +1,66 @@
+// host/serve/ConnectionStream.hpp: one client connection of the designer's server as the HTTP
+// library reads and writes it: a request must arrive whole within its time, and the server's stop
+// ends every wait at once, whatever the client does.
+#pragma once
+
+#include <httplib.h>
+
+#include <chrono>
+
+namespace Serve {
+
+// A flag that every connection's wait watches; once raised it stays raised.
+class TStopSignal {
+ public:
+  TStopSignal();
+  ~TStopSignal();
+  TStopSignal(const TStopSignal&) = delete;
+  TStopSignal& operator=(const TStopSignal&) = delete;
+
+  void Raise();
+  bool Raised() const;
+  int Handle() const { return FHandle; }
+
+ private:
+  int FHandle;
+};
+
+class TConnectionStream final : public httplib::Stream {
+ public:
+  using TClock = std::chrono::steady_clock;
+
+  TConnectionStream(int ASocket, const TStopSignal& AStop, std::chrono::milliseconds AWriteTime);
+
+  // Waits up to AIdle for the next request (or the client's close) to begin; false when the
+  // client stayed quiet or the server stops.
+  bool AwaitRequest(std::chrono::milliseconds AIdle);
+  // The request that begins now must arrive whole, body included, within ATime.
+  void BeginRequest(std::chrono::milliseconds ATime);
+  // A read ran past the request's time: the stream reads and writes nothing more.
+  bool Late() const { return FLate; }
+  // Tells a late client that its request took too long, if its socket takes it at once, and
+  // gives it up to ALinger to read that before the connection is closed.
+  void RefuseLate(std::chrono::milliseconds ALinger);
+
+  bool is_readable() const override;
+  bool is_writable() const override;
+  ssize_t read(char* APtr, size_t ASize) override;
+  ssize_t write(const char* APtr, size_t ASize) override;
+  void get_remote_ip_and_port(std::string& AIp, int& APort) const override;
+  void get_local_ip_and_port(std::string& AIp, int& APort) const override;
+  socket_t socket() const override { return FSocket; }
+
+ private:
+  enum class TWait { Ready, TimedOut, Stopped };
+  TWait WaitFor(short AEvents, TClock::time_point AUntil) const;
+
+  int FSocket;
+  const TStopSignal& FStop;
+  std::chrono::milliseconds FWriteTime;
+  TClock::time_point FDeadline;
+  mutable bool FLate = false;  // is_readable, a const wait, also finds the request late
+  char FBuffer[4096];
+  size_t FStart = 0, FEnd = 0;  // the buffered bytes not yet read
+};
+
+}  // namespace Serve

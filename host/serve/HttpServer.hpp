@@ -1,0 +1,39 @@
+// host/serve/HttpServer.hpp: the HTTP server under the browser designer. It listens on 127.0.0.1
+// alone (no other socket may share its port), serves each connection on a thread of its own, cuts
+// a connection whose request does not arrive whole within RequestTime, and stops at once.
+#pragma once
+
+#include <httplib.h>
+
+#include <chrono>
+
+#include "ConnectionStream.hpp"
+
+namespace Serve {
+
+class THttpServer final : public httplib::Server {
+ public:
+  // A request's line, headers and body all arrive within this time of its first byte.
+  static constexpr std::chrono::seconds RequestTime{3};
+  // A client that was too late has this long to read the refusal before its connection closes.
+  static constexpr std::chrono::seconds LingerTime{2};
+  // A connection waits this long for its next request.
+  static constexpr std::chrono::seconds IdleTime{2};
+  // The most connections served at once; more wait for one of them to end.
+  static constexpr size_t MostConnections = 128;
+
+  THttpServer();
+
+  // Binds 127.0.0.1:APort (0: a free port) and answers the port. Raises std::runtime_error naming
+  // the address and why it cannot be had.
+  int Bind(int APort);
+  // Ends every connection's wait; the requests being answered still finish.
+  void StopConnections() { FStop.Raise(); }
+
+ private:
+  bool process_and_close_socket(socket_t ASocket) override;
+
+  TStopSignal FStop;
+};
+
+}  // namespace Serve
