@@ -3,6 +3,7 @@
 #include "Winapi.ShellAPI.hpp"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,8 +47,20 @@ String OpenerPath() {
   return String();
 }
 
+// Marks every descriptor above standard error close-on-exec, so that the opener gets none of the
+// caller's files and sockets, while the exec report stays open until the exec. Async-signal-safe.
+void KeepOnlyStandardDescriptors() {
+  if (close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
+  rlimit Limit{};
+  const int Most = getrlimit(RLIMIT_NOFILE, &Limit) == 0 && Limit.rlim_cur != RLIM_INFINITY
+                       ? static_cast<int>(Limit.rlim_cur)
+                       : 65536;
+  for (int Handle = STDERR_FILENO + 1; Handle < Most; ++Handle) fcntl(Handle, F_SETFD, FD_CLOEXEC);
+}
+
 // Runs in the forked child, so only async-signal-safe calls: starts the opener as a grandchild in
-// a session of its own and exits at once. An exec failure is written to AReport.
+// a session of its own, with standard input, output and error as its only descriptors, and exits
+// at once. An exec failure is written to AReport.
 [[noreturn]] void StartOpener(const char* APath, char* const* AArgv, const char* ADirectory,
                               int ANull, int AReport) {
   const pid_t Opener = fork();
@@ -55,6 +68,7 @@ String OpenerPath() {
   setsid();
   dup2(ANull, STDIN_FILENO);
   dup2(ANull, STDOUT_FILENO);
+  KeepOnlyStandardDescriptors();
   if (ADirectory && chdir(ADirectory) != 0) {
     const int Error = errno;
     (void)!write(AReport, &Error, sizeof Error);

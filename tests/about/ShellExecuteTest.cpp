@@ -1,7 +1,10 @@
 // tests/about/ShellExecuteTest.cpp: the shell's open call starts the opener named by BROWSER with
 // the text as its one argument, through no shell, and returns before the opener ends.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -75,6 +78,23 @@ TEST_F(ShellExecuteTest, TheOpenerRunsInTheGivenDirectory) {
   fs::create_directories(Dir / "work");
   EXPECT_GT(ShellExecuteW(0, "open", "x", "", (Dir / "work").c_str(), SW_SHOWNORMAL), 32);
   EXPECT_EQ(Recorded(), fs::canonical(Dir / "work").string() + "\n");
+}
+
+// The caller's sockets and files stay the caller's: the opener gets none of its descriptors
+// beyond standard input, output and error, whether or not they were made close-on-exec.
+TEST_F(ShellExecuteTest, TheOpenerGetsNoDescriptorOfTheCallers) {
+  const int Socket = socket(AF_INET, SOCK_STREAM, 0);
+  const int File = open(Opener.c_str(), O_RDONLY);
+  ASSERT_EQ(dup2(Socket, 61), 61);
+  const std::string Tmp = (Dir / "args.tmp").string();
+  std::ofstream(Opener) << "#!/bin/sh\nfor n in 2 " << Socket << " " << File
+                        << " 61; do [ -e /proc/$$/fd/$n ] && echo $n; done > '" << Tmp << "'\nmv '"
+                        << Tmp << "' '" << (Dir / "args").string() << "'\n";
+  EXPECT_GT(ShellExecuteW(0, nullptr, "https://kivo.example.org/", nullptr, nullptr, SW_HIDE), 32);
+  EXPECT_EQ(Recorded(), "2\n");
+  close(61);
+  close(Socket);
+  close(File);
 }
 
 TEST_F(ShellExecuteTest, RefusalsAndFailuresAnswerAnErrorValue) {
