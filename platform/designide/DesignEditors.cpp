@@ -81,8 +81,28 @@ constexpr TTypeInfo SelectionEditorInfo{.Kind = tkClass,
                                         .Parent = &System::TObject::ClassInfo,
                                         .Create = &Make<TSelectionEditor>};
 
-[[noreturn]] void RaiseInvalidValue(const String& AValue) {
-  throw EPropertyError("Invalid property value: " + System::QuotedText::Quote(AValue));
+// The property as a person names it: "KvTCPServer1.DefaultPort", after the first selected
+// component (or, for an object without a name, its class).
+String PropertyPath(const TPropertyEditor& AEditor) {
+  const TPersistent* Object = AEditor.GetComponent(0);
+  const auto* Component = dynamic_cast<const TComponent*>(Object);
+  const String Owner =
+      Component && !Component->Name().empty() ? Component->Name() : Object->ClassName();
+  return Owner + "." + AEditor.GetName();
+}
+
+// A typed text that the property cannot take: the error names the property and what it takes
+// ("KvTCPServer1.DefaultPort takes a whole number from 0 to 65535").
+[[noreturn]] void RaiseTakes(const TPropertyEditor& AEditor, const String& AWhat) {
+  throw EPropertyError(PropertyPath(AEditor) + " takes " + AWhat);
+}
+
+// The names of an enumeration or of a set's members, for a person: "A, B or C".
+String NameChoice(System::PTypeInfo AType) {
+  String Result;
+  for (int I = 0; I < AType->NameCount; ++I)
+    Result += (I == 0 ? "" : I + 1 == AType->NameCount ? " or " : ", ") + String(AType->Names[I]);
+  return Result;
 }
 
 // The editor class that the IDE uses for a property type no package registered an editor for.
@@ -171,7 +191,7 @@ System::PTypeInfo TPropertyEditor::GetPropType() const { return FProp->PropType(
 Int64 TPropertyEditor::GetOrdValue() const { return FProp->GetOrd(GetComponent(0)); }
 
 void TPropertyEditor::SetOrdValue(Int64 AValue) {
-  if (!FProp->SetOrd) throw EPropertyError("Property " + GetName() + " is read-only");
+  if (!FProp->SetOrd) throw EPropertyError(PropertyPath(*this) + " is read-only");
   for (TPersistent* Component : FSelection)
     PropertyOf(*Component, *FProp).SetOrd(Component, AValue);
   Modified();
@@ -180,7 +200,7 @@ void TPropertyEditor::SetOrdValue(Int64 AValue) {
 String TPropertyEditor::GetStrValue() const { return FProp->GetStr(GetComponent(0)); }
 
 void TPropertyEditor::SetStrValue(const String& AValue) {
-  if (!FProp->SetStr) throw EPropertyError("Property " + GetName() + " is read-only");
+  if (!FProp->SetStr) throw EPropertyError(PropertyPath(*this) + " is read-only");
   for (TPersistent* Component : FSelection)
     PropertyOf(*Component, *FProp).SetStr(Component, AValue);
   Modified();
@@ -200,19 +220,13 @@ String TIntegerProperty::GetValue() { return IntToStr(GetOrdValue()); }
 
 void TIntegerProperty::SetValue(const String& AValue) {
   const System::PTypeInfo Type = GetPropType();
-  Int64 Value = 0;
-  if (Type->Kind == tkInt64 || Type == System::TypeInfoCardinal()) {
-    if (!System::SysUtils::TryStrToInt64(AValue, Value)) RaiseInvalidValue(AValue);
-  } else {
-    System::Integer Small = 0;
-    if (!System::SysUtils::TryStrToInt(AValue, Small)) RaiseInvalidValue(AValue);
-    Value = Small;
-  }
-  Int64 Low = INT64_MIN, High = INT64_MAX;
+  Int64 Low = INT32_MIN, High = INT32_MAX;
+  if (Type->Kind == tkInt64) Low = INT64_MIN, High = INT64_MAX;
   if (Type == System::TypeInfoWord()) Low = 0, High = 65535;
   if (Type == System::TypeInfoCardinal()) Low = 0, High = 4294967295LL;
-  if (Value < Low || Value > High)
-    throw EPropertyError("Value must be between " + IntToStr(Low) + " and " + IntToStr(High));
+  Int64 Value = 0;
+  if (!System::SysUtils::TryStrToInt64(AValue, Value) || Value < Low || Value > High)
+    RaiseTakes(*this, "a whole number from " + IntToStr(Low) + " to " + IntToStr(High));
   SetOrdValue(Value);
 }
 
@@ -239,7 +253,7 @@ String TEnumProperty::GetValue() {
 
 void TEnumProperty::SetValue(const String& AValue) {
   const int Value = GetEnumValue(GetPropType(), Trim(AValue));
-  if (Value < 0) RaiseInvalidValue(AValue);
+  if (Value < 0) RaiseTakes(*this, NameChoice(GetPropType()));
   SetOrdValue(Value);
 }
 
@@ -267,8 +281,12 @@ String TSetProperty::GetValue() {
 }
 
 void TSetProperty::SetValue(const String& AValue) {
+  const auto Refuse = [this] {
+    RaiseTakes(*this, "members in brackets, such as [] or [" + String(GetPropType()->Names[0]) +
+                          "], each of " + NameChoice(GetPropType()));
+  };
   String Text = Trim(AValue);
-  if (Text.size() < 2 || Text.front() != '[' || Text.back() != ']') RaiseInvalidValue(AValue);
+  if (Text.size() < 2 || Text.front() != '[' || Text.back() != ']') Refuse();
   Text = Text.substr(1, Text.size() - 2);
   Int64 Bits = 0;
   std::size_t Start = 0;
@@ -278,10 +296,10 @@ void TSetProperty::SetValue(const String& AValue) {
     const String Name = Trim(Text.substr(Start, Comma - Start));
     if (!Name.empty()) {
       const int Member = GetEnumValue(GetPropType(), Name);
-      if (Member < 0 || Member >= 64) RaiseInvalidValue(AValue);
+      if (Member < 0 || Member >= 64) Refuse();
       Bits |= Int64{1} << Member;
     } else if (Comma < Text.size() || Start > 0) {
-      RaiseInvalidValue(AValue);
+      Refuse();
     }
     Start = Comma + 1;
   }
@@ -316,10 +334,11 @@ void TComponentProperty::SetValue(const String& AValue) {
   TComponent* Root = Designer() ? Designer()->GetRoot() : nullptr;
   TComponent* Target = Root ? Root->FindComponent(Name) : nullptr;
   if (!Target && Root && System::SysUtils::SameText(Root->Name(), Name)) Target = Root;
-  if (!Target) throw EPropertyError("The form has no component '" + AValue + "'");
+  const String Takes = "a " + String(GetPropType()->Name) + " of the form";
+  if (!Target)
+    RaiseTakes(*this, Takes + "; the form has no component " + System::QuotedText::Quote(Name));
   if (!Target->InheritsFrom(GetPropType()))
-    throw EPropertyError(Target->Name() + " is a " + Target->ClassName() + ", not a " +
-                         GetPropType()->Name);
+    RaiseTakes(*this, Takes + "; " + Target->Name() + " is a " + Target->ClassName());
   SetOrdValue(reinterpret_cast<System::NativeInt>(Target));
 }
 
@@ -355,7 +374,7 @@ String TMethodProperty::GetValue() { return GetStrValue(); }
 void TMethodProperty::SetValue(const String& AValue) {
   const String Name = Trim(AValue);
   if (!Name.empty() && !System::SysUtils::IsValidIdent(Name))
-    throw EPropertyError(System::QuotedText::Quote(AValue) + " is not a valid method name");
+    RaiseTakes(*this, "a handler's name (an identifier), or nothing for none");
   SetStrValue(Name);
 }
 

@@ -78,11 +78,14 @@ TEST_F(InspectorCommand, SetWiresAReferenceAndNamesAHandlerAndTheFormStoresBoth)
   };
   const Case Refused[] = {
       {{"set", "KvTCPServer1.IOHandler", "KvTCPClient1"},
-       "kivo-ide: KvTCPClient1 is a TKvTCPClient, not a TKvServerIOHandler\n"},
+       "kivo-ide: KvTCPServer1.IOHandler takes a TKvServerIOHandler of the form; KvTCPClient1 is "
+       "a TKvTCPClient\n"},
       {{"set", "KvTCPServer1.IOHandler", "Nowhere"},
-       "kivo-ide: The form has no component 'Nowhere'\n"},
+       "kivo-ide: KvTCPServer1.IOHandler takes a TKvServerIOHandler of the form; the form has no "
+       "component 'Nowhere'\n"},
       {{"set", "KvTCPClient1.IOHandler", "KvServerIOHandlerStack1"},
-       "kivo-ide: KvServerIOHandlerStack1 is a TKvServerIOHandlerStack, not a TKvIOHandler\n"},
+       "kivo-ide: KvTCPClient1.IOHandler takes a TKvIOHandler of the form; "
+       "KvServerIOHandlerStack1 is a TKvServerIOHandlerStack\n"},
   };
   const std::string Before = Saved();
   for (const Case& C : Refused) {

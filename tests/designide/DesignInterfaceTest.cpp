@@ -356,6 +356,42 @@ TEST_F(DesignInterface, TypingGoesThroughTheEditorAndMarksTheForm) {
   }
 }
 
+TEST_F(DesignInterface, ARefusedTextNamesThePropertyAndWhatItTakes) {
+  (new TComponent(&Root))->SetName("Plain");
+  struct Case {
+    const char* Property;
+    const char* Text;
+    const char* Message;
+  };
+  const Case Cases[] = {
+      {"Count", "abc", "Fixture1.Count takes a whole number from -2147483648 to 2147483647"},
+      {"Port", "65536", "Fixture1.Port takes a whole number from 0 to 65535"},
+      {"Port", "abc", "Fixture1.Port takes a whole number from 0 to 65535"},
+      {"Size", "-1", "Fixture1.Size takes a whole number from 0 to 4294967295"},
+      {"Active", "maybe", "Fixture1.Active takes False or True"},
+      {"Kind", "fkHuge", "Fixture1.Kind takes fkSmall or fkLarge"},
+      {"Options", "fkLarge",
+       "Fixture1.Options takes members in brackets, such as [] or [fkSmall], each of fkSmall or "
+       "fkLarge"},
+      {"Options", "[fkHuge]",
+       "Fixture1.Options takes members in brackets, such as [] or [fkSmall], each of fkSmall or "
+       "fkLarge"},
+      {"OnChange", "not a name",
+       "Fixture1.OnChange takes a handler's name (an identifier), or nothing for none"},
+      {"Next", "Nowhere",
+       "Fixture1.Next takes a TFixture of the form; the form has no component 'Nowhere'"},
+      {"Next", "Plain", "Fixture1.Next takes a TFixture of the form; Plain is a TComponent"},
+  };
+  for (const Case& C : Cases) {
+    try {
+      Inspector.SetValue(C.Property, C.Text);
+      ADD_FAILURE() << C.Property << " took " << C.Text;
+    } catch (const DesignIntf::EPropertyError& E) {
+      EXPECT_STREQ(E.what(), C.Message);
+    }
+  }
+}
+
 TEST_F(DesignInterface, AClassPropertyTakesTypingButLeavesTheObjectAlone) {
   Fixture->Lines.Add("kept");
   auto Editor = Inspector.EditorFor("Lines");
