@@ -18,29 +18,35 @@ EFormFileError::~EFormFileError() = default;
 
 namespace {
 
+bool ItemChanged(const TFormItem& AItem) {
+  return AItem.Removed || AItem.Pos.Offset == NoPos ||
+         std::any_of(AItem.Properties.begin(), AItem.Properties.end(), PropertyChanged);
+}
+
 bool ObjectChanged(const TFormObject& AObject) {
   if (AObject.Removed || AObject.HeaderModified || AObject.Pos.Offset == NoPos) return true;
-  const bool OwnChange =
-      std::any_of(AObject.Properties.begin(), AObject.Properties.end(),
-                  [](const auto& P) { return P.Modified || P.Removed || P.Pos.Offset == NoPos; });
-  return OwnChange || std::any_of(AObject.Children.begin(), AObject.Children.end(), ObjectChanged);
+  return std::any_of(AObject.Properties.begin(), AObject.Properties.end(), PropertyChanged) ||
+         std::any_of(AObject.Children.begin(), AObject.Children.end(), ObjectChanged);
 }
 
 }  // namespace
 
-TFormProperty* TFormObject::FindProperty(const String& AName) {
-  for (auto It = Properties.rbegin(); It != Properties.rend(); ++It)
+bool PropertyChanged(const TFormProperty& AProperty) {
+  if (AProperty.Modified || AProperty.Removed || AProperty.Pos.Offset == NoPos) return true;
+  const std::vector<TFormItem>& Items = AProperty.Value.Collection;
+  return std::any_of(Items.begin(), Items.end(), ItemChanged);
+}
+
+TFormProperty* FindProperty(std::vector<TFormProperty>& AProperties, const String& AName) {
+  for (auto It = AProperties.rbegin(); It != AProperties.rend(); ++It)
     if (!It->Removed && SameText(It->Name, AName)) return &*It;
   return nullptr;
 }
 
-const TFormProperty* TFormObject::FindProperty(const String& AName) const {
-  return const_cast<TFormObject*>(this)->FindProperty(AName);
-}
-
-void TFormObject::SetProperty(const String& AName, TFormValue AValue) {
+void SetProperty(std::vector<TFormProperty>& AProperties, const String& AName, TFormValue AValue,
+                 std::size_t APlace) {
   AValue.Pos = TTextPos();
-  if (TFormProperty* Existing = FindProperty(AName)) {
+  if (TFormProperty* Existing = FindProperty(AProperties, AName)) {
     Existing->Value = std::move(AValue);
     Existing->Modified = true;
     return;
@@ -48,19 +54,37 @@ void TFormObject::SetProperty(const String& AName, TFormValue AValue) {
   TFormProperty Added;
   Added.Name = AName;
   Added.Value = std::move(AValue);
-  Properties.push_back(std::move(Added));
+  AProperties.insert(AProperties.begin() + static_cast<std::ptrdiff_t>(
+                                               std::min(APlace, AProperties.size())),
+                     std::move(Added));
 }
 
-void TFormObject::RemoveProperty(const String& AName) {
-  for (auto It = Properties.begin(); It != Properties.end();) {
+void RemoveProperty(std::vector<TFormProperty>& AProperties, const String& AName) {
+  for (auto It = AProperties.begin(); It != AProperties.end();) {
     if (!SameText(It->Name, AName)) {
       ++It;
     } else if (It->Pos.Offset == NoPos) {
-      It = Properties.erase(It);
+      It = AProperties.erase(It);
     } else {
       (It++)->Removed = true;
     }
   }
+}
+
+TFormProperty* TFormObject::FindProperty(const String& AName) {
+  return FormFile::FindProperty(Properties, AName);
+}
+
+const TFormProperty* TFormObject::FindProperty(const String& AName) const {
+  return const_cast<TFormObject*>(this)->FindProperty(AName);
+}
+
+void TFormObject::SetProperty(const String& AName, TFormValue AValue) {
+  FormFile::SetProperty(Properties, AName, std::move(AValue));
+}
+
+void TFormObject::RemoveProperty(const String& AName) {
+  FormFile::RemoveProperty(Properties, AName);
 }
 
 bool TFormDocument::Changed() const { return ObjectChanged(Root); }

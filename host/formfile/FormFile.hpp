@@ -41,11 +41,15 @@ enum class TValueKind { Integer, Float, String, Ident, Set, List, Binary, Collec
 
 struct TFormProperty;
 
-// One item of a collection value: `item` [n] properties `end`.
+// One item of a collection value: `item` [n] properties `end`. An item read from the file whose
+// collection is not replaced as a whole is written back as it was, but for its own changes.
 struct TFormItem {
   String Order;  // the text of the optional order value between brackets; empty when none
-  TTextPos Pos;  // where the keyword `item` starts; Offset is NoPos for a new item
   std::vector<TFormProperty> Properties;
+  TTextPos Pos;                   // where the keyword `item` starts; Offset is NoPos for a new item
+  std::size_t HeaderEnd = NoPos;  // just after `item` (or its order value)
+  std::size_t EndEnd = NoPos;     // just after the item's `end`
+  bool Removed = false;           // the item is left out when written
 };
 
 struct TFormValue {
@@ -79,8 +83,6 @@ struct TFormObject {
   String Order;                   // the text of the optional position index between brackets
   TTextPos Pos;                   // where the keyword starts; Offset is NoPos for a new object
   std::size_t HeaderEnd = NoPos;  // just after the class name (or the position index)
-  // Where a new property goes: just after the last property's value, or the header.
-  std::size_t PropertiesEnd = NoPos;
   std::size_t EndStart = NoPos;  // the place of the object's `end`
   std::size_t EndEnd = NoPos;
   std::vector<TFormProperty> Properties;
@@ -88,14 +90,24 @@ struct TFormObject {
   bool HeaderModified = false;  // the name or class changed: write the header anew
   bool Removed = false;         // the object is left out when written
 
-  // The last property of that name (ignoring case), or null.
+  // FindProperty, SetProperty (after the others) and RemoveProperty below, on its own properties.
   TFormProperty* FindProperty(const String& AName);
   const TFormProperty* FindProperty(const String& AName) const;
-  // Replaces the value of the last property of that name, or adds the property after the others.
   void SetProperty(const String& AName, TFormValue AValue);
-  // Leaves out every property of that name when the form is written.
   void RemoveProperty(const String& AName);
 };
+
+// The properties of an object or of a collection item.
+// The last property of that name (ignoring case) that is not left out, or null.
+TFormProperty* FindProperty(std::vector<TFormProperty>& AProperties, const String& AName);
+// Replaces the value of the last property of that name, or adds the property at APlace of the
+// list (after the others for NoPos); it is written where it stands in the list.
+void SetProperty(std::vector<TFormProperty>& AProperties, const String& AName, TFormValue AValue,
+                 std::size_t APlace = NoPos);
+// Leaves out every property of that name when the form is written.
+void RemoveProperty(std::vector<TFormProperty>& AProperties, const String& AName);
+// Whether a property's value or anything in it was replaced, added or left out.
+bool PropertyChanged(const TFormProperty& AProperty);
 
 struct TFormDocument {
   String Source;     // the text as read

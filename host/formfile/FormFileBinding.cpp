@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "FormFileWriter.hpp"
+#include "System.Guards.hpp"
 
 namespace FormFileBinding {
 
@@ -229,16 +230,33 @@ class TPropertyReader {
   std::vector<TReference>& FReferences;
 };
 
+String ValueKey(const TFormValue& AValue) { return FormFileWriter::ValueText(AValue, "", "\n"); }
+
+const TFormValue* FindValue(const TPropertyTexts& AList, const String& APath) {
+  for (const TFormProperty& P : AList)
+    if (SameText(P.Name, APath)) return &P.Value;
+  return nullptr;
+}
+
+TFormProperty PropertyText(const String& APath, TFormValue AValue) {
+  TFormProperty Property;
+  Property.Name = APath;
+  Property.Value = std::move(AValue);
+  return Property;
+}
+
 // Reads properties back as the values that the platform's writer stores.
 class TPropertyWriter {
  public:
   explicit TPropertyWriter(const TComponent& ARoot) : FRoot(ARoot) {}
 
-  // Every stored property of AInstance under APrefix. Collection items store every property, so
-  // that an item reads back as it was whatever a new item starts with.
-  void Collect(const TObject& AInstance, const String& APrefix,
-               std::vector<std::pair<String, TFormValue>>& AOut, int ADepth,
-               bool AEveryProperty) const {
+  // Every stored property of AInstance under APrefix: a value that differs from its declared
+  // default. An item of a collection also stores each value that differs from a new item's
+  // (AFresh), since a reader starts every item as a new one: a new binding starts with its
+  // server's default port, so a port of 0 is stored although 0 is the declared default.
+  // AEveryProperty stores every value, defaults included.
+  void Collect(const TObject& AInstance, const String& APrefix, TPropertyTexts& AOut, int ADepth,
+               bool AEveryProperty, const TPropertyTexts* AFresh = nullptr) const {
     for (const TPropInfo* Prop : GetPropList(AInstance.ClassType())) {
       if (APrefix.empty() && SameText(Prop->Name, "Name") &&
           dynamic_cast<const TComponent*>(&AInstance))
@@ -247,40 +265,51 @@ class TPropertyWriter {
       if (KindOf(*Prop) == tkClass && !IsComponentType(*Prop)) {
         CollectObject(GetObjectProp(AInstance, *Prop), Path, AOut, ADepth);
       } else if (auto Value = StoredValue(AInstance, *Prop, AEveryProperty)) {
-        AOut.emplace_back(Path, std::move(*Value));
+        AOut.push_back(PropertyText(Path, std::move(*Value)));
+      } else if (AFresh) {
+        auto Any = StoredValue(AInstance, *Prop, true);
+        const TFormValue* Fresh = FindValue(*AFresh, Path);
+        if (Any && (!Fresh || ValueKey(*Fresh) != ValueKey(*Any)))
+          AOut.push_back(PropertyText(Path, std::move(*Any)));
       }
     }
   }
 
  private:
-  void CollectObject(const TObject* AObject, const String& APath,
-                     std::vector<std::pair<String, TFormValue>>& AOut, int ADepth) const {
+  void CollectObject(TObject* AObject, const String& APath, TPropertyTexts& AOut,
+                     int ADepth) const {
     if (!AObject || ADepth >= MaxSubObjectDepth) return;
-    if (const auto* Collection = dynamic_cast<const TCollection*>(AObject)) {
+    if (auto* Collection = dynamic_cast<TCollection*>(AObject)) {
       TFormValue Value;
       Value.Kind = TValueKind::Collection;
+      const TPropertyTexts Fresh =
+          Collection->Count() > 0 ? NewItemValues(*Collection, ADepth) : TPropertyTexts();
       for (int I = 0; I < Collection->Count(); ++I) {
-        std::vector<std::pair<String, TFormValue>> Item;
-        Collect(*Collection->Items(I), String(), Item, ADepth + 1, true);
         Value.Collection.emplace_back();
-        for (auto& [Name, ItemValue] : Item) {
-          TFormProperty P;
-          P.Name = Name;
-          P.Value = std::move(ItemValue);
-          Value.Collection.back().Properties.push_back(std::move(P));
-        }
+        Collect(*Collection->Items(I), String(), Value.Collection.back().Properties, ADepth + 1,
+                false, &Fresh);
       }
-      AOut.emplace_back(APath, std::move(Value));
+      AOut.push_back(PropertyText(APath, std::move(Value)));
     } else if (const auto* Lines = dynamic_cast<const TStrings*>(AObject)) {
       if (Lines->Count() == 0) return;
       TFormValue Value;
       Value.Kind = TValueKind::List;
       for (int I = 0; I < Lines->Count(); ++I)
         Value.Items.push_back(TextValue(TValueKind::String, Lines->Get(I)));
-      AOut.emplace_back(APath + ".Strings", std::move(Value));
+      AOut.push_back(PropertyText(APath + ".Strings", std::move(Value)));
     } else {
       Collect(*AObject, APath + ".", AOut, ADepth + 1, false);
     }
+  }
+
+  // Every value of a new item of ACollection, made as a reader makes each item and freed again.
+  TPropertyTexts NewItemValues(TCollection& ACollection, int ADepth) const {
+    TPropertyTexts Values;
+    System::TUpdateGuard<TCollection> Update(ACollection);
+    TCollectionItem* Item = ACollection.Add();
+    System::TScopeExit Free([&] { delete Item; });
+    Collect(*Item, String(), Values, ADepth + 1, true);
+    return Values;
   }
 
   std::optional<TFormValue> StoredValue(const TObject& AInstance, const TPropInfo& AProp,
@@ -326,13 +355,129 @@ class TPropertyWriter {
   const TComponent& FRoot;
 };
 
-String ValueKey(const TFormValue& AValue) { return FormFileWriter::ValueText(AValue, "", "\n"); }
+// Where the platform's writer puts a property of AClass among the others: the published
+// properties in their order, then the events in theirs, then the design position (Left, Top)
+// that the form designer stores; a sub-object's properties at the sub-object's place. Null for a
+// property that the class does not publish.
+std::optional<std::vector<int>> WritingOrder(System::TClass AClass, const String& APath) {
+  std::vector<int> Key{0};
+  bool Event = false;
+  for (const String& Part : SplitPath(APath)) {
+    if (!AClass || AClass->Kind != tkClass) break;
+    const std::vector<const TPropInfo*> Props = GetPropList(AClass);
+    const auto It = std::find_if(Props.begin(), Props.end(),
+                                 [&](const TPropInfo* P) { return SameText(P->Name, Part); });
+    if (It == Props.end()) {
+      if (Key.size() > 1) break;
+      if (SameText(APath, "Left") || SameText(APath, "Top"))
+        return std::vector<int>{2, SameText(APath, "Left") ? 0 : 1};
+      return std::nullopt;
+    }
+    Key.push_back(static_cast<int>(It - Props.begin()));
+    Event = KindOf(**It) == tkMethod;
+    AClass = KindOf(**It) == tkClass ? (*It)->PropType() : nullptr;
+  }
+  Key[0] = Event ? 1 : 0;
+  return Key;
+}
 
-const TFormValue* FindValue(const std::vector<std::pair<String, TFormValue>>& AList,
-                            const String& APath) {
-  for (const auto& [Path, Value] : AList)
-    if (SameText(Path, APath)) return &Value;
-  return nullptr;
+// The place in AProperties for a new property APath of AClass: after the last one that the
+// platform writes before it, else before the first one it writes after it; else after all.
+std::size_t PlaceFor(const TPropertyTexts& AProperties, System::TClass AClass,
+                     const String& APath) {
+  const auto Key = WritingOrder(AClass, APath);
+  if (!Key) return NoPos;
+  std::size_t After = NoPos;
+  std::size_t Before = NoPos;
+  for (std::size_t I = 0; I < AProperties.size(); ++I) {
+    if (AProperties[I].Removed) continue;
+    const auto Other = WritingOrder(AClass, AProperties[I].Name);
+    if (!Other) continue;
+    if (*Other < *Key)
+      After = I + 1;
+    else if (Before == NoPos)
+      Before = I;
+  }
+  return After != NoPos ? After : Before;
+}
+
+// The collection that APath leads to from AInstance, or null.
+TCollection* CollectionAt(const TObject& AInstance, const String& APath) {
+  const TObject* Target = &AInstance;
+  for (const String& Part : SplitPath(APath)) {
+    const TPropInfo* Prop = GetPropInfo(Target->ClassType(), Part);
+    if (!Prop || KindOf(*Prop) != tkClass || IsComponentType(*Prop)) return nullptr;
+    Target = GetObjectProp(*Target, *Prop);
+    if (!Target) return nullptr;
+  }
+  return dynamic_cast<TCollection*>(const_cast<TObject*>(Target));
+}
+
+String ItemKey(const TFormItem& AItem) {
+  String Key;
+  for (const TFormProperty& P : AItem.Properties) Key += P.Name + "=" + ValueKey(P.Value) + ";";
+  return Key;
+}
+
+bool StoreProperties(TPropertyTexts& AInFile, const TObject& AInstance, const TPropertyTexts& AOld,
+                     const TPropertyTexts& ANow);
+
+// Puts the items of a collection into AInFile, the items of the form that hold the collection
+// as it was (AOld): the same items at the start and at the end stay as they are; between them
+// each changed item keeps what the package does not know, its order value and its place, and
+// gets its changed values; items that went are left out and new ones are written where they
+// stand. Returns false when AInFile does not hold AOld's items.
+bool MergeItems(std::vector<TFormItem>& AInFile, const std::vector<TFormItem>& AOld,
+                const std::vector<TFormItem>& ANow, const TCollection& ALive) {
+  std::vector<std::size_t> Live;
+  for (std::size_t I = 0; I < AInFile.size(); ++I)
+    if (!AInFile[I].Removed) Live.push_back(I);
+  const std::size_t N = AOld.size();
+  const std::size_t M = ANow.size();
+  if (Live.size() != N || ALive.Count() != static_cast<int>(M)) return false;
+  std::size_t Same = 0;
+  while (Same < N && Same < M && ItemKey(AOld[Same]) == ItemKey(ANow[Same])) ++Same;
+  std::size_t SameEnd = 0;
+  while (SameEnd < N - Same && SameEnd < M - Same &&
+         ItemKey(AOld[N - 1 - SameEnd]) == ItemKey(ANow[M - 1 - SameEnd]))
+    ++SameEnd;
+  const std::size_t Paired = std::min(N - Same - SameEnd, M - Same - SameEnd);
+  for (std::size_t K = Same; K < Same + Paired; ++K)
+    StoreProperties(AInFile[Live[K]].Properties, *ALive.Items(static_cast<int>(K)),
+                    AOld[K].Properties, ANow[K].Properties);
+  for (std::size_t K = Same + Paired; K < N - SameEnd; ++K) AInFile[Live[K]].Removed = true;
+  const std::size_t InsertAt = SameEnd > 0 ? Live[N - SameEnd] : AInFile.size();
+  AInFile.insert(AInFile.begin() + static_cast<std::ptrdiff_t>(InsertAt),
+                 ANow.begin() + static_cast<std::ptrdiff_t>(Same + Paired),
+                 ANow.begin() + static_cast<std::ptrdiff_t>(M - SameEnd));
+  std::erase_if(AInFile, [](const TFormItem& I) { return I.Removed && I.Pos.Offset == NoPos; });
+  return true;
+}
+
+// Puts into AInFile (the properties of AInstance's object or item in the form) each value of
+// ANow that differs from AOld, at its place, and leaves out each one that went. Returns whether
+// anything changed.
+bool StoreProperties(TPropertyTexts& AInFile, const TObject& AInstance, const TPropertyTexts& AOld,
+                     const TPropertyTexts& ANow) {
+  bool Changed = false;
+  for (const TFormProperty& P : ANow) {
+    const TFormValue* Old = FindValue(AOld, P.Name);
+    if (Old && ValueKey(*Old) == ValueKey(P.Value)) continue;
+    Changed = true;
+    TFormProperty* Existing = FindProperty(AInFile, P.Name);
+    const TCollection* Live = Old && Existing && Old->Kind == TValueKind::Collection &&
+                                      Existing->Value.Kind == TValueKind::Collection
+                                  ? CollectionAt(AInstance, P.Name)
+                                  : nullptr;
+    if (!Live || !MergeItems(Existing->Value.Collection, Old->Collection, P.Value.Collection, *Live))
+      SetProperty(AInFile, P.Name, P.Value, PlaceFor(AInFile, AInstance.ClassType(), P.Name));
+  }
+  for (const TFormProperty& P : AOld) {
+    if (FindValue(ANow, P.Name)) continue;
+    RemoveProperty(AInFile, P.Name);
+    Changed = true;
+  }
+  return Changed;
 }
 
 TComponent* FindReferenced(TComponent& ARoot, const String& AName) {
@@ -451,17 +596,7 @@ bool TFormBinding::Store() {
     }
     TPropertyTexts Now;
     Writer.Collect(*B.Component, String(), Now, 0, false);
-    for (const auto& [Path, Value] : Now) {
-      const TFormValue* Old = FindValue(B.Stored, Path);
-      if (Old && ValueKey(*Old) == ValueKey(Value)) continue;
-      Object.SetProperty(Path, Value);
-      Changed = true;
-    }
-    for (const auto& [Path, Value] : B.Stored) {
-      if (FindValue(Now, Path)) continue;
-      Object.RemoveProperty(Path);
-      Changed = true;
-    }
+    Changed = StoreProperties(Object.Properties, *B.Component, B.Stored, Now) || Changed;
     B.Stored = std::move(Now);
   }
   // A component the designer added gets an object of its own at the end of the form.
@@ -476,7 +611,9 @@ bool TFormBinding::Store() {
     Added.ClassName = Component->ClassName();
     TPropertyTexts Stored;
     Writer.Collect(*Component, String(), Stored, 0, false);
-    for (const auto& [Path, Value] : Stored) Added.SetProperty(Path, Value);
+    for (const TFormProperty& P : Stored)
+      SetProperty(Added.Properties, P.Name, P.Value,
+                  PlaceFor(Added.Properties, Component->ClassType(), P.Name));
     FDocument.Root.Children.push_back(std::move(Added));
     FBound.push_back({{FDocument.Root.Children.size() - 1}, Component, std::move(Stored)});
     Changed = true;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 #include <vector>
 
 #include "FormFile.hpp"
@@ -13,6 +12,9 @@ namespace FormFileBinding {
 
 using System::String;
 using System::Classes::TComponent;
+
+// Each property's path (Font.Name) and its value as the text form writes it.
+using TPropertyTexts = std::vector<FormFile::TFormProperty>;
 
 // The component class of that name, or null when the IDE knows none.
 using TClassFinder = std::function<System::TClass(const String& AClassName)>;
@@ -43,8 +45,6 @@ class TFormBinding {
   const FormFile::TFormObject* ObjectOf(const TComponent& AComponent) const;
 
  private:
-  // A property's path (Font.Name) and its value as the text form writes it.
-  using TPropertyTexts = std::vector<std::pair<String, FormFile::TFormValue>>;
   struct TBound {
     std::vector<std::size_t> Path;  // the object's child indices from the root
     TComponent* Component;

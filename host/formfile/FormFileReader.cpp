@@ -374,12 +374,9 @@ class TParser {
     }
     if (IsSymbol('[')) Object.Order = ReadOrder();
     Object.HeaderEnd = FLastEnd;
-    Object.PropertiesEnd = FLastEnd;
     while (FToken.Kind == TTokenKind::Ident && !IsKeyword(FToken, "end") &&
-           !IsObjectKeyword(FToken)) {
+           !IsObjectKeyword(FToken))
       Object.Properties.push_back(ReadProperty(ADepth));
-      Object.PropertiesEnd = FLastEnd;
-    }
     while (IsObjectKeyword(FToken)) Object.Children.push_back(ReadObject(ADepth + 1));
     if (!IsKeyword(FToken, "end"))
       Expected(Object.Children.empty() ? "a property, an object or 'end'" : "an object or 'end'");
@@ -487,9 +484,11 @@ class TParser {
       Item.Pos = FToken.Pos;
       Take();
       if (IsSymbol('[')) Item.Order = ReadOrder();
+      Item.HeaderEnd = FLastEnd;
       while (FToken.Kind == TTokenKind::Ident && !IsKeyword(FToken, "end"))
         Item.Properties.push_back(ReadProperty(ADepth + 1));
       if (!IsKeyword(FToken, "end")) Expected("a property or 'end'");
+      Item.EndEnd = FToken.EndOffset;
       Take();
       AItems.push_back(std::move(Item));
     }

@@ -57,6 +57,16 @@ String NewObjectText(const TFormObject& AObject, const String& AIndent, const St
   return Text + ALineBreak + AIndent + "end";
 }
 
+// An item written anew, on lines of its own after ALineBreak, its `item` indented by AIndent.
+String ItemText(const TFormItem& AItem, const String& AIndent, const String& ALineBreak) {
+  String Text = ALineBreak + AIndent + "item";
+  if (!AItem.Order.empty()) Text += " [" + AItem.Order + "]";
+  const String Inner = AIndent + "  ";
+  for (const TFormProperty& P : AItem.Properties)
+    if (!P.Removed) Text += ALineBreak + Inner + P.Name + " = " + ValueText(P.Value, Inner, ALineBreak);
+  return Text + ALineBreak + AIndent + "end";
+}
+
 class TWriter {
  public:
   explicit TWriter(const TFormDocument& ADocument)
@@ -70,6 +80,7 @@ class TWriter {
 
  private:
   void CopyTo(std::size_t AOffset) {
+    if (AOffset <= FCursor) return;
     FOut.append(FSource, FCursor, AOffset - FCursor);
     FCursor = AOffset;
   }
@@ -116,34 +127,14 @@ class TWriter {
       SkipTo(AObject.HeaderEnd, " ");
     }
     const String ObjectIndent = LineIndent(AObject.Pos.Offset);
-    String AddedIndent = ObjectIndent + "  ";
-    for (const TFormProperty& P : AObject.Properties) {
-      if (P.Pos.Offset == NoPos) continue;
-      AddedIndent = LineIndent(P.Pos.Offset);
-      if (P.Removed) {
-        CopyTo(EndOfPrevious(P.Pos.Offset));
-        SkipTo(P.ValueEnd, " ");
-      } else if (P.Modified) {
-        CopyTo(P.ValueStart);
-        FOut += ValueText(P.Value, AddedIndent, FLineBreak);
-        SkipTo(P.ValueEnd, " ");
-      }
-    }
-    bool Copied = false;
-    for (const TFormProperty& P : AObject.Properties) {
-      if (P.Pos.Offset != NoPos) continue;
-      if (!Copied) CopyTo(AObject.PropertiesEnd);
-      Copied = true;
-      FOut +=
-          FLineBreak + AddedIndent + P.Name + " = " + ValueText(P.Value, AddedIndent, FLineBreak);
-    }
+    const bool Inserted = WriteProperties(AObject.Properties, AObject.HeaderEnd, ObjectIndent);
     // New objects that go right here start on a line of their own anyway.
     const bool ObjectsFollow =
         FCursor == AObject.EndStart &&
         std::any_of(AObject.Children.begin(), AObject.Children.end(),
                     [](const auto& C) { return C.Pos.Offset == NoPos && !C.Removed; });
-    if (Copied && !ObjectsFollow) Separate(FLineBreak + ObjectIndent);
-    Copied = false;
+    if (Inserted && !ObjectsFollow) Separate(FLineBreak + ObjectIndent);
+    bool Copied = false;
     for (const TFormObject& Child : AObject.Children) {
       if (Child.Pos.Offset != NoPos) {
         WriteObject(Child);
@@ -155,6 +146,70 @@ class TWriter {
       FOut += NewObjectText(Child, ObjectIndent + "  ", FLineBreak);
     }
     if (Copied) Separate(FLineBreak + ObjectIndent);
+  }
+
+  // The properties of an object or an item read from the file, whose header ends at AHeaderEnd
+  // and whose own line starts with AOuterIndent: left out with their line, changed values in
+  // place of the old, new ones on lines of their own after the property before them in the list
+  // (or the header), indented as their siblings. Returns whether new text came last.
+  bool WriteProperties(const std::vector<TFormProperty>& AProperties, std::size_t AHeaderEnd,
+                       const String& AOuterIndent) {
+    const auto FirstRead = std::find_if(AProperties.begin(), AProperties.end(),
+                                        [](const auto& P) { return P.Pos.Offset != NoPos; });
+    String Indent =
+        FirstRead == AProperties.end() ? AOuterIndent + "  " : LineIndent(FirstRead->Pos.Offset);
+    std::size_t After = AHeaderEnd;
+    bool Inserted = false;
+    for (const TFormProperty& P : AProperties) {
+      if (P.Pos.Offset == NoPos) {
+        CopyTo(After);
+        FOut += FLineBreak + Indent + P.Name + " = " + ValueText(P.Value, Indent, FLineBreak);
+        Inserted = true;
+        continue;
+      }
+      if (Inserted) Separate(FLineBreak + Indent);
+      Inserted = false;
+      Indent = LineIndent(P.Pos.Offset);
+      if (P.Removed) {
+        CopyTo(EndOfPrevious(P.Pos.Offset));
+        SkipTo(P.ValueEnd, " ");
+      } else if (P.Modified) {
+        CopyTo(P.ValueStart);
+        FOut += ValueText(P.Value, Indent, FLineBreak);
+        SkipTo(P.ValueEnd, " ");
+      } else if (PropertyChanged(P)) {
+        WriteItems(P.Value.Collection, P.Value.Pos.Offset + 1, Indent);
+      }
+      After = P.ValueEnd;
+    }
+    return Inserted;
+  }
+
+  // The items of a collection read from the file, whose '<' ends at AStart: the same in-place
+  // edits as an object's properties, removed items go with their lines, new items follow the
+  // item before them in the list.
+  void WriteItems(const std::vector<TFormItem>& AItems, std::size_t AStart,
+                  const String& APropertyIndent) {
+    const auto FirstRead = std::find_if(AItems.begin(), AItems.end(),
+                                        [](const auto& I) { return I.Pos.Offset != NoPos; });
+    String Indent = FirstRead == AItems.end() ? APropertyIndent + "  "
+                                              : LineIndent(FirstRead->Pos.Offset);
+    std::size_t After = AStart;
+    for (const TFormItem& Item : AItems) {
+      if (Item.Pos.Offset == NoPos) {
+        CopyTo(After);
+        FOut += ItemText(Item, Indent, FLineBreak);
+        continue;
+      }
+      Indent = LineIndent(Item.Pos.Offset);
+      if (Item.Removed) {
+        CopyTo(EndOfPrevious(Item.Pos.Offset));
+        FCursor = Item.EndEnd;
+      } else if (WriteProperties(Item.Properties, Item.HeaderEnd, Indent)) {
+        Separate(FLineBreak + Indent);
+      }
+      After = Item.EndEnd;
+    }
   }
 
   const String& FSource;
@@ -173,17 +228,8 @@ String HexLines(const String& ADigits, const String& AIndent, const String& ALin
 String CollectionText(const std::vector<TFormItem>& AItems, const String& AIndent,
                       const String& ALineBreak) {
   String Result = "<";
-  const String ItemIndent = AIndent + "  ";
-  const String PropIndent = ItemIndent + "  ";
-  for (const TFormItem& Item : AItems) {
-    Result += ALineBreak + ItemIndent + "item";
-    if (!Item.Order.empty()) Result += " [" + Item.Order + "]";
-    for (const TFormProperty& P : Item.Properties)
-      if (!P.Removed)
-        Result +=
-            ALineBreak + PropIndent + P.Name + " = " + ValueText(P.Value, PropIndent, ALineBreak);
-    Result += ALineBreak + ItemIndent + "end";
-  }
+  for (const TFormItem& Item : AItems)
+    if (!Item.Removed) Result += ItemText(Item, AIndent + "  ", ALineBreak);
   return Result + ">";
 }
 

@@ -2,6 +2,7 @@
 // of the form, and the places of bindings once the designer changed them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "CheckRules.hpp"
@@ -110,10 +111,12 @@ TEST_F(CheckedFormTest, ChangedBindingsTakeThePlaceOfTheirPropertyAndNewComponen
   auto& Link = *static_cast<TTestLink*>(FRoot->FindComponent("Link1"));
   Link.Bindings()->Add()->SetIP("0.0.0.0");
   FBinding->Store();
-  // Twice port 0, which is no duplicate: each binding gets a port of its own.
+  // Twice port 0, which is no duplicate: each binding gets a port of its own. The item that
+  // stayed as it was keeps its place; the new one takes the property's.
   std::vector<TFinding> Found = Findings();
   ASSERT_EQ(Found.size(), 2u);
-  for (const TFinding& F : Found) EXPECT_EQ(F.Place.Line, 3) << F.Text;  // the property
+  EXPECT_EQ(std::min(Found[0].Place.Line, Found[1].Place.Line), 3);  // the property
+  EXPECT_EQ(std::max(Found[0].Place.Line, Found[1].Place.Line), 4);  // the item
 
   auto* Added = new TTestLink(FRoot.get());
   Added->SetName("Link2");

@@ -349,9 +349,9 @@ TEST_F(FormFileBindingTest, StoresRenamedAddedAndFreedComponents) {
 
   Added->SetName("Extra2");  // a component added since reading is stored like the others
   Added->Port = 9;
-  EXPECT_NE(Saved().find("  object Extra2: TTestGadget\n    Mode = tmOn\n    Items = <>\n"
-                         "    Port = 9\n  end\n"),
-            String::npos);
+  EXPECT_NE(Saved().find("  object Extra2: TTestGadget\n    Port = 9\n    Mode = tmOn\n"
+                         "    Items = <>\n  end\n"),
+            String::npos);  // at its place in the class's order
   Load(Saved());
   EXPECT_EQ(Gadget("Extra2").Port, 9);
   EXPECT_EQ(FRoot->FindComponent("Gadget2"), nullptr);

@@ -90,7 +90,6 @@ TEST_F(FormFileCommandTest, ASetRewritesOnlyTheBindingsAndKeepsEverythingElse) {
                    "<\r\n"
                    "      item\r\n"
                    "        IP = '0.0.0.0'\r\n"
-                   "        IPVersion = Id_IPv4\r\n"
                    "        Port = 21\r\n"
                    "      end\r\n"
                    "      item\r\n"
@@ -296,7 +295,6 @@ TEST_F(FormFileCommandTest, ACancelledEditDropsTheHostNameAndSavesOnlyBecauseTha
                    "<\r\n"
                    "      item\r\n"
                    "        IP = '0.0.0.0'\r\n"
-                   "        IPVersion = Id_IPv4\r\n"
                    "        Port = 80\r\n"
                    "      end>");
   EXPECT_EQ(AtomicFile::LoadFile(FPath), Expected);
