@@ -204,10 +204,12 @@ TEST_F(CheckCommandTest, HereFindsAPortInUseAndAddressesThatAreNotThisMachines) 
   const int Port = ntohs(Address.sin_port);
   const string P = std::to_string(Port);
 
-  // Addresses of TEST-NET, which no machine has: the check only tries to bind them.
+  // Addresses of TEST-NET, which no machine has: the check only tries to bind them. The
+  // wildcard is every machine's; a datagram server's port is not the held TCP one.
   const string Form = Write(
       "form.dfm", {Server("Server1", {Item("127.0.0.1", Port), Item("192.0.2.1", Port),
-                                      Item("2001:db8::1", Port), Item("0.0.0.0", Port + 1)})});
+                                      Item("2001:db8::1", Port)}),
+                   Server("Udp1", {Item("0.0.0.0", Port)}, "OnUDPRead", "TKvUDPServer")});
   const TRun Here = Ide.Run({"--form", Form, "check", "--here"});
   ::close(Held);
   EXPECT_EQ(Here.Out, Form + ":4:7: warning: 127.0.0.1:" + P +
