@@ -16,7 +16,6 @@
 #include "HostCommand.hpp"
 #include "ServeGuard.hpp"
 #include "ServeServer.hpp"
-#include "System.QuotedText.hpp"
 #include "System.ResourceImage.hpp"
 #include "Vcl.Forms.hpp"
 #include "Vcl.InputScript.hpp"
@@ -245,12 +244,9 @@ class TPageInput final : public Vcl::Forms::TInputSource {
 };
 
 int RunServe(HostSession::THostSession& ASession, const std::vector<String>&) {
-  int Port = 0;
+  // The option parser has checked the port's digits and range.
   const String& PortText = ASession.Options().Port;
-  if (!PortText.empty() &&
-      (!System::SysUtils::TryStrToInt(PortText, Port) || Port < 1 || Port > 65535))
-    throw HostOptions::EUsageError("--port takes a port number from 1 to 65535, not " +
-                                   System::QuotedText::Quote(PortText));
+  const int Port = PortText.empty() ? 0 : std::stoi(PortText);
   ASession.Designer();
 
   // SIGINT and SIGTERM are taken by a thread of their own, which stops the designer; every

@@ -39,7 +39,7 @@ const TCommand* FindCommand(const System::String& AName) {
 
 System::String UsageLine() {
   return "usage: kivo-ide [--package FILE] [--lang LANG] [--form FILE] [--script FILE]\n"
-         "                [--no-about-service] [COMMAND [ARGUMENTS]]";
+         "                [--port N] [--no-about-service] [COMMAND [ARGUMENTS]]";
 }
 
 }  // namespace HostCommands

@@ -1,6 +1,10 @@
 // host/cli/HostOptions.cpp: the option parser of kivo-ide.
 #include "HostOptions.hpp"
 
+#include <algorithm>
+#include <iterator>
+
+#include "NearestName.hpp"
 #include "System.QuotedText.hpp"
 
 namespace HostOptions {
@@ -32,15 +36,40 @@ constexpr TListOption ListOptions[] = {
     {"--ignore", &THostOptions::Ignored},
 };
 
+// Options that take no value.
+constexpr const char* Flags[] = {"--no-about-service", "--help", "--here"};
+
+String UnknownOption(const String& AName) {
+  std::vector<String> Names(std::begin(Flags), std::end(Flags));
+  for (const TValueOption& O : ValueOptions) Names.emplace_back(O.Name);
+  for (const TListOption& O : ListOptions) Names.emplace_back(O.Name);
+  return "unknown option " + System::QuotedText::Quote(AName) +
+         NearestName::NearestHint(AName, Names);
+}
+
+// A port is written in decimal digits, as a person reads it: no sign, blank, hexadecimal prefix
+// or leading zero (which some read as octal), from 1 to 65535.
+void CheckPort(const String& AText) {
+  const bool Digits = !AText.empty() && AText.size() <= 5 && AText.front() != '0' &&
+                      AText.find_first_not_of("0123456789") == String::npos;
+  if (!Digits || std::stoi(AText) > 65535)
+    throw EUsageError("--port takes a port number from 1 to 65535 in decimal digits, not " +
+                      System::QuotedText::Quote(AText));
+}
+
 }  // namespace
 
 THostOptions ParseCommandLine(const std::vector<String>& AArgs) {
   THostOptions Options;
   bool OptionsEnded = false;
+  bool CommandLooksLikeAnOption = false;
   std::vector<String> Words;
   for (std::size_t I = 0; I < AArgs.size(); ++I) {
     const String& Arg = AArgs[I];
     if (OptionsEnded || !Arg.starts_with("--")) {
+      // Only the command's own place: an argument may well start with "-" (verb ... -1).
+      if (Words.empty())
+        CommandLooksLikeAnOption = !OptionsEnded && Arg.size() > 1 && Arg[0] == '-';
       Words.push_back(Arg);
       continue;
     }
@@ -50,7 +79,7 @@ THostOptions ParseCommandLine(const std::vector<String>& AArgs) {
     }
     const std::size_t Equals = Arg.find('=');
     const String Name = Arg.substr(0, Equals);
-    if (Name == "--no-about-service" || Name == "--help" || Name == "--here") {
+    if (std::find(std::begin(Flags), std::end(Flags), Name) != std::end(Flags)) {
       if (Equals != String::npos) throw EUsageError("option " + Name + " takes no value");
       if (Name == "--help") Options.Help = true;
       if (Name == "--no-about-service") Options.AboutService = false;
@@ -63,7 +92,7 @@ THostOptions ParseCommandLine(const std::vector<String>& AArgs) {
     const TListOption* List = nullptr;
     for (const TListOption& O : ListOptions)
       if (Name == O.Name) List = &O;
-    if (!Option && !List) throw EUsageError("unknown option " + System::QuotedText::Quote(Name));
+    if (!Option && !List) throw EUsageError(UnknownOption(Name));
     String Value;
     if (Equals != String::npos) {
       Value = Arg.substr(Equals + 1);
@@ -72,11 +101,17 @@ THostOptions ParseCommandLine(const std::vector<String>& AArgs) {
       Value = AArgs[++I];
     }
     if (Value.empty()) throw EUsageError("option " + Name + " needs a value");
-    if (List)
+    if (List) {
       (Options.*(List->Field)).push_back(Value);
-    else
-      Options.*(Option->Field) = Value;
+      continue;
+    }
+    // A second value would silently win over the first.
+    if (!(Options.*(Option->Field)).empty())
+      throw EUsageError("option " + Name + " is given more than once");
+    if (Option->Field == &THostOptions::Port) CheckPort(Value);
+    Options.*(Option->Field) = Value;
   }
+  if (CommandLooksLikeAnOption) throw EUsageError(UnknownOption(Words.front()));
   if (!Options.FormFiles.empty()) Options.FormFile = Options.FormFiles.front();
   if (!Words.empty()) {
     Options.Command = Words.front();

@@ -23,7 +23,7 @@ struct THostOptions {
   String FormFile;                // the first --form; empty: the built-in demo form
   std::vector<String> FormFiles;  // every --form in its order (several for check alone)
   String ScriptFile;              // empty or "-": standard input
-  String Port;                    // serve's port; empty: a free one
+  String Port;                    // serve's port, decimal digits from 1 to 65535; empty: a free one
   bool AboutService = true;
   bool Here = false;            // check: this machine's addresses and ports too
   std::vector<String> Ignored;  // check: the rules left out
@@ -34,8 +34,9 @@ struct THostOptions {
 
 // Reads the options (each "--name VALUE" or "--name=VALUE"), the command and its arguments, in
 // any order: every word that does not start with "--" is the command or an argument, and after
-// "--" every word is. --form and --ignore may be given several times. Raises EUsageError for an
-// unknown option or a missing value.
+// "--" every word is. --form and --ignore may be given several times, every other option once.
+// Raises EUsageError for an unknown option (a command word that starts with "-" included), a
+// missing or repeated value, or a --port that is not a decimal port number.
 THostOptions ParseCommandLine(const std::vector<String>& AArgs);
 
 }  // namespace HostOptions

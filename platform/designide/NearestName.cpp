@@ -27,6 +27,12 @@ std::size_t EditDistance(const String& A, const String& B) {
   return D[N][M];
 }
 
+// A name is near a candidate when a third of the shorter of the two, at least one edit, turns
+// one into the other: "inspekt" is near "inspect", "frobnicate" is near no command.
+bool IsNear(std::size_t ADistance, const String& AName, const String& ACandidate) {
+  return ADistance <= std::max<std::size_t>(1, std::min(AName.size(), ACandidate.size()) / 3);
+}
+
 }  // namespace
 
 String NearestName(const String& AName, const std::vector<String>& ACandidates) {
@@ -35,7 +41,7 @@ String NearestName(const String& AName, const std::vector<String>& ACandidates) 
   auto Best = static_cast<std::size_t>(-1);
   for (const String& Candidate : ACandidates) {
     const std::size_t Distance = EditDistance(Name, System::SysUtils::LowerCase(Candidate));
-    if (Distance < Best) {
+    if (Distance < Best && IsNear(Distance, Name, Candidate)) {
       Best = Distance;
       Nearest = Candidate;
     }

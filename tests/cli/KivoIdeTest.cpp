@@ -108,7 +108,7 @@ TEST(KivoIde, BadInputAndWrongUsageAreOneClearLine) {
       {{"--package", "rtl230.bpl", "components"}, 2, "kivo-ide: Cannot load package rtl230.bpl"},
       {{"inspect"}, 1, "kivo-ide: inspect takes COMPONENT\nusage: kivo-ide "},
       {{"get", "KvTCPServer1"}, 1, "kivo-ide: expected COMPONENT.PROPERTY"},
-      {{"frobnicate"}, 1, "kivo-ide: unknown command 'frobnicate'; the nearest is '"},
+      {{"frobnicate"}, 1, "kivo-ide: unknown command 'frobnicate'\nusage: "},
       {{"--colour", "info"}, 1, "kivo-ide: unknown option '--colour'\nusage: "},
       {{"info", "--package"}, 1, "kivo-ide: option --package needs a value\nusage: "},
       {{"--port", "8080", "info"}, 1, "kivo-ide: option --port belongs to serve\nusage: "},
@@ -124,7 +124,7 @@ TEST(KivoIde, BadInputAndWrongUsageAreOneClearLine) {
 TEST(KivoIde, TheUsageAndTheHelpFitIn100Columns) {
   const std::string Usage =
       "usage: kivo-ide [--package FILE] [--lang LANG] [--form FILE] [--script FILE]\n"
-      "                [--no-about-service] [COMMAND [ARGUMENTS]]\n";
+      "                [--port N] [--no-about-service] [COMMAND [ARGUMENTS]]\n";
   const TRun Help = KivoIde({"--help"});
   EXPECT_EQ(Help.Out.rfind(Usage, 0), 0u) << Help.Out;
   EXPECT_NE(KivoIde({"serve", "--help"}).Out.find("\n  --port N  "), std::string::npos);

@@ -412,7 +412,7 @@ TEST_F(DesignInterface, UnknownPropertiesAndComponentsAreNamed) {
     FAIL() << "no error";
   } catch (const DesignIntf::EPropertyError& E) {
     EXPECT_STREQ(E.what(),
-                 "Unknown property 'Colour' of Fixture1 (TFixture); the nearest is 'Count'");
+                 "Unknown property 'Colour' of Fixture1 (TFixture)");  // no name is near
   }
   Root.SetName("Form1");
   EXPECT_THROW(Designer.SelectComponent("Fixture2"), DesignIntf::EPropertyError);

@@ -186,7 +186,7 @@ TEST(NearestName, FindsTheNameFewestEditsAway) {
       {"Bindigns", "Bindings"},  // two neighbours swapped
       {"bindings", "Bindings"},  // letter case does not count
       {"DefaultPrt", "DefaultPort"}, {"OnExecut", "OnExecute"},
-      {"Activ", "Active"},           {"zzzzzzzz", "Bindings"},  // always the nearest, however far
+      {"Activ", "Active"},           {"zzzzzzzz", ""},  // none is near: no hint
   };
   for (const Case& C : Cases) EXPECT_EQ(NearestName::NearestName(C.Typed, Names), C.Nearest);
   EXPECT_EQ(NearestName::NearestName("x", {}), "");
