@@ -20,6 +20,8 @@ install(TARGETS ${kv_installed_libraries} kvrc EXPORT KivoTargets
 install(FILES $<TARGET_FILE:dclKivoCore_DE> DESTINATION ${KV_INSTALL_LIBDIR})
 # kivo-ide loads the package beside its own file, so it stays with the packages; bin/ links it.
 install(TARGETS kivo-ide RUNTIME DESTINATION ${KV_INSTALL_LIBDIR})
+set_target_properties(kivo-serve PROPERTIES INSTALL_RPATH "$ORIGIN")
+install(TARGETS kivo-serve LIBRARY DESTINATION ${KV_INSTALL_LIBDIR})
 install(CODE [[
   set(kv_bin "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")
   file(MAKE_DIRECTORY "${kv_bin}")

@@ -1,24 +1,19 @@
-// host/cli/CmdServe.cpp: `kivo-ide serve [--port N]`: the browser designer. Serves the page on
-// 127.0.0.1, prints its address with the access token, and runs the page's requests on this, the
-// UI thread, until interrupted; a dialog that a request opens takes the page's input actions.
-#include <pthread.h>
+// host/cli/CmdServe.cpp: `kivo-ide serve [--port N]`: the browser designer. The design session
+// over this run's form and package, handed to the browser designer's module, which kivo-ide opens
+// here and nowhere else: it serves the page on 127.0.0.1 until interrupted, and the address it
+// serves at, with the access token, is printed here.
+#include <dlfcn.h>
 
-#include <atomic>
-#include <csignal>
-#include <iostream>
-#include <sstream>
-#include <thread>
+#include <ostream>
 
 #include "CheckRules.hpp"
 #include "ComponentPalette.hpp"
 #include "DesignEditors.hpp"
-#include "Designer.hpp"
+#include "DesignSession.hpp"
 #include "HostCommand.hpp"
-#include "ServeGuard.hpp"
-#include "ServeServer.hpp"
+#include "ServeDesigner.hpp"
+#include "System.Guards.hpp"
 #include "System.ResourceImage.hpp"
-#include "Vcl.Forms.hpp"
-#include "Vcl.InputScript.hpp"
 
 namespace HostCommands {
 
@@ -213,77 +208,27 @@ class TServeSession final : public Serve::TDesignSession {
   std::unique_ptr<System::ResourceImage::TResourceImage> FResources;
 };
 
-// The page as the application's input source: when a modal form waits, the designer hands over
-// the page's next action as an input-script line, which the script posts to the queue.
-class TPageInput final : public Vcl::Forms::TInputSource {
- public:
-  explicit TPageInput(Serve::TDesigner& ADesigner) : FDesigner(ADesigner), FScript(FLines, FDump) {}
-
-  // A line that the script refuses (a key it does not know, say) is refused to the page, and
-  // the dialog waits for the next.
-  bool PostNextInput() override {
-    for (;;) {
-      const Vcl::Forms::TCustomForm* Form = Vcl::Forms::Application().ActiveForm();
-      const String Line = FDesigner.NextInput(Form ? Form->Snapshot() : String("{}"));
-      FLines.clear();
-      FLines << Line << '\n';
-      try {
-        return FScript.PostNextInput();
-      } catch (const Vcl::EInputScriptError& E) {
-        FDesigner.InputRefused(E.Reason());
-      }
-    }
-  }
-  String Description() const override { return "the browser page"; }
-
- private:
-  Serve::TDesigner& FDesigner;
-  std::stringstream FLines;
-  std::ostringstream FDump;
-  Vcl::TInputScript FScript;
-};
-
 int RunServe(HostSession::THostSession& ASession, const std::vector<String>&) {
   // The option parser has checked the port's digits and range.
   const String& PortText = ASession.Options().Port;
   const int Port = PortText.empty() ? 0 : std::stoi(PortText);
   ASession.Designer();
-
-  // SIGINT and SIGTERM are taken by a thread of their own, which stops the designer; every
-  // thread started below inherits the blocked mask.
-  sigset_t Stops;
-  sigemptyset(&Stops);
-  sigaddset(&Stops, SIGINT);
-  sigaddset(&Stops, SIGTERM);
-  sigset_t Before;
-  pthread_sigmask(SIG_BLOCK, &Stops, &Before);
-  System::TScopeExit Unblock([&] { pthread_sigmask(SIG_SETMASK, &Before, nullptr); });
+  const String ModuleFile = HostSession::ProgramDirectory() + "/kivo-serve.so";
+  void* Module = dlopen(ModuleFile.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!Module)
+    throw System::SysUtils::Exception("cannot load the browser designer: " + String(dlerror()));
+  System::TScopeExit Unload([&] { dlclose(Module); });
+  const auto RunDesigner =
+      reinterpret_cast<Serve::TRunDesigner>(dlsym(Module, Serve::RunDesignerEntry));
+  if (!RunDesigner)
+    throw System::SysUtils::Exception(ModuleFile + " is not the browser designer's module");
 
   TServeSession Session(ASession);
-  Serve::TUiQueue Queue;
-  Serve::TDesigner Designer(Session, Queue);
-  TPageInput Input(Designer);
-  Vcl::Forms::Application().SetInputSource(&Input);
-  System::TScopeExit Restore([] { Vcl::Forms::Application().SetInputSource(nullptr); });
-
-  Serve::TServeServer Server(Queue, Serve::NewToken(), Port);
-  std::atomic<bool> Ending = false;
-  std::thread Watcher([&] {
-    const timespec Tick{0, 200'000'000};
-    while (!Ending)
-      if (sigtimedwait(&Stops, nullptr, &Tick) > 0) Queue.Stop();
+  RunDesigner(Session, Port, [&](const String& AAddress) {
+    ASession.Out() << "Designing " << ASession.Form().Name() << " at " << AAddress << "\n"
+                   << "Open that address in a browser on this machine; Ctrl+C stops.\n";
+    HostSession::FlushOutput(ASession.Out());
   });
-  System::TScopeExit StopWatcher([&] {
-    Queue.Stop();
-    Ending = true;
-    Watcher.join();
-  });
-  Server.Start();
-  ASession.Out() << "Designing " << ASession.Form().Name() << " at " << Server.Address() << "\n"
-                 << "Open that address in a browser on this machine; Ctrl+C stops.\n";
-  HostSession::FlushOutput(ASession.Out());
-  Designer.Run();
-  Server.Stop();
   if (ASession.Designer().IsModified())
     ASession.Err() << "kivo-ide: " << ASession.Form().Name()
                    << " had changes that were not saved\n";

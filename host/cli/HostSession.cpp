@@ -16,8 +16,6 @@
 
 namespace HostSession {
 
-namespace {
-
 String ProgramDirectory() {
   char Path[PATH_MAX];
   const ssize_t Length = readlink("/proc/self/exe", Path, sizeof(Path) - 1);
@@ -26,8 +24,6 @@ String ProgramDirectory() {
   const std::size_t Slash = Program.rfind('/');
   return Slash == String::npos ? "." : Program.substr(0, Slash);
 }
-
-}  // namespace
 
 THostSession::THostSession(HostOptions::THostOptions AOptions, std::ostream& AOut,
                            std::ostream& AErr)

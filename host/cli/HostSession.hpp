@@ -91,6 +91,10 @@ class THostSession {
   std::unique_ptr<FormDesigner::TFormDesigner> FDesigner;
 };
 
+// The folder of kivo-ide's own file, where the package and the browser designer's module are
+// looked for by default.
+String ProgramDirectory();
+
 // Flushes what a command printed; raises naming the reason when it could not be written (a full
 // disk, a closed pipe), so that the run ends as an error, not as a success with nothing shown.
 void FlushOutput(std::ostream& AOut);

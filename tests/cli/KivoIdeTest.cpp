@@ -38,6 +38,19 @@ TEST(KivoIde, InfoReadsThePackageFromItsFile) {
   EXPECT_EQ(Run.Err, "");
 }
 
+// The HTTP stack, with its TLS and compression libraries, is mapped by the browser designer
+// alone; the dynamic loader's own trace tells which files a run opened.
+TEST(KivoIde, OnlyServeMapsTheHttpStack) {
+  for (const std::vector<std::string>& Args :
+       {std::vector<std::string>{"info"}, {"palette"}, {"get", "KvTCPServer1.DefaultPort"}}) {
+    const TRun Run = KivoIdeTests::TKivoIde().Run(Args, "", {"LD_DEBUG=files"});
+    EXPECT_EQ(Run.Status, 0) << Args[0] << ": " << Run.Err;
+    EXPECT_NE(Run.Err.find("rtl230.bpl"), std::string::npos) << Args[0] << ": no loader trace";
+    for (const char* Library : {"libcpp-httplib", "libssl", "libcrypto", "libz.so"})
+      EXPECT_EQ(Run.Err.find(Library), std::string::npos) << Args[0] << " mapped " << Library;
+  }
+}
+
 TEST(KivoIde, TheTourLoadsRegistersAndUnloads) {
   const TRun Run = KivoIde({});
   EXPECT_EQ(Run.Status, 0) << Run.Err;
