@@ -54,7 +54,9 @@ System::PackageInfo::TPackageInfo THostSession::ReadPackageInfo() const {
 
 DesignPackages::TDesignPackage& THostSession::Package() {
   if (FPackage) return *FPackage;
-  System::Modules::SetPreferredLanguage(FOptions.Language);
+  // Without --lang the user's locale picks the module, when one for it is beside the package.
+  System::Modules::SetPreferredLanguage(
+      FOptions.Language.empty() ? System::Modules::LocaleLanguage() : FOptions.Language);
   FPackage = DesignPackages::TDesignPackage::Load(FPackageFile);
   if (!FPackage->ResourceError().empty())
     FErr << "kivo-ide: " << FPackage->ResourceError() << "\n";

@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -70,10 +71,24 @@ std::unique_ptr<TResourceImage> OwnImage(const void* AStart, const void* AEnd,
   return Image;
 }
 
-void MapTranslation(TLibModule& AModule, const String& ALanguage) {
-  const String File = TranslationFileOf(AModule.FileName, ALanguage);
+// The translated module beside the file for the language, its extension matched ignoring
+// letter case ("de" finds dclKivoCore230.DE); empty when there is none.
+String FindTranslationFile(const String& AFileName, const String& ALanguage) {
+  const std::filesystem::path Wanted = TranslationFileOf(AFileName, ALanguage);
   std::error_code Error;
-  if (!std::filesystem::exists(File, Error)) return;
+  if (std::filesystem::exists(Wanted, Error)) return Wanted.string();
+  const std::filesystem::path Folder =
+      Wanted.parent_path().empty() ? std::filesystem::path(".") : Wanted.parent_path();
+  for (std::filesystem::directory_iterator It(Folder, Error), End; !Error && It != End;
+       It.increment(Error))
+    if (SysUtils::SameText(It->path().filename().string(), Wanted.filename().string()))
+      return (Wanted.parent_path() / It->path().filename()).string();
+  return {};
+}
+
+void MapTranslation(TLibModule& AModule, const String& ALanguage) {
+  const String File = FindTranslationFile(AModule.FileName, ALanguage);
+  if (File.empty()) return;
   try {
     auto Image = ResourceImage::ReadModuleResources(File);
     Image->CheckStringTables();
@@ -164,6 +179,24 @@ void SetPreferredLanguage(const String& ALanguage) {
   std::lock_guard Lock(ModuleLock);
   std::memset(Preferred, 0, sizeof Preferred);
   std::memcpy(Preferred, ALanguage.data(), ALanguage.size());
+}
+
+String LocaleLanguage() {
+  const char* Locale = nullptr;
+  for (const char* Variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* Value = std::getenv(Variable); Value && *Value) {
+      Locale = Value;
+      break;
+    }
+  if (!Locale) return {};
+  // The language is the locale's leading letters: "de" of "de_DE.UTF-8" or "de@euro".
+  String Language;
+  for (const char* C = Locale; (*C >= 'a' && *C <= 'z') || (*C >= 'A' && *C <= 'Z'); ++C)
+    Language += static_cast<char>(*C & ~0x20);
+  const char End = Locale[Language.size()];
+  if (End != '\0' && End != '_' && End != '.' && End != '@') return {};
+  if (Language == "C" || Language == "POSIX" || Language.size() > MaxLanguageLength) return {};
+  return Language;
 }
 
 String PreferredLanguage() {

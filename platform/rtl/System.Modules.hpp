@@ -33,9 +33,10 @@ KV_EXPORT HINSTANCE ModuleHandleFromAddress(const void* AAddress);
 
 // Enrols a loaded library: its file name (from the address of its resource section), its own
 // resource image [AResourceStart, AResourceEnd), and, when a preferred language is set, the
-// translated resource module "<file without .bpl>.<LANG>" beside it, whose resources are then
-// searched first. Never raises (it runs in the library's entry routine): a damaged own image or
-// a damaged translated module is left out and its error kept for ResourceError.
+// translated resource module "<file without .bpl>.<LANG>" beside it (its extension matched
+// ignoring letter case), whose resources are then searched first. Never raises (it runs in the
+// library's entry routine): a damaged own image or a damaged translated module is left out and its
+// error kept for ResourceError.
 KV_EXPORT void RegisterModule(HINSTANCE AInstance, const void* AResourceStart,
                               const void* AResourceEnd) noexcept;
 // Removes the module's record and releases its translated resource module.
@@ -50,6 +51,10 @@ KV_EXPORT HINSTANCE FindResourceHInstance(HINSTANCE AInstance);
 // SysUtils::EConvertError on another name.
 KV_EXPORT void SetPreferredLanguage(const String& ALanguage);
 KV_EXPORT String PreferredLanguage();
+// The language of the user's locale, as the platform picks a translated resource module by it:
+// the leading letters of LC_ALL, LC_MESSAGES or LANG (the first one set), in capitals
+// ("de_DE.UTF-8" gives "DE"); empty for the C and POSIX locales and when none is set.
+KV_EXPORT String LocaleLanguage();
 
 // What went wrong while enrolling the module, one line naming the file; empty when nothing did.
 // The host reports it after loading a package (the package then runs on its own texts).

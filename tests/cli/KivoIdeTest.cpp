@@ -175,3 +175,37 @@ TEST(KivoIde, ALanguageWithoutATranslatedModuleIsNamedAndThePackageKeepsItsTexts
             "package's own texts\n");
   EXPECT_EQ(KivoIde({"--lang", "DE", "verbs", "KvTCPServer1"}).Err, "");
 }
+
+TEST(KivoIde, TheLanguageIgnoresLetterCaseAndComesFromTheLocaleWithoutLang) {
+  const std::string German =
+      "0: Info \xC3\xBC"
+      "ber &Orvalis (Kivo) 10.6.2.0...\n";
+  const std::string English = "0: About &Orvalis (Kivo) 10.6.2.0...\n";
+  struct Case {
+    std::vector<std::string> Options;
+    std::vector<std::string> Environment;
+    std::string Out;
+  };
+  const Case Cases[] = {
+      {{"--lang", "de"}, {}, German},
+      {{"--lang", "De"}, {"LANG=fr_FR.UTF-8"}, German},
+      {{}, {"LANG=de_DE.UTF-8"}, German},
+      {{}, {"LANG=de"}, German},
+      {{}, {"LC_MESSAGES=de_AT@euro", "LANG=fr_FR.UTF-8"}, German},
+      {{}, {"LC_ALL=C", "LANG=de_DE.UTF-8"}, English},
+      {{}, {"LC_ALL=", "LANG=de_DE.UTF-8"}, German},  // an empty variable is not set
+      {{}, {"LANG=fr_FR.UTF-8"}, English},            // no module for it: no word about it
+      {{}, {"LANG=../de"}, English},
+      {{}, {}, English},
+  };
+  const KivoIdeTests::TKivoIde Ide;
+  for (const Case& C : Cases) {
+    std::vector<std::string> Args = C.Options;
+    Args.insert(Args.end(), {"verbs", "KvTCPServer1"});
+    const TRun Run = Ide.Run(Args, "", C.Environment);
+    const std::string What = C.Environment.empty() ? Args[0] : C.Environment[0];
+    EXPECT_EQ(Run.Status, 0) << What << ": " << Run.Err;
+    EXPECT_EQ(Run.Out, C.Out) << What;
+    EXPECT_EQ(Run.Err, "") << What;
+  }
+}

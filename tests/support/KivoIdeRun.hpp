@@ -50,7 +50,8 @@ class TKivoIde {
 
   // Runs ./kivo-ide with the arguments, no shell between, standard input empty; AScript, when
   // given, is passed with --script. The environment is the test's, without BROWSER (so no run
-  // opens the developer's browser), plus AEnvironment.
+  // opens the developer's browser) and the locale's language (so that every run starts with the
+  // package's own texts), plus AEnvironment.
   TRun Run(std::vector<std::string> AArgs, const std::string& AScript = "",
            const std::vector<std::string>& AEnvironment = {}) const {
     if (!AScript.empty()) AArgs.insert(AArgs.begin(), {"--script", Write("script", AScript)});
@@ -79,7 +80,7 @@ class TKivoIde {
     Argv.push_back(nullptr);
     std::vector<std::string> Env(AEnvironment);
     for (char** E = environ; *E; ++E)
-      if (std::string(*E).rfind("BROWSER=", 0) != 0) Env.push_back(*E);
+      if (!IsLeftOut(*E)) Env.push_back(*E);
     std::vector<char*> Envp;
     for (std::string& E : Env) Envp.push_back(E.data());
     Envp.push_back(nullptr);
@@ -113,6 +114,12 @@ class TKivoIde {
   }
 
  private:
+  static bool IsLeftOut(const std::string& AVariable) {
+    for (const char* Name : {"BROWSER=", "LC_ALL=", "LC_MESSAGES=", "LANG="})
+      if (AVariable.rfind(Name, 0) == 0) return true;
+    return false;
+  }
+
   TestSupport::TScratchFolder FScratch{"kv-ide"};
 };
 
