@@ -1,6 +1,8 @@
-// host/cli/CmdComponents.cpp: `kivo-ide components`: the form's components, NAME: CLASS.
+// host/cli/CmdComponents.cpp: `kivo-ide components`: the form's components, NAME: CLASS (`#N`
+// in place of the name for one without a name).
 #include <ostream>
 
+#include "ComponentName.hpp"
 #include "HostCommand.hpp"
 
 namespace HostCommands {
@@ -10,7 +12,8 @@ namespace {
 int RunComponents(HostSession::THostSession& ASession, const std::vector<System::String>&) {
   System::Classes::TComponent& Form = ASession.Form();
   for (int I = 0; I < Form.ComponentCount(); ++I)
-    ASession.Out() << Form.Components(I)->Name() << ": " << Form.Components(I)->ClassName() << "\n";
+    ASession.Out() << ComponentName::Address(Form, I) << ": " << Form.Components(I)->ClassName()
+                   << "\n";
   return 0;
 }
 

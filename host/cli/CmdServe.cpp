@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "CheckRules.hpp"
+#include "ComponentName.hpp"
 #include "ComponentPalette.hpp"
 #include "DesignEditors.hpp"
 #include "DesignSession.hpp"
@@ -50,7 +51,7 @@ class TServeSession final : public Serve::TDesignSession {
 
   json FormInfo() override {
     return {{"name", Form().Name()},
-            {"class", Form().ClassName()},
+            {"class", FHost.FormClassName()},
             {"file", FHost.Options().FormFile},
             {"modified", FHost.Designer().IsModified()}};
   }
@@ -59,7 +60,7 @@ class TServeSession final : public Serve::TDesignSession {
     json List = json::array();
     for (int I = 0; I < Form().ComponentCount(); ++I) {
       const TComponent* C = Form().Components(I);
-      List.push_back({{"name", C->Name()}, {"class", C->ClassName()}});
+      List.push_back({{"name", ComponentName::Address(Form(), I)}, {"class", C->ClassName()}});
     }
     return List;
   }
@@ -163,8 +164,7 @@ class TServeSession final : public Serve::TDesignSession {
   void DeleteComponent(const String& AComponent) override { FHost.DeleteComponent(AComponent); }
 
   void RenameComponent(const String& AComponent, const String& ANewName) override {
-    Select(AComponent).SetName(ANewName);
-    FHost.Designer().Modified();
+    FHost.SetProperty(AComponent, "Name", ANewName);
   }
 
   void SetProperty(const String& AComponent, const String& AProperty,

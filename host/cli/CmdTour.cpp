@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "ComponentName.hpp"
 #include "ComponentPalette.hpp"
 #include "DesignRegistry.hpp"
 #include "HostCommand.hpp"
@@ -98,9 +99,10 @@ int RunTour(HostSession::THostSession& ASession, const std::vector<String>&) {
 
   System::Classes::TComponent& Form = ASession.Form();
   Out << (ASession.Options().FormFile.empty() ? "\nDemo form " : "\nForm ") << Form.Name() << ": "
-      << Form.ClassName() << "\n";
+      << ASession.FormClassName() << "\n";
   for (int I = 0; I < Form.ComponentCount(); ++I)
-    Out << "  " << Form.Components(I)->Name() << ": " << Form.Components(I)->ClassName() << "\n";
+    Out << "  " << ComponentName::Address(Form, I) << ": " << Form.Components(I)->ClassName()
+        << "\n";
 
   if (const TComponent* Shown = ShownComponent(Form)) {
     const String Name = Shown->Name();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "ComponentName.hpp"
 #include "DataModule.hpp"
 #include "DemoForm.hpp"
 #include "DesignRegistry.hpp"
@@ -90,6 +91,11 @@ FormDesigner::TFormDesigner& THostSession::Designer() {
   return *FDesigner;
 }
 
+String THostSession::FormClassName() {
+  Designer();
+  return FFormFile ? FFormFile->FormClassName() : Form().ClassName();
+}
+
 void THostSession::CloseForm() {
   FDesigner.reset();
   FFormFile.reset();
@@ -97,6 +103,10 @@ void THostSession::CloseForm() {
 }
 
 System::Classes::TComponent& THostSession::SelectComponent(const String& AName) {
+  if (System::Classes::TComponent* ByPlace = ComponentName::FindByPlace(Form(), AName)) {
+    Designer().SetSelections({ByPlace});
+    return *ByPlace;
+  }
   return *Designer().SelectComponent(AName);
 }
 
@@ -116,7 +126,9 @@ std::unique_ptr<DesignEditors::TComponentEditor> THostSession::VerbEditor(const 
 std::vector<SocketBindings::TDroppedBinding> THostSession::SetProperty(const String& AComponent,
                                                                        const String& AProperty,
                                                                        const String& AText) {
-  SelectComponent(AComponent);
+  const System::Classes::TComponent& Component = SelectComponent(AComponent);
+  if (System::SysUtils::SameText(AProperty, "Name"))
+    ComponentName::CheckNewName(Form(), Component, AText);
   const ObjectInspector::TObjectInspector Inspector = this->Inspector();
   const bool Bindings =
       SocketBindings::IsSocketBindings(Inspector.EditorFor(AProperty)->GetPropType());

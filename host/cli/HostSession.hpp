@@ -49,13 +49,16 @@ class THostSession {
   // built-in demo form.
   FormDesigner::TFormDesigner& Designer();
   System::Classes::TComponent& Form() { return *Designer().GetRoot(); }
+  // The form's class as its file names it; the demo form's own class.
+  String FormClassName();
   void CloseForm();
   // The form file opened for --form (the designer opened first); null for the built-in demo form.
   FormFileSession::TFormFileSession* FormFile() {
     Designer();
     return FFormFile.get();
   }
-  // Selects the form's component of that name; raises naming the form when it has none.
+  // Selects the form's component of that name, or at that place (`#N`, for one without a name);
+  // raises naming the form when it has none.
   System::Classes::TComponent& SelectComponent(const String& AName);
   ObjectInspector::TObjectInspector Inspector() {
     return ObjectInspector::TObjectInspector(Designer());
@@ -64,7 +67,7 @@ class THostSession {
   // known to have verb AIndex; an index it does not have raises naming the component's verbs.
   std::unique_ptr<DesignEditors::TComponentEditor> VerbEditor(const String& AComponent, int AIndex);
   // Types AText into a property of the component, as a person types into the inspector (the form
-  // is marked modified, not saved). The result names what the property's editor dropped of the
+  // is marked modified, not saved). A new Name keeps the rule of ComponentName::CheckNewName. The result names what the property's editor dropped of the
   // text: for a socket-bindings property, each entry that is not an IP address and a port.
   std::vector<SocketBindings::TDroppedBinding> SetProperty(const String& AComponent,
                                                            const String& AProperty,

@@ -246,7 +246,7 @@ TEST_F(FormFileCommandTest, TheTourShowsEachPartUnderItsHeadingInOrder) {
     At = Found;
   }
   const TRun OnFile = Run({});  // the tour of a form file names it as the form, not the demo
-  EXPECT_NE(OnFile.Out.find("\nForm MainModule: TDataModule\n  KvTCPServer1: TKvTCPServer\n"),
+  EXPECT_NE(OnFile.Out.find("\nForm MainModule: TMainModule\n  KvTCPServer1: TKvTCPServer\n"),
             String::npos)
       << OnFile.Out;
   EXPECT_EQ(AtomicFile::LoadFile(FPath), Form);
@@ -311,4 +311,44 @@ TEST_F(FormFileCommandTest, ARenameRewritesOnlyTheObjectsHeader) {
   Expected.replace(Expected.find("KvTCPServer1: TKvTCPServer"), 12, "Server1");
   EXPECT_EQ(AtomicFile::LoadFile(FPath), Expected);
   EXPECT_EQ(Run({"components"}).Out, "Server1: TKvTCPServer\n");
+}
+
+TEST_F(FormFileCommandTest, ANameIsAnIdentifierUniqueOnTheFormAndTheRefusalNamesTheRule) {
+  const String Unique = ": a component's name is unique on the form";
+  struct Case {
+    String Name;
+    String Error;
+  };
+  const Case Cases[] = {
+      {"", "A component's name cannot be empty: it is an identifier, unique on the form"},
+      {"9lives",
+       "'9lives' is not an identifier: a component's name starts with a letter or _ and holds "
+       "only letters, digits and _"},
+      {"Server 1",
+       "'Server 1' is not an identifier: a component's name starts with a letter or _ and "
+       "holds only letters, digits and _"},
+      {"mainmodule", "mainmodule is the form's name" + Unique +
+                         ", the form's own name included, ignoring letter case"},
+  };
+  for (const Case& C : Cases) {
+    const TRun R = Run({"set", "KvTCPServer1.Name", C.Name});
+    EXPECT_EQ(R.Status, 2) << C.Name;
+    EXPECT_EQ(R.Err, "kivo-ide: " + C.Error + "\n");
+  }
+  EXPECT_EQ(AtomicFile::LoadFile(FPath), Form);
+  AtomicFile::SaveFile(FPath,
+                       "object MainModule: TMainModule\n  object A1: TKvTCPServer\n  end\n"
+                       "  object TKvTCPServer\n    DefaultPort = 81\n  end\nend\n");
+  EXPECT_EQ(Run({"set", "#2.Name", "a1"}).Err,
+            "kivo-ide: a1 is the name of A1 already" + Unique + ", ignoring letter case\n");
+  EXPECT_EQ(Run({"set", "A1.Name", "A1"}).Status, 0);  // its own name again is no clash
+
+  // An object without a name is read and kept, listed by its place, and can be named.
+  EXPECT_EQ(Run({"components"}).Out, "A1: TKvTCPServer\n#2: TKvTCPServer\n");
+  EXPECT_EQ(Run({"get", "#2.DefaultPort"}).Out, "81\n");
+  const TRun Named = Run({"set", "#2.Name", "Server2"});
+  EXPECT_EQ(Named.Status, 0) << Named.Err;
+  EXPECT_EQ(AtomicFile::LoadFile(FPath),
+            "object MainModule: TMainModule\n  object A1: TKvTCPServer\n  end\n"
+            "  object Server2: TKvTCPServer\n    DefaultPort = 81\n  end\nend\n");
 }

@@ -79,6 +79,20 @@ class ServeFormTest : public ::testing::Test {
   std::string FToken;
 };
 
+TEST_F(ServeFormTest, ARenameKeepsTheRuleOfANameAsTheCommandLineDoes) {
+  const auto [Empty, NoName] = Post("rename", {{"name", "KvUDPServer1"}, {"newName", ""}});
+  EXPECT_EQ(Empty, 400);
+  EXPECT_EQ(NoName["error"],
+            "A component's name cannot be empty: it is an identifier, unique on the form");
+  const auto [Form, FormsName] = Post("rename", {{"name", "KvUDPServer1"}, {"newName", "MODULE1"}});
+  EXPECT_EQ(Form, 400);
+  EXPECT_EQ(FormsName["error"],
+            "MODULE1 is the form's name: a component's name is unique on the form, the form's own "
+            "name included, ignoring letter case");
+  EXPECT_EQ(Post("save", json::object()).second["message"],
+            "Nothing to save: " + FFile.string() + " already holds the form.");
+}
+
 TEST_F(ServeFormTest, SaveStoresRenamedAddedAndDeletedComponents) {
   EXPECT_EQ(Post("rename", {{"name", "KvUDPServer1"}, {"newName", "Resolver"}}).first, 200);
   const auto [Status, Refused] = Post("delete", {{"name", "Module1"}});
