@@ -32,6 +32,7 @@ extern const TCommand CmdEdit{
     .MinArguments = 1,
     .MaxArguments = 1,
     .Run = &RunEdit,
+    .ReadsScript = true,
 };
 
 }  // namespace HostCommands

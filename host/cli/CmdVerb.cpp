@@ -30,6 +30,7 @@ extern const TCommand CmdVerb{
     .MinArguments = 2,
     .MaxArguments = 2,
     .Run = &RunVerb,
+    .ReadsScript = true,
 };
 
 }  // namespace HostCommands

@@ -17,6 +17,7 @@ struct TCommand {
   // Runs the command; the result is the exit status. Errors are raised: a usage error as
   // HostOptions::EUsageError, bad input as any other exception of the run-time library.
   int (*Run)(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs);
+  bool ReadsScript = false;  // its dialogs take the input script: its help lists the actions
 };
 
 }  // namespace HostCommands

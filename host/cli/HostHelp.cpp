@@ -37,6 +37,24 @@ constexpr TOptionHelp Options[] = {
     {"--help", "this help; after a command, that command's help"},
 };
 
+// The input script's actions, one a line, as a person writes them.
+constexpr TOptionHelp ScriptActions[] = {
+    {"click NAME", "click a button or a label"},
+    {"select NAME INDEX", "select line INDEX of a list box (-1: no line)"},
+    {"pick NAME INDEX",
+     "pick line INDEX of a combo box's drop-down, or item INDEX of a radio group"},
+    {"type NAME TEXT", "type TEXT at the end of a combo box's text, one key press a character"},
+    {"paste NAME TEXT", "replace a combo box's whole text by pasting TEXT"},
+    {"clear NAME", "delete a combo box's whole text"},
+    {"focus NAME", "move the focus to a control"},
+    {"key KEY",
+     "press Enter, Escape, Tab, Shift+Tab, Space, Up, Down, Left, Right, Home, End, Delete, "
+     "Backspace, Alt+LETTER, or a letter or digit"},
+    {"close", "click the form's close box"},
+    {"idle", "let the application go idle (its actions update)"},
+    {"dump", "print the form's snapshot as one JSON line"},
+};
+
 String CommandWords(const TCommand& ACommand) {
   const String Name = *ACommand.Name ? String(ACommand.Name) : String("(none)");
   return Name + (*ACommand.Arguments ? " " + String(ACommand.Arguments) : String());
@@ -47,6 +65,14 @@ void PrintOptions(std::ostream& AOut) {
   for (const TOptionHelp& O : Options) PrintRow(AOut, O.Words, O.Meaning, OptionColumn);
 }
 
+void PrintScriptActions(std::ostream& AOut) {
+  AOut << "\ninput script (--script FILE, else standard input) for the dialogs of edit and verb,\n"
+          "one action a line:\n";
+  for (const TOptionHelp& A : ScriptActions) PrintRow(AOut, A.Words, A.Meaning, OptionColumn);
+  AOut << "TEXT is the rest of the line, or a text in double quotes holding \\\" and \\\\. A line\n"
+          "starting with # is a comment.\n";
+}
+
 }  // namespace
 
 void PrintHelp(std::ostream& AOut) {
@@ -55,6 +81,7 @@ void PrintHelp(std::ostream& AOut) {
   AOut << "\ncommands:\n";
   for (const TCommand* Command : HostCommands::Commands())
     PrintRow(AOut, CommandWords(*Command), Command->Summary, CommandColumn);
+  PrintScriptActions(AOut);
   AOut << "\nWith --form, set and edit (and serve, on Save) write the form file when its text\n"
           "changed, atomically; the other commands never write it. Exit status: 0 done, 1 wrong\n"
           "usage, 2 bad input (a missing or damaged file, an unknown component or property, a\n"
@@ -65,6 +92,7 @@ void PrintCommandHelp(std::ostream& AOut, const TCommand& ACommand) {
   AOut << "usage: kivo-ide [OPTIONS] " << CommandWords(ACommand) << "\n\n"
        << ACommand.Name << ": " << ACommand.Summary << "\n";
   PrintOptions(AOut);
+  if (ACommand.ReadsScript) PrintScriptActions(AOut);
 }
 
 String UnknownCommand(const String& AName) {

@@ -10,10 +10,11 @@
 
 namespace HostHelp {
 
-// The usage line, the options with their defaults, the commands, what writes the form file, and
-// the exit statuses.
+// The usage line, the options with their defaults, the commands, the input script's actions,
+// what writes the form file, and the exit statuses.
 void PrintHelp(std::ostream& AOut);
-// A named command's usage line, what it does, and the options.
+// A named command's usage line, what it does, the options, and the input script's actions for a
+// command whose dialogs take the script.
 void PrintCommandHelp(std::ostream& AOut, const HostCommands::TCommand& ACommand);
 // The unknown command's error line, naming the nearest command.
 System::String UnknownCommand(const System::String& AName);

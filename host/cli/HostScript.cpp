@@ -1,6 +1,8 @@
 // host/cli/HostScript.cpp: opening the input script and installing it as the input source.
 #include "HostScript.hpp"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <iostream>
 
@@ -25,6 +27,10 @@ std::istream& OpenScript(std::ifstream& AFile, const System::String& AScriptFile
 
 THostScript::THostScript(HostSession::THostSession& ASession)
     : FScript(OpenScript(FFile, ASession.Options().ScriptFile), ASession.Out()) {
+  // A person at a terminal would otherwise face a silent wait for the dialog's actions.
+  if (!FFile.is_open() && isatty(STDIN_FILENO))
+    ASession.Err() << "kivo-ide: reading the dialog's input script from the terminal, one action "
+                      "a line (kivo-ide --help lists them); Ctrl+D ends it\n";
   Vcl::Forms::Application().SetInputSource(&FScript);
 }
 

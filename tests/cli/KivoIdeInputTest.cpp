@@ -1,6 +1,10 @@
-// End-to-end: input that kivo-ide refuses with one clear line: text that is not UTF-8, and user
-// input quoted in an error short and with every byte visible.
+// End-to-end: the input script and what kivo-ide refuses of its input with one clear line: text
+// that is not UTF-8, user input quoted in an error short and with every byte visible; a script
+// read from a terminal is announced, and the help lists the script's actions.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -64,4 +68,31 @@ TEST(KivoIdeInput, ErrorsQuoteUserInputShortAndVisible) {
   const TRun Script = KivoIde({"edit", "KvTCPServer1.Bindings"}, "click \"b\x7Ftn\"\n");
   EXPECT_NE(Script.Err.find("has no control \"\\\"b\\x7Ftn\\\"\""), std::string::npos)
       << Script.Err;
+}
+
+TEST(KivoIdeInput, AScriptReadFromATerminalIsAnnouncedAndHelpListsTheActions) {
+  const int Terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(Terminal, 0);
+  ASSERT_EQ(grantpt(Terminal), 0);
+  ASSERT_EQ(unlockpt(Terminal), 0);
+  const TKivoIde Ide;
+  const pid_t Run = Ide.Start({"verb", "KvTCPServer1", "0"}, ptsname(Terminal));
+  const std::string Typed = "key Escape\n";
+  ASSERT_EQ(write(Terminal, Typed.data(), Typed.size()), static_cast<ssize_t>(Typed.size()));
+  const TRun Verb = Ide.Wait(Run);
+  close(Terminal);
+  EXPECT_EQ(Verb.Status, 0) << Verb.Err;
+  EXPECT_EQ(Verb.Err,
+            "kivo-ide: reading the dialog's input script from the terminal, one action a line "
+            "(kivo-ide --help lists them); Ctrl+D ends it\n");
+  EXPECT_EQ(KivoIde({"verb", "KvTCPServer1", "0"}, "key Escape\n").Err, "");  // a script file
+
+  for (const char* Command : {"edit", "verb"}) {
+    const std::string Help = KivoIde({Command, "--help"}).Out;
+    for (const char* Action :
+         {"\n  click NAME ", "\n  type NAME TEXT ", "\n  key KEY ", "\n  dump "})
+      EXPECT_NE(Help.find(Action), std::string::npos) << Command << ": " << Action;
+  }
+  EXPECT_NE(KivoIde({"--help"}).Out.find("\n  paste NAME TEXT "), std::string::npos);
+  EXPECT_EQ(KivoIde({"get", "--help"}).Out.find("click NAME"), std::string::npos);
 }
