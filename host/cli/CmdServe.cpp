@@ -15,6 +15,7 @@
 #include "ServeDesigner.hpp"
 #include "System.Guards.hpp"
 #include "System.ResourceImage.hpp"
+#include "UsesClause.hpp"
 
 namespace HostCommands {
 
@@ -43,6 +44,26 @@ std::string BitmapFile(std::span<const System::Byte> ADib) {
     for (int Shift = 0; Shift < 32; Shift += 8) File += static_cast<char>(Field >> Shift & 0xff);
   File.append(reinterpret_cast<const char*>(ADib.data()), ADib.size());
   return File;
+}
+
+const char* PageName(ObjectInspector::TInspectorPage APage) {
+  return APage == ObjectInspector::TInspectorPage::ipEvents ? "events" : "properties";
+}
+
+const char* KindName(ObjectInspector::TRowKind AKind) {
+  switch (AKind) {
+    case ObjectInspector::TRowKind::rkValueList:
+      return "list";
+    case ObjectInspector::TRowKind::rkReference:
+      return "reference";
+    case ObjectInspector::TRowKind::rkEvent:
+      return "event";
+    case ObjectInspector::TRowKind::rkObject:
+      return "object";
+    case ObjectInspector::TRowKind::rkText:
+      break;
+  }
+  return "text";
 }
 
 class TServeSession final : public Serve::TDesignSession {
@@ -79,25 +100,24 @@ class TServeSession final : public Serve::TDesignSession {
     return List;
   }
 
-  json Inspect(const String& AComponent) override {
-    Select(AComponent);
-    const ObjectInspector::TObjectInspector Inspector = FHost.Inspector();
+  json Inspect(const std::vector<String>& AComponents) override {
+    FHost.SelectComponents(AComponents);
     json Rows = json::array();
-    for (const ObjectInspector::TInspectorRow& Row : Inspector.Rows()) {
-      json Values = json::array();
-      if (Row.Attributes.Contains(DesignIntf::paValueList)) {
-        const System::PTypeInfo Type = Inspector.EditorFor(Row.Name)->GetPropType();
-        if (Type && Type->Kind == System::TypInfo::tkEnumeration)
-          for (int I = 0; I < Type->NameCount; ++I) Values.push_back(Type->Names[I]);
-      }
+    for (const ObjectInspector::TInspectorRow& Row : FHost.Inspector().Rows())
       Rows.push_back({{"name", Row.Name},
                       {"value", Row.Value},
+                      {"page", PageName(Row.Page)},
+                      {"kind", KindName(Row.Kind)},
+                      {"type", Row.TypeName},
+                      {"isDefault", Row.IsDefault},
+                      {"differs", Row.Differs},
                       {"dialog", Row.Attributes.Contains(DesignIntf::paDialog)},
                       {"readOnly", Row.Attributes.Contains(DesignIntf::paReadOnly)},
-                      {"values", std::move(Values)}});
-    }
+                      {"values", Row.Values}});
     return Rows;
   }
+
+  json Uses() override { return UsesClause::RequiredUnits(FHost.Designer()); }
 
   json Palette() override {
     json Pages = json::array();
@@ -164,12 +184,20 @@ class TServeSession final : public Serve::TDesignSession {
   void DeleteComponent(const String& AComponent) override { FHost.DeleteComponent(AComponent); }
 
   void RenameComponent(const String& AComponent, const String& ANewName) override {
-    FHost.SetProperty(AComponent, "Name", ANewName);
+    FHost.SetProperty({AComponent}, "Name", ANewName);
   }
 
-  void SetProperty(const String& AComponent, const String& AProperty,
+  void SetProperty(const std::vector<String>& AComponents, const String& AProperty,
                    const String& AText) override {
-    FHost.SetProperty(AComponent, AProperty, AText);
+    FHost.SetProperty(AComponents, AProperty, AText);
+  }
+
+  void NameHandler(const std::vector<String>& AComponents, const String& AEvent) override {
+    FHost.SelectComponents(AComponents);
+    const ObjectInspector::TObjectInspector Inspector = FHost.Inspector();
+    if (Inspector.EditorFor(AEvent)->GetPropType()->Kind != System::TypInfo::tkMethod)
+      throw DesignIntf::EPropertyError(AEvent + " is not an event");
+    Inspector.Edit(AEvent);
   }
 
   void EditProperty(const String& AComponent, const String& AProperty) override {

@@ -123,12 +123,17 @@ std::unique_ptr<DesignEditors::TComponentEditor> THostSession::VerbEditor(const 
       (Count ? "; its verbs are " + Verbs : String("; it has no verbs")));
 }
 
-std::vector<SocketBindings::TDroppedBinding> THostSession::SetProperty(const String& AComponent,
-                                                                       const String& AProperty,
-                                                                       const String& AText) {
-  const System::Classes::TComponent& Component = SelectComponent(AComponent);
-  if (System::SysUtils::SameText(AProperty, "Name"))
-    ComponentName::CheckNewName(Form(), Component, AText);
+void THostSession::SelectComponents(const std::vector<String>& ANames) {
+  DesignIntf::TDesignerSelection Selection;
+  for (const String& Name : ANames) Selection.push_back(&SelectComponent(Name));
+  Designer().SetSelections(Selection);
+}
+
+std::vector<SocketBindings::TDroppedBinding> THostSession::SetProperty(
+    const std::vector<String>& AComponents, const String& AProperty, const String& AText) {
+  if (AComponents.size() == 1 && System::SysUtils::SameText(AProperty, "Name"))
+    ComponentName::CheckNewName(Form(), SelectComponent(AComponents.front()), AText);
+  SelectComponents(AComponents);
   const ObjectInspector::TObjectInspector Inspector = this->Inspector();
   const bool Bindings =
       SocketBindings::IsSocketBindings(Inspector.EditorFor(AProperty)->GetPropType());

@@ -60,16 +60,19 @@ class THostSession {
   // Selects the form's component of that name, or at that place (`#N`, for one without a name);
   // raises naming the form when it has none.
   System::Classes::TComponent& SelectComponent(const String& AName);
+  // Selects the form's components of those names, in that order, for the inspector.
+  void SelectComponents(const std::vector<String>& ANames);
   ObjectInspector::TObjectInspector Inspector() {
     return ObjectInspector::TObjectInspector(Designer());
   }
   // The component editor of the form's component of that name, which it selects, once it is
   // known to have verb AIndex; an index it does not have raises naming the component's verbs.
   std::unique_ptr<DesignEditors::TComponentEditor> VerbEditor(const String& AComponent, int AIndex);
-  // Types AText into a property of the component, as a person types into the inspector (the form
-  // is marked modified, not saved). A new Name keeps the rule of ComponentName::CheckNewName. The result names what the property's editor dropped of the
+  // Types AText into a property of the components, as a person types into the inspector with
+  // them selected (the form is marked modified, not saved). A new Name keeps the rule of
+  // ComponentName::CheckNewName. The result names what the property's editor dropped of the
   // text: for a socket-bindings property, each entry that is not an IP address and a port.
-  std::vector<SocketBindings::TDroppedBinding> SetProperty(const String& AComponent,
+  std::vector<SocketBindings::TDroppedBinding> SetProperty(const std::vector<String>& AComponents,
                                                            const String& AProperty,
                                                            const String& AText);
   // Frees the form's component of that name, as the designer's Delete does; the form itself is

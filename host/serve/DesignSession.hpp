@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace Serve {
 
@@ -19,8 +20,12 @@ class TDesignSession {
   // [{"component", "severity" ("error" or "warning"), "rule", "text", "line", "column"}]: the
   // check of the form's bindings and wiring, line 0 where the form file has no place for it.
   virtual nlohmann::json Problems() = 0;
-  // [{"name", "value", "dialog": bool, "readOnly": bool, "values": [...]}] of one component.
-  virtual nlohmann::json Inspect(const std::string& AComponent) = 0;
+  // The inspector's rows for the selection of those components, the properties page first:
+  // [{"name", "value", "page": "properties"|"events", "kind": "text"|"list"|"reference"|"event"|
+  // "object", "type", "isDefault", "differs", "dialog", "readOnly", "values": [...]}].
+  virtual nlohmann::json Inspect(const std::vector<std::string>& AComponents) = 0;
+  // [unit] that the form's source must use, in the order first named.
+  virtual nlohmann::json Uses() = 0;
   // [{"page", "components": [{"class", "bitmap": bool}]}] in palette order.
   virtual nlohmann::json Palette() = 0;
   // [{"title", "description", "license"}]: the IDE About box's entries.
@@ -35,8 +40,12 @@ class TDesignSession {
   virtual std::string AddComponent(const std::string& AClassName) = 0;  // the new name
   virtual void DeleteComponent(const std::string& AComponent) = 0;
   virtual void RenameComponent(const std::string& AComponent, const std::string& ANewName) = 0;
-  virtual void SetProperty(const std::string& AComponent, const std::string& AProperty,
-                           const std::string& AText) = 0;
+  // Types a value into the inspector with those components selected: it reaches every one.
+  virtual void SetProperty(const std::vector<std::string>& AComponents,
+                           const std::string& AProperty, const std::string& AText) = 0;
+  // A double click on an event's row: an event without a handler gets the default one's name.
+  virtual void NameHandler(const std::vector<std::string>& AComponents,
+                           const std::string& AEvent) = 0;
   // Opens the property's dialog (its editor's Edit); a property without a dialog is refused.
   virtual void EditProperty(const std::string& AComponent, const std::string& AProperty) = 0;
   virtual void RunVerb(const std::string& AComponent, int AIndex) = 0;

@@ -24,6 +24,19 @@ int Number(const json& AArgs, const char* AKey) {
   return It->get<int>();
 }
 
+// The components a design action works on: its "components" list, else its one "component".
+std::vector<std::string> ComponentNames(const json& AArgs) {
+  const auto It = AArgs.find("components");
+  if (It == AArgs.end()) return {Text(AArgs, "component")};
+  std::vector<std::string> Names;
+  if (It->is_array())
+    for (const json& Name : *It)
+      if (Name.is_string()) Names.push_back(Name.get<std::string>());
+  if (Names.empty() || !It->is_array() || Names.size() != It->size())
+    throw std::invalid_argument("The request's \"components\" is not a list of names.");
+  return Names;
+}
+
 const json* FindControl(const json& ASnapshot, const std::string& AName) {
   const auto Controls = ASnapshot.find("controls");
   if (Controls == ASnapshot.end() || !Controls->is_array()) return nullptr;
@@ -191,13 +204,20 @@ void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
   std::string Said;
   try {
     if (Route == "select") {
-      const std::string Name = Text(Args, "name");
-      bool Known = Name.empty();
-      for (const json& C : FSession.Components()) Known = Known || C.value("name", "") == Name;
-      if (!Known) throw std::invalid_argument("The form has no component \"" + Name + "\".");
-      FSelected[ARequest->Tab()] = Name;
+      std::vector<std::string> Names;
+      if (Args.contains("names"))
+        Names = ComponentNames({{"components", Args["names"]}});
+      else if (std::string Name = Text(Args, "name"); !Name.empty())
+        Names.push_back(std::move(Name));
+      const json Components = FSession.Components();
+      for (const std::string& Name : Names) {
+        bool Known = false;
+        for (const json& C : Components) Known = Known || C.value("name", "") == Name;
+        if (!Known) throw std::invalid_argument("The form has no component \"" + Name + "\".");
+      }
+      FSelected[ARequest->Tab()] = std::move(Names);
     } else if (Route == "add") {
-      FSelected[ARequest->Tab()] = FSession.AddComponent(Text(Args, "class"));
+      FSelected[ARequest->Tab()] = {FSession.AddComponent(Text(Args, "class"))};
     } else if (Route == "delete") {
       FSession.DeleteComponent(Text(Args, "name"));
     } else if (Route == "rename") {
@@ -205,9 +225,11 @@ void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
       const std::string NewName = Text(Args, "newName");
       FSession.RenameComponent(Name, NewName);
       for (auto& [Tab, Selected] : FSelected)
-        if (Selected == Name) Selected = NewName;
+        std::replace(Selected.begin(), Selected.end(), Name, NewName);
     } else if (Route == "set") {
-      FSession.SetProperty(Text(Args, "component"), Text(Args, "property"), Text(Args, "value"));
+      FSession.SetProperty(ComponentNames(Args), Text(Args, "property"), Text(Args, "value"));
+    } else if (Route == "handler") {
+      FSession.NameHandler(ComponentNames(Args), Text(Args, "property"));
     } else if (Route == "edit" || Route == "verb") {
       FFormState = FreshState(ARequest->Tab());
       if (Route == "edit")
@@ -237,15 +259,18 @@ void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
 
 json TDesigner::FreshState(const std::string& ATab) {
   json Components = FSession.Components();
-  std::string& Selected = FSelected[ATab];
-  bool Known = false;
-  for (const json& C : Components) Known = Known || C.value("name", "") == Selected;
-  if (!Known) Selected.clear();
+  std::vector<std::string>& Selected = FSelected[ATab];
+  std::erase_if(Selected, [&](const std::string& Name) {
+    return std::none_of(Components.begin(), Components.end(),
+                        [&](const json& C) { return C.value("name", "") == Name; });
+  });
   return json{{"form", FSession.FormInfo()},
               {"components", std::move(Components)},
               {"problems", FSession.Problems()},
-              {"selected", Selected},
-              {"inspector", Selected.empty() ? json::array() : FSession.Inspect(Selected)}};
+              {"selected", Selected.size() == 1 ? Selected.front() : std::string()},
+              {"selection", Selected},
+              {"inspector", Selected.empty() ? json::array() : FSession.Inspect(Selected)},
+              {"uses", FSession.Uses()}};
 }
 
 json TDesigner::State(const std::string& ATab) {

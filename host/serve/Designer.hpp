@@ -7,6 +7,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "DesignSession.hpp"
 #include "UiQueue.hpp"
@@ -48,8 +49,9 @@ class TDesigner {
   std::chrono::steady_clock::time_point FOwnerSeen;  // when the dialog's tab last asked
   nlohmann::json FDialog;                            // the waiting dialog's last snapshot
   nlohmann::json FFormState;                         // the form's state when the dialog opened
-  // Each tab's own selection, the component its inspector shows; empty for the form.
-  std::map<std::string, std::string> FSelected;
+  // Each tab's own selection, the components its inspector shows in the order selected; none
+  // for the form.
+  std::map<std::string, std::vector<std::string>> FSelected;
   unsigned FRevision = 0;
   bool FStopped = false;
 };

@@ -40,6 +40,11 @@ constexpr TTypeInfo StringPropertyInfo{.Kind = tkClass,
                                        .UnitName = "DesignEditors",
                                        .Parent = &TPropertyEditor::ClassInfo,
                                        .Create = &Make<TStringProperty>};
+constexpr TTypeInfo ComponentNamePropertyInfo{.Kind = tkClass,
+                                              .Name = "TComponentNameProperty",
+                                              .UnitName = "DesignEditors",
+                                              .Parent = &TStringProperty::ClassInfo,
+                                              .Create = &Make<TComponentNameProperty>};
 constexpr TTypeInfo EnumPropertyInfo{.Kind = tkClass,
                                      .Name = "TEnumProperty",
                                      .UnitName = "DesignEditors",
@@ -145,6 +150,7 @@ std::unique_ptr<T> CreateEditor(TClass AEditorClass) {
 KV_CLASS_IMPL(TPropertyEditor, PropertyEditorInfo)
 KV_CLASS_IMPL(TIntegerProperty, IntegerPropertyInfo)
 KV_CLASS_IMPL(TStringProperty, StringPropertyInfo)
+KV_CLASS_IMPL(TComponentNameProperty, ComponentNamePropertyInfo)
 KV_CLASS_IMPL(TEnumProperty, EnumPropertyInfo)
 KV_CLASS_IMPL(TSetProperty, SetPropertyInfo)
 KV_CLASS_IMPL(TClassProperty, ClassPropertyInfo)
@@ -239,6 +245,10 @@ TPropertyAttributes TStringProperty::GetAttributes() {
 String TStringProperty::GetValue() { return GetStrValue(); }
 
 void TStringProperty::SetValue(const String& AValue) { SetStrValue(AValue); }
+
+// TComponentNameProperty
+
+TPropertyAttributes TComponentNameProperty::GetAttributes() { return {DesignIntf::paRevertable}; }
 
 // TEnumProperty
 
@@ -460,6 +470,10 @@ std::unique_ptr<TPropertyEditor> GetPropertyEditor(IDesigner* ADesigner,
   TClass EditorClass =
       DesignRegistry::FindPropertyEditor(AProp->PropType(), ComponentClass, AProp->Name);
   if (!EditorClass) EditorClass = StandardEditorClass(AProp->PropType());
+  if (EditorClass == TStringProperty::ClassInfo() && ComponentClass &&
+      ComponentClass->InheritsFrom(TComponent::ClassInfo()) &&
+      System::SysUtils::SameText(AProp->Name, "Name"))
+    EditorClass = TComponentNameProperty::ClassInfo();
   auto Editor = CreateEditor<TPropertyEditor>(EditorClass);
   Editor->SetPropEntry(ADesigner, ASelection, AProp);
   return Editor;

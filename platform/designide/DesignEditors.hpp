@@ -77,6 +77,13 @@ class KV_EXPORT TStringProperty : public TPropertyEditor {
   void SetValue(const String& AValue) override;
 };
 
+// A component's Name: a text that names one component, so it edits only one at a time.
+class KV_EXPORT TComponentNameProperty : public TStringProperty {
+  KV_CLASS(TComponentNameProperty)
+ public:
+  TPropertyAttributes GetAttributes() override;
+};
+
 // Enumerations and Booleans: the value's name; the drop-down offers every name of the type.
 class KV_EXPORT TEnumProperty : public TPropertyEditor {
   KV_CLASS(TEnumProperty)

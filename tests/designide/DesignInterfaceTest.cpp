@@ -425,7 +425,7 @@ TEST_F(DesignInterface, ASeveralComponentSelectionShowsTheirSharedProperties) {
   Designer.SetSelections({Fixture, Other, &Root});
   std::vector<String> Names;
   for (const auto& Row : Inspector.Rows()) Names.push_back(Row.Name);
-  EXPECT_EQ(Names, (std::vector<String>{"Name", "Tag"}));
+  EXPECT_EQ(Names, (std::vector<String>{"Tag"}));  // a name belongs to one component
   Designer.SetSelections({Fixture, Other});
   Inspector.SetValue("Count", "7");
   EXPECT_EQ(Fixture->Count, 7);

@@ -159,4 +159,44 @@ TEST_F(ServeFormTest, ASecondServerOnItsPortIsRefused) {
   EXPECT_EQ(Second.Out, "");
 }
 
+TEST_F(ServeFormTest, SeveralSelectedShowWhatTheyShareAndTakeOneValueEach) {
+  EXPECT_EQ(Post("add", {{"class", "TKvUDPServer"}}).second["selected"], "KvUDPServer2");
+  auto [Status, State] = Post("select", {{"names", {"KvUDPServer1", "KvUDPServer2"}}});
+  ASSERT_EQ(Status, 200) << State.dump();
+  EXPECT_EQ(State["selected"], "");
+  EXPECT_EQ(State["selection"], json({"KvUDPServer1", "KvUDPServer2"}));
+  const auto Row = [&](const std::string& AName) {
+    for (const json& R : State["inspector"])
+      if (R["name"] == AName) return R;
+    return json();
+  };
+  EXPECT_EQ(Row("DefaultPort")["value"], "");  // 53 and 0
+  EXPECT_TRUE(Row("DefaultPort")["differs"]);
+  EXPECT_FALSE(Row("DefaultPort")["isDefault"]);
+  EXPECT_EQ(Row("Bindings")["dialog"], false);  // its dialog edits one component
+  EXPECT_EQ(Row("Name"), json());
+  EXPECT_EQ(Row("OnUDPRead")["page"], "events");
+  EXPECT_EQ(State["uses"], json::array());
+
+  std::tie(Status, State) = Post("set", {{"components", {"KvUDPServer1", "KvUDPServer2"}},
+                                         {"property", "DefaultPort"},
+                                         {"value", "7"}});
+  ASSERT_EQ(Status, 200) << State.dump();
+  EXPECT_EQ(Row("DefaultPort")["value"], "7");
+  EXPECT_EQ(Post("select", {{"names", {"KvUDPServer1", "Nowhere"}}}).first, 400);
+
+  // A double click on an empty event row names the handler; the uses list follows at once.
+  std::tie(Status, State) =
+      Post("handler", {{"components", {"KvUDPServer1"}}, {"property", "OnUDPRead"}});
+  ASSERT_EQ(Status, 200) << State.dump();
+  EXPECT_EQ(State["uses"], json({"KvUDPServer", "KvGlobal", "KvSocketHandle"}));
+  EXPECT_EQ(Post("handler", {{"components", {"KvUDPServer1"}}, {"property", "DefaultPort"}})
+                .second["error"],
+            "DefaultPort is not an event");
+  ASSERT_EQ(Post("save", json::object()).first, 200);
+  const std::string Saved = KivoIdeTests::ReadFile(FFile);
+  EXPECT_NE(Saved.find("    OnUDPRead = KvUDPServer1UDPRead\n"), std::string::npos) << Saved;
+  EXPECT_EQ(Saved.find("OnUDPRead"), Saved.rfind("OnUDPRead")) << Saved;
+}
+
 }  // namespace

@@ -77,9 +77,10 @@ class TFakeSession : public Serve::TDesignSession {
   json FormInfo() override { return {{"name", "DataModule1"}, {"modified", false}}; }
   json Components() override { return json::array({{{"name", "KvTCPServer1"}}}); }
   json Problems() override { return json::array(); }
-  json Inspect(const std::string&) override {
+  json Inspect(const std::vector<std::string>&) override {
     return json::array({{{"name", "Bindings"}, {"value", Bindings}, {"dialog", true}}});
   }
+  json Uses() override { return json::array(); }
   json Palette() override { return json::array(); }
   json AboutEntries() override { return json::array(); }
   json Verbs(const std::string&) override { return json::array({"About"}); }
@@ -88,9 +89,11 @@ class TFakeSession : public Serve::TDesignSession {
   std::string AddComponent(const std::string&) override { return "X"; }
   void DeleteComponent(const std::string&) override {}
   void RenameComponent(const std::string&, const std::string&) override {}
-  void SetProperty(const std::string&, const std::string&, const std::string& T) override {
+  void SetProperty(const std::vector<std::string>&, const std::string&,
+                   const std::string& T) override {
     Bindings = T;
   }
+  void NameHandler(const std::vector<std::string>&, const std::string&) override {}
   void RunVerb(const std::string&, int) override {}
   std::string Save() override { return "saved"; }
   void EditProperty(const std::string&, const std::string&) override {
