@@ -499,3 +499,73 @@ test(
       await page.getByRole('menuitem', {name: 'Delete'}).click();
       await added.waitFor({state: 'detached'});
     });
+
+test(
+    'a form with every kind of property changed through the page, saved, differs from what it ' +
+        'was only in the changed lines, each at its place in its class\'s order',
+    async () => {
+      const readForm = () => readFileSync(formFile, 'utf8').replaceAll('\r\n', '\n');
+      await page.getByRole('button', {name: 'Save'}).click();
+      await page.locator('#status', {hasText: /Saved|Nothing to save/}).waitFor();
+      const before = readForm();
+      const valueBox = (property) =>
+          page.locator(`tr[data-property="${property}"] :is(input, select)`);
+      // Sets a property of a component through its inspector row, and waits for the redraw.
+      const setValue = async (component, property, value) => {
+        await page.locator(`.component[data-name="${component}"]`).click();
+        await page.locator(`.inspector-title`, {hasText: component}).waitFor();
+        const box = valueBox(property);
+        await box.evaluate((n) => {
+          n.dataset.old = 'yes';
+        });
+        if (await box.evaluate((n) => n.tagName === 'SELECT')) {
+          await box.selectOption(value);
+        } else {
+          await box.fill(value);
+          await box.press('Enter');
+        }
+        await page.locator(`tr[data-property="${property}"] :is(input, select):not([data-old])`)
+            .waitFor();
+        assert.equal(await valueBox(property).inputValue(), value);
+      };
+      // One collection item and one value changed in place; a Boolean, an integer, an
+      // enumeration and a string set for the first time.
+      await page.locator('.component[data-name="KvTCPServer1"]').click();
+      const bindings = (await bindingsValue(page).inputValue()).split(',');
+      assert.equal(bindings[0], '0.0.0.0:80');
+      await setValue('KvTCPServer1', 'Bindings', ['0.0.0.0:8000', ...bindings.slice(1)].join(','));
+      const oldPort = await valueBox('DefaultPort').inputValue();
+      const newPort = String(Number(oldPort) + 1);
+      await setValue('KvTCPServer1', 'DefaultPort', newPort);
+      await setValue('KvAntiFreeze1', 'OnlyWhenIdle', 'False');
+      await setValue('KvTCPClient1', 'Port', '8080');
+      await setValue('KvTCPClient1', 'IPVersion', 'Id_IPv6');
+      await setValue('KvTCPClient1', 'Host', 'example.test');
+      await page.getByRole('button', {name: 'Save'}).click();
+      await page.locator('#status', {hasText: `Saved ${formFile}.`}).waitFor();
+
+      // Each change on its own: the text before it with that change alone.
+      const change = (text, component, edit) => {
+        const start = text.indexOf(`\n  object ${component}: `);
+        assert.notEqual(start, -1, component);
+        const end = text.indexOf('\n  end\n', start);
+        return text.slice(0, start) + edit(text.slice(start, end)) + text.slice(end);
+      };
+      let expected = change(
+          before, 'KvTCPServer1',
+          (object) =>
+              object
+                  .replace(
+                      /(\n    Bindings = <\n      item\n        IP = '0\.0\.0\.0'\n        Port = )80\n/,
+                      (all, head) => `${head}8000\n`)
+                  .replace(`\n    DefaultPort = ${oldPort}\n`, `\n    DefaultPort = ${newPort}\n`));
+      expected = change(
+          expected, 'KvAntiFreeze1',
+          (object) => object.replace('\n    Left = ', '\n    OnlyWhenIdle = False\n    Left = '));
+      expected = change(
+          expected, 'KvTCPClient1',
+          (object) => object.replace(
+              /^(\n  object KvTCPClient1: TKvTCPClient)/,
+              '$1\n    Host = \'example.test\'\n    Port = 8080\n    IPVersion = Id_IPv6'));
+      assert.equal(readForm(), expected);
+    });
