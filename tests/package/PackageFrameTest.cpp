@@ -1,10 +1,12 @@
 // The package frame: the file's dependencies and exports; load, unload and load again leave
 // nothing behind; a package whose Initialize or Register fails leaves nothing behind either.
+#include <cxxabi.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <set>
 
@@ -54,6 +56,24 @@ std::vector<String> ReadelfLines(const String& AOptions, const String& AFile) {
   return Lines;
 }
 
+String Demangled(const String& ASymbol) {
+  int Status = 0;
+  char* Name = abi::__cxa_demangle(ASymbol.c_str(), nullptr, nullptr, &Status);
+  const String Result = Status == 0 && Name ? String(Name) : ASymbol;
+  std::free(Name);
+  return Result;
+}
+
+// A symbol of namespace std or __gnu_cxx: a function, a static of one, a vtable, type
+// information or a guard variable.
+bool IsTheCxxLibrarys(const String& ASymbol) {
+  String Name = Demangled(ASymbol);
+  for (const char* Prefix :
+       {"vtable for ", "typeinfo for ", "typeinfo name for ", "guard variable for "})
+    if (Name.starts_with(Prefix)) Name.erase(0, std::strlen(Prefix));
+  return Name.starts_with("std::") || Name.starts_with("__gnu_cxx::");
+}
+
 System::TClass PropertyEditorOfBindings() {
   return DesignRegistry::FindPropertyEditor(KvSocketHandle::TKvSocketHandles::ClassInfo(), nullptr,
                                             "Bindings");
@@ -99,6 +119,9 @@ TEST(PackageFile, ItExportsItsEntryPointsAndPublicSymbolsOnly) {
         "_ZN17KvCoreDsnRegister8RegisterEv", "_ZN14KvRegisterCore8RegisterEv"})
     EXPECT_TRUE(Exported.count(Symbol)) << Symbol;
   for (const String& Symbol : Exported) {
+    // Nothing of the C++ library's: no template instance, and no static of one (the digit
+    // table of std::to_chars), that another library could bind to.
+    EXPECT_FALSE(IsTheCxxLibrarys(Symbol)) << Demangled(Symbol);
     EXPECT_EQ(Symbol.find("HandleText"), String::npos) << Symbol;
     EXPECT_EQ(Symbol.find("IsValidBindingIP"), String::npos) << Symbol;
     EXPECT_EQ(Symbol.find("_12_GLOBAL__N_"), String::npos) << Symbol;  // anonymous namespaces
