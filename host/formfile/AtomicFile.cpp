@@ -160,8 +160,8 @@ void SaveFile(const String& APath, const String& AText, TWriteCall AWrite) {
   struct sigaction Before {};
   ::sigaction(SIGXFSZ, &Ignore, &Before);
   System::TScopeExit RestoreSignal([&] { ::sigaction(SIGXFSZ, &Before, nullptr); });
-  String Temporary = (TargetFile.parent_path() / (TemporaryPrefix(TargetFile) +
-                                                  std::to_string(::getpid()) + ".XXXXXX"))
+  String Temporary = (TargetFile.parent_path() /
+                      (TemporaryPrefix(TargetFile) + std::to_string(::getpid()) + ".XXXXXX"))
                          .string();
   const int Handle = ::mkstemp(Temporary.data());
   if (Handle < 0) RaiseError("create a file beside", Target, errno);

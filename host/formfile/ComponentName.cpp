@@ -19,8 +19,9 @@ void CheckNewName(const TComponent& AForm, const TComponent& AComponent, const S
                     " is not an identifier: a component's name starts with a letter or _ and "
                     "holds only letters, digits and _");
   if (&AComponent != &AForm && SameText(AForm.Name(), ANewName))
-    throw Exception(ANewName + " is the form's name: a component's name is unique on the form, "
-                               "the form's own name included, ignoring letter case");
+    throw Exception(ANewName +
+                    " is the form's name: a component's name is unique on the form, "
+                    "the form's own name included, ignoring letter case");
   const TComponent* Other = AForm.FindComponent(ANewName);
   if (Other && Other != &AComponent)
     throw Exception(ANewName + " is the name of " + Other->Name() +

@@ -54,9 +54,9 @@ void SetProperty(std::vector<TFormProperty>& AProperties, const String& AName, T
   TFormProperty Added;
   Added.Name = AName;
   Added.Value = std::move(AValue);
-  AProperties.insert(AProperties.begin() + static_cast<std::ptrdiff_t>(
-                                               std::min(APlace, AProperties.size())),
-                     std::move(Added));
+  AProperties.insert(
+      AProperties.begin() + static_cast<std::ptrdiff_t>(std::min(APlace, AProperties.size())),
+      std::move(Added));
 }
 
 void RemoveProperty(std::vector<TFormProperty>& AProperties, const String& AName) {

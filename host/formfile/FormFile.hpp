@@ -83,7 +83,7 @@ struct TFormObject {
   String Order;                   // the text of the optional position index between brackets
   TTextPos Pos;                   // where the keyword starts; Offset is NoPos for a new object
   std::size_t HeaderEnd = NoPos;  // just after the class name (or the position index)
-  std::size_t EndStart = NoPos;  // the place of the object's `end`
+  std::size_t EndStart = NoPos;   // the place of the object's `end`
   std::size_t EndEnd = NoPos;
   std::vector<TFormProperty> Properties;
   std::vector<TFormObject> Children;

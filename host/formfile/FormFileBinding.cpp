@@ -469,7 +469,8 @@ bool StoreProperties(TPropertyTexts& AInFile, const TObject& AInstance, const TP
                                       Existing->Value.Kind == TValueKind::Collection
                                   ? CollectionAt(AInstance, P.Name)
                                   : nullptr;
-    if (!Live || !MergeItems(Existing->Value.Collection, Old->Collection, P.Value.Collection, *Live))
+    if (!Live ||
+        !MergeItems(Existing->Value.Collection, Old->Collection, P.Value.Collection, *Live))
       SetProperty(AInFile, P.Name, P.Value, PlaceFor(AInFile, AInstance.ClassType(), P.Name));
   }
   for (const TFormProperty& P : AOld) {

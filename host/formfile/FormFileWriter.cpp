@@ -63,7 +63,8 @@ String ItemText(const TFormItem& AItem, const String& AIndent, const String& ALi
   if (!AItem.Order.empty()) Text += " [" + AItem.Order + "]";
   const String Inner = AIndent + "  ";
   for (const TFormProperty& P : AItem.Properties)
-    if (!P.Removed) Text += ALineBreak + Inner + P.Name + " = " + ValueText(P.Value, Inner, ALineBreak);
+    if (!P.Removed)
+      Text += ALineBreak + Inner + P.Name + " = " + ValueText(P.Value, Inner, ALineBreak);
   return Text + ALineBreak + AIndent + "end";
 }
 
@@ -192,8 +193,8 @@ class TWriter {
                   const String& APropertyIndent) {
     const auto FirstRead = std::find_if(AItems.begin(), AItems.end(),
                                         [](const auto& I) { return I.Pos.Offset != NoPos; });
-    String Indent = FirstRead == AItems.end() ? APropertyIndent + "  "
-                                              : LineIndent(FirstRead->Pos.Offset);
+    String Indent =
+        FirstRead == AItems.end() ? APropertyIndent + "  " : LineIndent(FirstRead->Pos.Offset);
     std::size_t After = AStart;
     for (const TFormItem& Item : AItems) {
       if (Item.Pos.Offset == NoPos) {

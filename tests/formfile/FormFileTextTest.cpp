@@ -282,8 +282,8 @@ TEST(FormFileWriter, NewLinesTakeTheFilesLineBreakAndTheIndentationOfTheirSiblin
     TFormDocument Document =
         ReadForm(Lines({"object A: T", "   object B: U", "      X = 1", "   end", "end"}));
     Document.Root.Children[0].SetProperty("Y", Five);
-    EXPECT_EQ(WriteForm(Document),
-              Lines({"object A: T", "   object B: U", "      X = 1", "      Y = 5", "   end", "end"}))
+    EXPECT_EQ(WriteForm(Document), Lines({"object A: T", "   object B: U", "      X = 1",
+                                          "      Y = 5", "   end", "end"}))
         << "line break of " << LineBreak.size() << " characters";
   }
 }
