@@ -11,6 +11,8 @@
 #include "ComponentPalette.hpp"
 #include "DesignEditors.hpp"
 #include "DesignSession.hpp"
+#include "FormFileClipboard.hpp"
+#include "FormFilePositions.hpp"
 #include "HostCommand.hpp"
 #include "ServeDesigner.hpp"
 #include "System.Guards.hpp"
@@ -71,17 +73,25 @@ class TServeSession final : public Serve::TDesignSession {
   explicit TServeSession(HostSession::THostSession& AHost) : FHost(AHost) {}
 
   json FormInfo() override {
+    const FormFilePositions::TSize Size = FormFilePositions::FormSize(Text().Root());
     return {{"name", Form().Name()},
             {"class", FHost.FormClassName()},
             {"file", FHost.Options().FormFile},
-            {"modified", FHost.Designer().IsModified()}};
+            {"modified", FHost.Designer().IsModified()},
+            {"width", Size.Width},
+            {"height", Size.Height}};
   }
 
   json Components() override {
+    Text().Store();
     json List = json::array();
     for (int I = 0; I < Form().ComponentCount(); ++I) {
       const TComponent* C = Form().Components(I);
-      List.push_back({{"name", ComponentName::Address(Form(), I)}, {"class", C->ClassName()}});
+      const FormFilePositions::TPosition At = PlaceOf(C->Name(), nullptr);
+      List.push_back({{"name", ComponentName::Address(Form(), I)},
+                      {"class", C->ClassName()},
+                      {"left", At.Left},
+                      {"top", At.Top}});
     }
     return List;
   }
@@ -114,6 +124,7 @@ class TServeSession final : public Serve::TDesignSession {
                       {"dialog", Row.Attributes.Contains(DesignIntf::paDialog)},
                       {"readOnly", Row.Attributes.Contains(DesignIntf::paReadOnly)},
                       {"values", Row.Values}});
+    if (AComponents.size() == 1 && &Select(AComponents.front()) == &Form()) AddFormSize(Rows);
     return Rows;
   }
 
@@ -163,7 +174,7 @@ class TServeSession final : public Serve::TDesignSession {
     return Entry ? BitmapFile(Entry->Data) : std::string();
   }
 
-  String AddComponent(const String& AClassName) override {
+  String AddComponent(const String& AClassName, const json& AAt) override {
     System::TClass Class = nullptr;
     for (const ComponentPalette::TPalettePage& Page : PaletteNow())
       for (const ComponentPalette::TPaletteItem& Item : Page.Items)
@@ -177,8 +188,22 @@ class TServeSession final : public Serve::TDesignSession {
         Component->SetName(Stem + std::to_string(N));
         break;
       }
+    Text().Store();
+    std::optional<FormFilePositions::TPosition> At;
+    if (AAt.is_object())
+      At = FormFilePositions::Snapped({AAt.value("left", 0), AAt.value("top", 0)});
+    PlaceOf(Component->Name(), At ? &*At : nullptr);
     FHost.Designer().Modified();
     return Component->Name();
+  }
+
+  void MoveComponent(const String& AComponent, int ALeft, int ATop) override {
+    if (&Select(AComponent) == &Form())
+      throw System::SysUtils::Exception("the form itself has no place on the form");
+    Text().Store();
+    const FormFilePositions::TPosition At{std::max(ALeft, 0), std::max(ATop, 0)};
+    PlaceOf(AComponent, &At);
+    FHost.Designer().Modified();
   }
 
   void DeleteComponent(const String& AComponent) override { FHost.DeleteComponent(AComponent); }
@@ -189,6 +214,16 @@ class TServeSession final : public Serve::TDesignSession {
 
   void SetProperty(const std::vector<String>& AComponents, const String& AProperty,
                    const String& AText) override {
+    if (IsFormSide(AComponents, AProperty)) {
+      int Side = 0;
+      if (!System::SysUtils::TryStrToInt(AText, Side) || Side < 16 || Side > 10000)
+        throw System::SysUtils::Exception("the form's " + AProperty +
+                                          " is a number of pixels from 16 to 10000");
+      Text().Store();
+      FormFilePositions::SetFormSide(Text().Root(), AProperty, Side);
+      FHost.Designer().Modified();
+      return;
+    }
     FHost.SetProperty(AComponents, AProperty, AText);
   }
 
@@ -212,6 +247,32 @@ class TServeSession final : public Serve::TDesignSession {
     FHost.VerbEditor(AComponent, AIndex)->ExecuteVerb(AIndex);
   }
 
+  void EditComponent(const String& AComponent) override {
+    DesignEditors::GetComponentEditor(&Select(AComponent), &FHost.Designer())->Edit();
+  }
+
+  String FormText() override { return Text().Text(); }
+
+  void RestoreForm(const String& AText) override {
+    FHost.Designer().SetSelections({});
+    Text().Restore(AText);
+    if (Text().Unsaved())
+      FHost.Designer().Modified();
+    else
+      FHost.Designer().ClearModified();
+  }
+
+  String CopyText(const std::vector<String>& ANames) override {
+    return FormFileClipboard::CopyText(FormText(), ANames);
+  }
+
+  std::vector<String> Paste(const String& AText) override {
+    FormFileClipboard::TPasted Pasted =
+        FormFileClipboard::PasteText(FormText(), AText, 2 * FormFilePositions::GridStep);
+    RestoreForm(Pasted.FormText);
+    return Pasted.Names;
+  }
+
   String Save() override {
     const String& File = FHost.Options().FormFile;
     if (File.empty()) return "The built-in demo form is not saved: start with --form FILE.";
@@ -221,6 +282,48 @@ class TServeSession final : public Serve::TDesignSession {
 
  private:
   TComponent& Form() { return FHost.Form(); }
+  FormFileSession::TFormFileSession& Text() { return FHost.FormText(); }
+
+  // Where a component stands: AAt when given, else where its object says, else the next free
+  // place, which its object keeps from then on. The form's text must be stored first.
+  FormFilePositions::TPosition PlaceOf(const String& AName,
+                                       const FormFilePositions::TPosition* AAt) {
+    FormFile::TFormObject* Object = AName.empty() ? nullptr : Text().Find(AName);
+    if (!Object) return {};
+    std::optional<FormFilePositions::TPosition> At = FormFilePositions::PositionOf(*Object);
+    if (AAt) At = *AAt;
+    if (!At)
+      At = FormFilePositions::NextFreePlace(Text().Root(),
+                                            FormFilePositions::FormSize(Text().Root()).Width);
+    FormFilePositions::SetPosition(*Object, *At);
+    return *At;
+  }
+
+  // Whether a value typed for AProperty is one side of the form's own design size.
+  bool IsFormSide(const std::vector<String>& AComponents, const String& AProperty) {
+    return AComponents.size() == 1 && (AProperty == "Width" || AProperty == "Height") &&
+           &Select(AComponents.front()) == &Form();
+  }
+
+  // The form's design size as two rows of its properties page, among the others by name.
+  void AddFormSize(json& ARows) {
+    const FormFilePositions::TSize Size = FormFilePositions::FormSize(Text().Root());
+    for (const auto& [Name, Value] : {std::pair{"Height", Size.Height}, {"Width", Size.Width}}) {
+      auto At = ARows.begin();
+      while (At != ARows.end() && (*At)["page"] == "properties" && (*At)["name"] < Name) ++At;
+      ARows.insert(At, json{{"name", Name},
+                            {"value", std::to_string(Value)},
+                            {"page", "properties"},
+                            {"kind", "text"},
+                            {"type", "Integer"},
+                            {"isDefault", false},
+                            {"differs", false},
+                            {"dialog", false},
+                            {"readOnly", false},
+                            {"values", json::array()}});
+    }
+  }
+
   TComponent& Select(const String& AName) { return FHost.SelectComponent(AName); }
 
   const std::vector<ComponentPalette::TPalettePage>& PaletteNow() {

@@ -88,6 +88,8 @@ FormDesigner::TFormDesigner& THostSession::Designer() {
   FForm = DemoForm::CreateDemoRoot();
   FDesigner = std::make_unique<FormDesigner::TFormDesigner>(FForm.get());
   DemoForm::DesignDemoForm(*FDesigner);
+  FFormFile = std::make_unique<FormFileSession::TFormFileSession>(
+      *FForm, &DesignRegistry::FindComponentClass);
   return *FDesigner;
 }
 

@@ -55,7 +55,12 @@ class THostSession {
   // The form file opened for --form (the designer opened first); null for the built-in demo form.
   FormFileSession::TFormFileSession* FormFile() {
     Designer();
-    return FFormFile.get();
+    return FOptions.FormFile.empty() ? nullptr : FFormFile.get();
+  }
+  // The form's text: the form file's session, or for the demo form one of no file, never saved.
+  FormFileSession::TFormFileSession& FormText() {
+    Designer();
+    return *FFormFile;
   }
   // Selects the form's component of that name, or at that place (`#N`, for one without a name);
   // raises naming the form when it has none.
@@ -93,7 +98,7 @@ class THostSession {
   ToolsAPI::TIDEServices* FServices = nullptr;
   std::unique_ptr<DesignPackages::TDesignPackage> FPackage;
   std::unique_ptr<System::Classes::TComponent> FForm;
-  std::unique_ptr<FormFileSession::TFormFileSession> FFormFile;  // with --form
+  std::unique_ptr<FormFileSession::TFormFileSession> FFormFile;  // of no file for the demo form
   std::unique_ptr<FormDesigner::TFormDesigner> FDesigner;
 };
 

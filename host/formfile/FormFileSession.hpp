@@ -1,5 +1,6 @@
 // host/formfile/FormFileSession.hpp: a form file opened for design: read from its file into components,
-// and saved back atomically when, and only when, its text changed.
+// and saved back atomically when, and only when, its text changed. The designer may also replace
+// the whole form by another text of it (a step undone, components pasted).
 #pragma once
 
 #include <memory>
@@ -16,6 +17,10 @@ class TFormFileSession {
   // System::SysUtils::Exception naming the file (and the line and column of the fault).
   TFormFileSession(const String& APath, System::Classes::TComponent& ARoot,
                    const FormFileBinding::TClassFinder& AFindClass);
+  // A form of no file (the built-in demo form): the root's own name and class, and the
+  // components made on the root afterwards, stored as added ones. It is never saved.
+  TFormFileSession(System::Classes::TComponent& ARoot,
+                   const FormFileBinding::TClassFinder& AFindClass);
   ~TFormFileSession();
 
   const String& Path() const { return FPath; }
@@ -30,9 +35,23 @@ class TFormFileSession {
   // differs from what it held; returns whether it wrote. A file that another program changed
   // since it was read (or last saved) is left as it is and the save raises.
   bool Save();
+  // The form's text as a save would write it now, and whether it differs from what the file holds.
+  String Text();
+  bool Unsaved() { return Text() != FSavedText; }
+  // Frees the root's components and makes the form anew from AText, which must name the same
+  // root class. A fault in AText raises System::SysUtils::Exception and leaves the form as it was.
+  void Restore(const String& AText);
+  // The form's root object and the object of a component by name (ignoring case), as of the
+  // last store: for what the components do not publish, such as their design positions.
+  FormFile::TFormObject& Root() { return FDocument.Root; }
+  FormFile::TFormObject* Find(const String& AName);
 
  private:
+  void Bind(const String& AText);
+
   String FPath;
+  System::Classes::TComponent& FRoot;
+  FormFileBinding::TClassFinder FFindClass;
   String FSavedText;  // what the file holds: the text read, then the text last saved
   FormFile::TFormDocument FDocument;
   std::unique_ptr<FormFileBinding::TFormBinding> FBinding;

@@ -13,9 +13,10 @@ class TDesignSession {
  public:
   virtual ~TDesignSession() = default;
 
-  // {"name", "class", "file" (empty for the demo form), "modified"}.
+  // {"name", "class", "file" (empty for the demo form), "modified", "width", "height"}.
   virtual nlohmann::json FormInfo() = 0;
-  // [{"name", "class"}] in the form's order.
+  // [{"name", "class", "left", "top"}] in the form's order; a component without a design
+  // position gets the next free place, which it keeps.
   virtual nlohmann::json Components() = 0;
   // [{"component", "severity" ("error" or "warning"), "rule", "text", "line", "column"}]: the
   // check of the form's bindings and wiring, line 0 where the form file has no place for it.
@@ -37,7 +38,11 @@ class TDesignSession {
   virtual std::string Picture(const std::string& AResourceName) = 0;
 
   // Design actions. Those that open a dialog return when it has closed.
-  virtual std::string AddComponent(const std::string& AClassName) = 0;  // the new name
+  // Adds a component at that place (snapped to the grid), or at the next free place when null;
+  // returns its name.
+  virtual std::string AddComponent(const std::string& AClassName,
+                                   const nlohmann::json& AAt /* {"left", "top"} or null */) = 0;
+  virtual void MoveComponent(const std::string& AComponent, int ALeft, int ATop) = 0;
   virtual void DeleteComponent(const std::string& AComponent) = 0;
   virtual void RenameComponent(const std::string& AComponent, const std::string& ANewName) = 0;
   // Types a value into the inspector with those components selected: it reaches every one.
@@ -49,7 +54,17 @@ class TDesignSession {
   // Opens the property's dialog (its editor's Edit); a property without a dialog is refused.
   virtual void EditProperty(const std::string& AComponent, const std::string& AProperty) = 0;
   virtual void RunVerb(const std::string& AComponent, int AIndex) = 0;
+  // The component editor's Edit, as a double-click in the IDE.
+  virtual void EditComponent(const std::string& AComponent) = 0;
   virtual std::string Save() = 0;  // a line saying what was written
+
+  // The form's whole text, and the form made anew from such a text (a step undone or redone).
+  virtual std::string FormText() = 0;
+  virtual void RestoreForm(const std::string& AText) = 0;
+  // The components of those names as form text; form text pasted as components, whose names
+  // it returns.
+  virtual std::string CopyText(const std::vector<std::string>& ANames) = 0;
+  virtual std::vector<std::string> Paste(const std::string& AText) = 0;
 };
 
 }  // namespace Serve

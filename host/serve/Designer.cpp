@@ -37,6 +37,20 @@ std::vector<std::string> ComponentNames(const json& AArgs) {
   return Names;
 }
 
+json Said(const std::string& AMessage) { return json{{"message", AMessage}}; }
+
+// "KvTCPServer1", or "3 components".
+std::string Counted(const std::vector<std::string>& ANames) {
+  return ANames.size() == 1 ? ANames.front() : std::to_string(ANames.size()) + " components";
+}
+
+// "KvTCPServer2", or "KvTCPServer2, KvUDPServer3".
+std::string Listed(const std::vector<std::string>& ANames) {
+  std::string Text;
+  for (const std::string& Name : ANames) Text += (Text.empty() ? "" : ", ") + Name;
+  return Text;
+}
+
 const json* FindControl(const json& ASnapshot, const std::string& AName) {
   const auto Controls = ASnapshot.find("controls");
   if (Controls == ASnapshot.end() || !Controls->is_array()) return nullptr;
@@ -177,6 +191,8 @@ bool TDesigner::AnswerRead(const TUiRequestPtr& ARequest) {
       ARequest->Answer(JsonReply(FSession.Palette()));
     } else if (Route == "about") {
       ARequest->Answer(JsonReply(FSession.AboutEntries()));
+    } else if (Route == "copy") {
+      ARequest->Answer(JsonReply(json{{"text", FSession.CopyText(ComponentNames(Args))}}));
     } else if (Route == "verbs") {
       ARequest->Answer(JsonReply(FSession.Verbs(Text(Args, "component"))));
     } else if (Route == "bitmap" || Route == "picture") {
@@ -197,64 +213,139 @@ bool TDesigner::AnswerRead(const TUiRequestPtr& ARequest) {
 
 void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
   const std::string& Route = ARequest->Route();
-  const json& Args = ARequest->Args();
   FPending = ARequest;
   FDialogTab = ARequest->Tab();
   Heard(FDialogTab);
-  std::string Said;
+  const bool Designs = Route != "select" && Route != "save" && Route != "undo" && Route != "redo";
+  const std::string Before = Designs ? FSession.FormText() : std::string();
+  std::string Step;  // the step's name in the undo history
+  const auto Record = [&] {
+    if (Designs && !Step.empty()) FHistory.Record(Step, Before, FSession.FormText());
+  };
   try {
-    if (Route == "select") {
-      std::vector<std::string> Names;
-      if (Args.contains("names"))
-        Names = ComponentNames({{"components", Args["names"]}});
-      else if (std::string Name = Text(Args, "name"); !Name.empty())
-        Names.push_back(std::move(Name));
-      const json Components = FSession.Components();
-      for (const std::string& Name : Names) {
-        bool Known = false;
-        for (const json& C : Components) Known = Known || C.value("name", "") == Name;
-        if (!Known) throw std::invalid_argument("The form has no component \"" + Name + "\".");
-      }
-      FSelected[ARequest->Tab()] = std::move(Names);
-    } else if (Route == "add") {
-      FSelected[ARequest->Tab()] = {FSession.AddComponent(Text(Args, "class"))};
-    } else if (Route == "delete") {
-      FSession.DeleteComponent(Text(Args, "name"));
-    } else if (Route == "rename") {
-      const std::string Name = Text(Args, "name");
-      const std::string NewName = Text(Args, "newName");
-      FSession.RenameComponent(Name, NewName);
-      for (auto& [Tab, Selected] : FSelected)
-        std::replace(Selected.begin(), Selected.end(), Name, NewName);
-    } else if (Route == "set") {
-      FSession.SetProperty(ComponentNames(Args), Text(Args, "property"), Text(Args, "value"));
-    } else if (Route == "handler") {
-      FSession.NameHandler(ComponentNames(Args), Text(Args, "property"));
-    } else if (Route == "edit" || Route == "verb") {
-      FFormState = FreshState(ARequest->Tab());
-      if (Route == "edit")
-        FSession.EditProperty(Text(Args, "component"), Text(Args, "property"));
-      else
-        FSession.RunVerb(Text(Args, "component"), Number(Args, "index"));
-    } else if (Route == "save") {
-      Said = FSession.Save();
-    } else {
-      throw std::invalid_argument("Unknown request \"" + Route + "\".");
-    }
+    json Outcome = Act(ARequest, Step);
+    Record();
     FInDialog = false;
     if (Route != "select") ++FRevision;  // a tab's selection is its own: the form is the same
     if (FPending) {
       json Reply = State(FPending->Tab());
-      if (!Said.empty()) Reply["message"] = Said;
+      Reply.update(Outcome);
       FPending->Answer(JsonReply(Reply));
     }
   } catch (const std::exception& E) {
+    Record();  // what a failed action did change can be undone too
+    ++FRevision;
     if (FPending) FPending->Answer(ErrorReply(400, E.what()));
   }
   FPending.reset();
   FInDialog = false;
   FDialog = nullptr;
   FFormState = nullptr;
+}
+
+json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
+  const std::string& Route = ARequest->Route();
+  const json& Args = ARequest->Args();
+  std::vector<std::string>& Selected = FSelected[ARequest->Tab()];
+  if (Route == "select") {
+    std::vector<std::string> Names;
+    if (Args.contains("names"))
+      Names = ComponentNames({{"components", Args["names"]}});
+    else if (std::string Name = Text(Args, "name"); !Name.empty())
+      Names.push_back(std::move(Name));
+    const json Components = FSession.Components();
+    for (const std::string& Name : Names) {
+      bool Known = false;
+      for (const json& C : Components) Known = Known || C.value("name", "") == Name;
+      if (!Known) throw std::invalid_argument("The form has no component \"" + Name + "\".");
+    }
+    Selected = std::move(Names);
+    return json::object();
+  }
+  if (Route == "add") {
+    const auto At = Args.find("at");
+    const std::string Name =
+        FSession.AddComponent(Text(Args, "class"), At == Args.end() ? json() : *At);
+    Selected = {Name};
+    AStep = "adding " + Name;
+    return Said("Added " + Name);
+  }
+  if (Route == "delete") {
+    const std::vector<std::string> Names = ComponentNames(Args);
+    AStep = "deletion of " + Counted(Names);
+    for (const std::string& Name : Names) FSession.DeleteComponent(Name);
+    return Said("Deleted " + Counted(Names));
+  }
+  if (Route == "rename") {
+    const std::string Name = Text(Args, "name");
+    const std::string NewName = Text(Args, "newName");
+    AStep = "rename of " + Name + " to " + NewName;
+    FSession.RenameComponent(Name, NewName);
+    for (auto& [Tab, TabSelected] : FSelected)
+      std::replace(TabSelected.begin(), TabSelected.end(), Name, NewName);
+    return Said("Renamed " + Name + " to " + NewName);
+  }
+  if (Route == "set" || Route == "handler") {
+    const std::vector<std::string> Names = ComponentNames(Args);
+    const std::string Property = Text(Args, "property");
+    const std::string Where = Names.size() == 1 ? Names.front() + "." + Property
+                                                : Property + " of " + Counted(Names);
+    AStep = "change of " + Where;
+    if (Route == "set")
+      FSession.SetProperty(Names, Property, Text(Args, "value"));
+    else
+      FSession.NameHandler(Names, Property);
+    return Said("Changed " + Where);
+  }
+  if (Route == "move") {
+    const auto Moves = Args.find("moves");
+    if (Moves == Args.end() || !Moves->is_array() || Moves->empty())
+      throw std::invalid_argument("The request lacks its \"moves\" list.");
+    std::vector<std::string> Names;
+    for (const json& M : *Moves) Names.push_back(Text(M, "name"));
+    AStep = "move of " + Counted(Names);
+    for (const json& M : *Moves)
+      FSession.MoveComponent(Text(M, "name"), Number(M, "left"), Number(M, "top"));
+    return Said("Moved " + Counted(Names));
+  }
+  if (Route == "paste" || Route == "duplicate") {
+    const bool Duplicate = Route == "duplicate";
+    const std::vector<std::string> Names =
+        FSession.Paste(Duplicate ? FSession.CopyText(ComponentNames(Args)) : Text(Args, "text"));
+    AStep = (Duplicate ? "duplicate of " : "paste of ") + Counted(Names);
+    Selected = Names;
+    return json{{"message", (Duplicate ? "Duplicated as " : "Pasted ") + Listed(Names)},
+                {"names", Names}};
+  }
+  if (Route == "edit" || Route == "verb" || Route == "default") {
+    const std::string Component = Text(Args, "component");
+    FFormState = FreshState(ARequest->Tab());
+    if (Route == "edit") {
+      const std::string Property = Text(Args, "property");
+      AStep = "edit of " + Component + "." + Property;
+      FSession.EditProperty(Component, Property);
+    } else if (Route == "default") {
+      AStep = "edit of " + Component;
+      FSession.EditComponent(Component);
+    } else {
+      const int Index = Number(Args, "index");
+      const json Verbs = FSession.Verbs(Component);
+      AStep = Component + " " +
+              (Index >= 0 && Index < static_cast<int>(Verbs.size()) && Verbs[Index].is_string()
+                   ? Verbs[Index].get<std::string>()
+                   : "verb");
+      FSession.RunVerb(Component, Index);
+    }
+    return json::object();
+  }
+  if (Route == "undo" || Route == "redo") {
+    const bool Undo = Route == "undo";
+    const std::string Name = Undo ? FHistory.UndoName() : FHistory.RedoName();
+    FSession.RestoreForm(Undo ? FHistory.Undo() : FHistory.Redo());
+    return Said((Undo ? "Undid " : "Redid ") + Name);
+  }
+  if (Route == "save") return Said(FSession.Save());
+  throw std::invalid_argument("Unknown request \"" + Route + "\".");
 }
 
 json TDesigner::FreshState(const std::string& ATab) {
@@ -264,12 +355,17 @@ json TDesigner::FreshState(const std::string& ATab) {
     return std::none_of(Components.begin(), Components.end(),
                         [&](const json& C) { return C.value("name", "") == Name; });
   });
-  return json{{"form", FSession.FormInfo()},
+  json Form = FSession.FormInfo();
+  const std::vector<std::string> Inspected =
+      Selected.empty() ? std::vector<std::string>{Form["name"].get<std::string>()} : Selected;
+  return json{{"form", Form},
               {"components", std::move(Components)},
               {"problems", FSession.Problems()},
               {"selected", Selected.size() == 1 ? Selected.front() : std::string()},
               {"selection", Selected},
-              {"inspector", Selected.empty() ? json::array() : FSession.Inspect(Selected)},
+              {"undo", FHistory.UndoName()},
+              {"redo", FHistory.RedoName()},
+              {"inspector", FSession.Inspect(Inspected)},
               {"uses", FSession.Uses()}};
 }
 

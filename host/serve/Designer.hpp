@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DesignSession.hpp"
+#include "FormHistory.hpp"
 #include "UiQueue.hpp"
 
 namespace Serve {
@@ -34,6 +35,10 @@ class TDesigner {
  private:
   void Dispatch(const TUiRequestPtr& ARequest);
   void RunDesignAction(const TUiRequestPtr& ARequest);
+  // Runs one design action; returns what goes into its reply besides the state ("message", what
+  // it did for the status line; "names" of pasted components), and names its undo step in AStep
+  // (left empty for an action that is no step).
+  nlohmann::json Act(const TUiRequestPtr& ARequest, std::string& AStep);
   bool AnswerRead(const TUiRequestPtr& ARequest);  // false: not a read
   nlohmann::json State(const std::string& ATab);
   nlohmann::json FreshState(const std::string& ATab);
@@ -52,6 +57,7 @@ class TDesigner {
   // Each tab's own selection, the components its inspector shows in the order selected; none
   // for the form.
   std::map<std::string, std::vector<std::string>> FSelected;
+  TFormHistory FHistory;  // every tab's steps
   unsigned FRevision = 0;
   bool FStopped = false;
 };

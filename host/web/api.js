@@ -7,6 +7,13 @@ sessionStorage.setItem('kivo-tab', tab);
 
 let busy = 0;
 
+// The busy mark in the menu bar shows while a request is out.
+function setBusy(change) {
+  busy += change;
+  const mark = document.getElementById('busy');
+  if (mark) mark.hidden = busy === 0;
+}
+
 // True while a request is on its way.
 export function isBusy() {
   return busy > 0;
@@ -17,7 +24,7 @@ export function imageUrl(kind, name) {
 }
 
 export async function call(method, route, body) {
-  busy++;
+  setBusy(1);
   try {
     let response;
     try {
@@ -37,6 +44,6 @@ export async function call(method, route, body) {
     if (!response.ok) throw new Error(reply.error || `The server answered ${response.status}.`);
     return reply;
   } finally {
-    busy--;
+    setBusy(-1);
   }
 }

@@ -9,25 +9,55 @@ import {drawInspector} from './inspector.js';
 import {designerKey} from './keys.js';
 import {closeMenus, openMenu} from './menus.js';
 import {loadPalette} from './palette.js';
+import {cutSelection, copySelection, duplicateSelection, pasteClipboard} from './clipboard.js';
 import {drawProblems} from './problems.js';
-import {inspected} from './selection.js';
+import {select, selectedNames} from './selection.js';
 import {say} from './status.js';
 import {act, current, inputsPending, onShow, refresh, sendInput, show} from './store.js';
 import {buildForm, drawForm} from './surface.js';
 
-function build() {
-  const helpMenu =
-      el('div', {class: 'menu-bar-item'}, el('button', {type: 'button', id: 'help', text: 'Help'}));
-  helpMenu.firstChild.onclick = (event) => {
+// A menu of the menu bar: a button that opens the items that `items()` gives at that moment.
+function menuBarItem(id, caption, items) {
+  const item =
+      el('div', {class: 'menu-bar-item'}, el('button', {type: 'button', id, text: caption}));
+  item.firstChild.onclick = (event) => {
     event.stopPropagation();
-    const rect = helpMenu.getBoundingClientRect();
-    openMenu([{caption: 'About...', run: showAboutBox}], rect.left, rect.bottom);
+    const rect = item.getBoundingClientRect();
+    openMenu(items(), rect.left, rect.bottom);
   };
+  return item;
+}
+
+// The Edit menu, with the steps that Undo and Redo would take named.
+function editItems() {
+  const state = current() || {};
+  const names = selectedNames();
+  const item = (caption, run, enabled = true) => ({caption, run, disabled: !enabled});
+  return [
+    item(state.undo ? `&Undo ${state.undo}\tCtrl+Z` : '&Undo\tCtrl+Z', () => act('undo', {}),
+         !!state.undo),
+    item(state.redo ? `&Redo ${state.redo}\tCtrl+Y` : '&Redo\tCtrl+Y', () => act('redo', {}),
+         !!state.redo),
+    null,
+    item('Cu&t\tCtrl+X', cutSelection, names.length > 0),
+    item('&Copy\tCtrl+C', copySelection, names.length > 0),
+    item('&Paste\tCtrl+V', pasteClipboard),
+    item('D&uplicate\tCtrl+D', duplicateSelection, names.length > 0),
+    item('&Delete\tDel', () => act('delete', {components: names}), names.length > 0),
+    null,
+    item('Select &All\tCtrl+A', () => select((state.components || []).map((c) => c.name))),
+  ];
+}
+
+function build() {
+  const editMenu = menuBarItem('edit', 'Edit', editItems);
+  const helpMenu =
+      menuBarItem('help', 'Help', () => [{caption: 'About...', run: showAboutBox}]);
   const save =
       el('button', {type: 'button', id: 'save', text: 'Save', onclick: () => act('save', {})});
   document.body.replaceChildren(
       el('header', {class: 'menu-bar'}, el('span', {class: 'app-title', text: 'Kivo designer'}),
-         save, helpMenu),
+         save, editMenu, helpMenu, el('span', {id: 'busy', class: 'busy', hidden: '', text: 'Working...'})),
       el('section', {id: 'palette', 'aria-label': 'Component palette'}),
       el('main', {class: 'workspace'},
          el('section', {id: 'inspector', 'aria-label': 'Object inspector'}),
@@ -66,8 +96,6 @@ async function start() {
   });
   await loadPalette();
   await refresh();
-  // A reloaded tab still has its selection: the inspector shows it again.
-  if (current() && inspected() !== current().selected) await act('select', {name: inspected()});
   // Another tab may change the form: look again every second while idle.
   setInterval(async () => {
     if (isBusy() || inputsPending() || !current()) return;

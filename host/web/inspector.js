@@ -71,7 +71,8 @@ export function drawInspector(state) {
   }
   waiting = null;
   const box = document.getElementById('inspector');
-  const component = state.selected;
+  // One component, or the form when none is selected.
+  const component = state.selection?.length > 1 ? '' : state.selected || state.form?.name;
   // The row that had the focus keeps it across the redraw, when it is the same component's.
   const active = document.activeElement;
   const focusedRow = active?.closest?.('#inspector tr[data-property]')?.dataset.property;

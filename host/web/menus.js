@@ -1,5 +1,6 @@
 // host/web/menus.js: pop-up menus (a component's context menu, the menu bar's menus). A menu is
-// a list of items, each a caption with its accelerator and an action; a separator is null.
+// a list of items, each a caption with its accelerator, after a tab its shortcut key, an action
+// and whether it is disabled; a separator is null. A menu never opens off the window.
 import {captionNodes, el} from './dom.js';
 
 export function closeMenus() {
@@ -16,16 +17,26 @@ export function openMenu(items, x, y, id) {
       menu.append(el('div', {class: 'menu-separator'}));
       continue;
     }
+    const [caption, shortcut] = item.caption.split('\t');
     const node = el(
-        'div',
-        {class: 'menu-item', role: 'menuitem', 'aria-label': item.caption.replace(/&(.)/g, '$1')},
-        ...captionNodes(item.caption));
-    node.onclick = () => {
+        'div', {
+          class: item.disabled ? 'menu-item disabled' : 'menu-item',
+          role: 'menuitem',
+          'aria-label': caption.replace(/&(.)/g, '$1'),
+          ...(item.disabled ? {'aria-disabled': 'true'} : {})
+        },
+        ...captionNodes(caption), shortcut && el('span', {class: 'shortcut', text: shortcut}));
+    node.onclick = (event) => {
+      event.stopPropagation();
+      if (item.disabled) return;
       closeMenus();
       item.run();
     };
     menu.append(node);
   }
   document.body.append(menu);
+  const box = menu.getBoundingClientRect();
+  menu.style.left = `${Math.max(0, Math.min(x, window.innerWidth - box.width))}px`;
+  menu.style.top = `${Math.max(0, Math.min(y, window.innerHeight - box.height))}px`;
   return menu;
 }

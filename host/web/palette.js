@@ -1,5 +1,6 @@
 // host/web/palette.js: the component palette, one tab for each page, each component with its
-// bitmap from the package file.
+// bitmap from the package file. A component is placed by dragging it onto the surface, by
+// picking it here and clicking on the surface, or by a double-click at the next free place.
 import {call, imageUrl} from './api.js';
 import {el} from './dom.js';
 import {say} from './status.js';
@@ -7,6 +8,18 @@ import {act} from './store.js';
 
 let palette = [];
 let paletteTab = 0;
+let pickedClass = '';
+
+// The class picked on the palette, to be placed by a click on the surface; '' when none.
+export function picked() {
+  return pickedClass;
+}
+
+export function unpick() {
+  pickedClass = '';
+  for (const item of document.querySelectorAll('.palette-item.picked'))
+    item.classList.remove('picked');
+}
 
 export async function loadPalette() {
   try {
@@ -38,7 +51,8 @@ function drawPalette() {
       type: 'button',
       class: 'palette-item',
       title: component.class,
-      'aria-label': component.class
+      'aria-label': component.class,
+      draggable: 'true'
     });
     if (component.bitmap)
       button.append(el(
@@ -46,7 +60,21 @@ function drawPalette() {
     else
       button.append(
           el('span', {class: 'nobitmap', text: component.class.replace(/^TKv/, '').slice(0, 3)}));
-    button.onclick = () => act('add', {class: component.class});
+    if (component.class === pickedClass) button.classList.add('picked');
+    button.addEventListener('click', () => {
+      unpick();
+      pickedClass = component.class;
+      button.classList.add('picked');
+    });
+    button.addEventListener('dblclick', () => {
+      unpick();
+      act('add', {class: component.class});
+    });
+    button.addEventListener('dragstart', (event) => {
+      unpick();
+      event.dataTransfer.setData('text/x-kivo-class', component.class);
+      event.dataTransfer.effectAllowed = 'copy';
+    });
     page.append(button);
   }
   document.getElementById('palette').replaceChildren(tabs, page);

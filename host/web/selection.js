@@ -1,10 +1,9 @@
 // host/web/selection.js: the tab's own selection: the components a person selected, in the order
-// selected; none selects the form. Each tab has its own, kept across a reload of the tab; a name
-// the form no longer holds drops out. The server is told which one the inspector shows.
+// selected; none selects the form. The server keeps each tab's selection under the tab's name,
+// so that it outlasts a reload, and is told of every change; the page draws what it answers.
 import {act} from './store.js';
 
-const key = 'kivo-selection';
-let names = JSON.parse(sessionStorage.getItem(key) || '[]');
+let names = [];
 
 export function selectedNames() {
   return names;
@@ -14,19 +13,13 @@ export function isSelected(name) {
   return names.includes(name);
 }
 
-// The one component the inspector shows, or '' for none (the form, or several components).
-export function inspected() {
-  return names.length === 1 ? names[0] : '';
-}
-
 function keep(next) {
   names = [...new Set(next)];
-  sessionStorage.setItem(key, JSON.stringify(names));
 }
 
 export function select(next) {
   keep(next);
-  return act('select', {name: inspected()});
+  return act('select', names.length ? {names} : {name: ''});
 }
 
 // Shift+click or Ctrl+click: adds a component, or takes it out.
@@ -34,12 +27,8 @@ export function toggle(name) {
   return select(isSelected(name) ? names.filter((n) => n !== name) : [...names, name]);
 }
 
-// Drops the names the state's form no longer holds; renamed ones follow their component when
-// the server says so through the inspected name.
+// The server changes the selection with the form too: a component added or pasted becomes the
+// selection, a renamed one keeps its place, a deleted one drops out.
 export function prune(state) {
-  const held = new Set((state.components || []).map((c) => c.name));
-  if (state.selected && !names.includes(state.selected) && names.length <= 1)
-    keep([state.selected]);
-  else
-    keep(names.filter((n) => held.has(n)));
+  keep(state.selection || []);
 }

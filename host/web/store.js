@@ -47,15 +47,18 @@ export async function refresh() {
   }
 }
 
-// Runs a design action and shows the state it returns; an error is shown, never thrown.
+// Runs a design action and shows the state it returns, which it also returns; an error is
+// shown, never thrown, and returns null.
 export async function act(route, body) {
   try {
     const reply = await call('POST', route, body);
     show(reply);
-    say(reply.message || '');
+    if (route !== 'select') say(reply.message || '');
+    return reply;
   } catch (error) {
     say(error.message, true);
     refresh();
+    return null;
   }
 }
 

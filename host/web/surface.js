@@ -1,16 +1,39 @@
-// host/web/surface.js: the designed form and its components; a component's context menu with
-// the package's verbs, Rename and Delete. The surface stays the same element across redraws, so
+// host/web/surface.js: the design surface: the form at its stored size with each component at its
+// design position, drawn as the IDE draws a non-visual component (its palette bitmap in a small
+// frame, its name under it). Here a person places, selects and moves components with the mouse,
+// and opens a component's context menu. The surface stays the same element across redraws, so
 // that it keeps the focus a person gave it.
 import {call} from './api.js';
 import {el} from './dom.js';
 import {closeMenus, openMenu} from './menus.js';
-import {iconOf} from './palette.js';
+import {iconOf, picked, unpick} from './palette.js';
 import {hasError} from './problems.js';
-import {isSelected, prune, select, toggle} from './selection.js';
+import {isSelected, prune, select, selectedNames, toggle} from './selection.js';
 import {say} from './status.js';
 import {act, current} from './store.js';
 
-async function openContextMenu(name, x, y) {
+export const gridStep = 8;
+const frameSize = 28;  // a component's frame around its 24-pixel bitmap
+
+export function snap(value) {
+  return Math.max(0, Math.round(value / gridStep) * gridStep);
+}
+
+export function surface() {
+  return document.querySelector('#form .form-surface');
+}
+
+export function componentNode(name) {
+  return surface().querySelector(`.component[data-name="${CSS.escape(name)}"]`);
+}
+
+// A point of the page as a point of the form.
+function formPoint(event) {
+  const box = surface().getBoundingClientRect();
+  return {left: Math.round(event.clientX - box.left), top: Math.round(event.clientY - box.top)};
+}
+
+export async function openContextMenu(name, x, y) {
   closeMenus();
   let verbs = [];
   try {
@@ -22,17 +45,17 @@ async function openContextMenu(name, x, y) {
       (verb, index) => ({caption: verb, run: () => act('verb', {component: name, index})}));
   if (verbs.length) items.push(null);
   items.push({caption: 'Rename...', run: () => startRename(name)});
-  items.push({caption: 'Delete', run: () => act('delete', {name})});
+  items.push({caption: 'Delete', run: () => act('delete', {components: selectedNames()})});
   openMenu(items, x, y, 'context-menu');
 }
 
-function startRename(name) {
-  const item =
-      document.querySelector(`.component[data-name="${CSS.escape(name)}"] .component-name`);
+export function startRename(name) {
+  const item = componentNode(name)?.querySelector('.component-name');
   if (!item) return;
   const input = el(
       'input', {type: 'text', class: 'rename', 'aria-label': `New name of ${name}`, value: name});
   input.addEventListener('keydown', (event) => {
+    event.stopPropagation();
     if (event.key === 'Enter' && input.value !== name) act('rename', {name, newName: input.value});
     if (event.key === 'Escape') {
       drawForm(current());
@@ -43,34 +66,137 @@ function startRename(name) {
   input.select();
 }
 
-export function surface() {
-  return document.querySelector('#form .form-surface');
+// Moves the selection by (dx, dy) from where it stands, as one step.
+export function moveSelection(dx, dy) {
+  const moves = [];
+  for (const name of selectedNames()) {
+    const c = (current().components || []).find((c) => c.name === name);
+    if (c) moves.push({name, left: Math.max(0, c.left + dx), top: Math.max(0, c.top + dy)});
+  }
+  if (moves.length) return act('move', {moves});
+}
+
+// A press on a component: selects it, and dragging it moves the whole selection, snapped to the
+// grid by the dragged component's place.
+function pressComponent(event, component) {
+  if (event.button !== 0) return;
+  event.preventDefault();
+  surface().focus();
+  const adding = event.shiftKey || event.ctrlKey;
+  if (!adding && !isSelected(component.name)) select([component.name]);
+  const start = {x: event.clientX, y: event.clientY};
+  let moved = false;
+  const follow = (move) => {
+    const dx = move.clientX - start.x, dy = move.clientY - start.y;
+    moved = moved || Math.abs(dx) > 2 || Math.abs(dy) > 2;
+    if (!moved) return;
+    for (const name of selectedNames()) {
+      const node = componentNode(name);
+      if (node) node.style.transform = `translate(${dx}px, ${dy}px)`;
+    }
+  };
+  const drop = (up) => {
+    document.removeEventListener('mousemove', follow);
+    document.removeEventListener('mouseup', drop);
+    if (!moved) {
+      if (adding)
+        toggle(component.name);
+      else
+        select([component.name]);
+      return;
+    }
+    const dx = snap(component.left + up.clientX - start.x) - component.left;
+    const dy = snap(component.top + up.clientY - start.y) - component.top;
+    moveSelection(dx, dy);
+  };
+  document.addEventListener('mousemove', follow);
+  document.addEventListener('mouseup', drop);
+}
+
+// A press on the empty surface: a rubber band that selects what it touches, or a click that
+// selects the form, or places the component picked on the palette.
+function pressSurface(event) {
+  if (event.button !== 0 || event.target !== surface()) return;
+  event.preventDefault();
+  surface().focus();
+  const className = picked();
+  if (className) {
+    unpick();
+    act('add', {class: className, at: formPoint(event)});
+    return;
+  }
+  const start = formPoint(event);
+  const band = el('div', {class: 'rubber-band'});
+  const adding = event.shiftKey || event.ctrlKey;
+  const stretch = (move) => {
+    const at = formPoint(move);
+    Object.assign(band.style, {
+      left: `${Math.min(at.left, start.left)}px`,
+      top: `${Math.min(at.top, start.top)}px`,
+      width: `${Math.abs(at.left - start.left)}px`,
+      height: `${Math.abs(at.top - start.top)}px`,
+    });
+    if (!band.isConnected) surface().append(band);
+  };
+  const end = (up) => {
+    document.removeEventListener('mousemove', stretch);
+    document.removeEventListener('mouseup', end);
+    band.remove();
+    const at = formPoint(up);
+    const box = {
+      left: Math.min(at.left, start.left),
+      top: Math.min(at.top, start.top),
+      right: Math.max(at.left, start.left),
+      bottom: Math.max(at.top, start.top)
+    };
+    if (box.right - box.left < 3 && box.bottom - box.top < 3) {
+      if (!adding) select([]);
+      return;
+    }
+    const touched = [];
+    for (const node of surface().querySelectorAll('.component')) {
+      const left = node.offsetLeft, top = node.offsetTop;
+      if (left <= box.right && left + node.offsetWidth >= box.left && top <= box.bottom &&
+          top + node.offsetHeight >= box.top)
+        touched.push(node.dataset.name);
+    }
+    select(adding ? [...selectedNames(), ...touched] : touched);
+  };
+  document.addEventListener('mousemove', stretch);
+  document.addEventListener('mouseup', end);
 }
 
 // Builds the form view once: its title bar and the surface the components are drawn on.
 export function buildForm() {
   const area = el('div', {class: 'form-surface', tabindex: '0', 'aria-label': 'Design surface'});
-  area.addEventListener('click', (event) => {
-    if (event.target === area) select([]);
+  area.addEventListener('mousedown', pressSurface);
+  area.addEventListener('dragover', (event) => {
+    if (event.dataTransfer.types.includes('text/x-kivo-class')) event.preventDefault();
+  });
+  area.addEventListener('drop', (event) => {
+    const className = event.dataTransfer.getData('text/x-kivo-class');
+    if (!className) return;
+    event.preventDefault();
+    const at = formPoint(event);
+    act('add', {class: className, at: {left: at.left - frameSize / 2, top: at.top - frameSize / 2}});
   });
   document.getElementById('form').replaceChildren(el('div', {class: 'form-title'}), area);
 }
 
 function componentItem(component, state) {
   const icon = iconOf(component.class);
-  const item =
-      el('div', {class: 'component', 'data-name': component.name, title: component.class},
-         icon ? el('img', {src: icon, alt: '', width: '24', height: '24'}) :
-                el('span', {class: 'nobitmap', text: '?'}),
-         el('span', {class: 'component-name', text: component.name}));
+  const item = el(
+      'div', {class: 'component', 'data-name': component.name, title: component.class},
+      el('div', {class: 'component-frame'},
+         icon ? el('img', {src: icon, alt: '', width: '24', height: '24', draggable: 'false'}) :
+                el('span', {class: 'nobitmap', text: '?'})),
+      el('span', {class: 'component-name', text: component.name}));
+  item.style.left = `${component.left}px`;
+  item.style.top = `${component.top}px`;
   if (isSelected(component.name)) item.classList.add('selected');
   if (hasError(state, component.name)) item.classList.add('has-error');
-  item.addEventListener('click', (event) => {
-    if (event.shiftKey || event.ctrlKey)
-      toggle(component.name);
-    else
-      select([component.name]);
-  });
+  item.addEventListener('mousedown', (event) => pressComponent(event, component));
+  item.addEventListener('dblclick', () => act('default', {component: component.name}));
   item.addEventListener('contextmenu', (event) => {
     event.preventDefault();
     if (!isSelected(component.name)) select([component.name]);
@@ -79,11 +205,22 @@ function componentItem(component, state) {
   return item;
 }
 
+let shownSelection = '';
+
 export function drawForm(state) {
   prune(state);
   const form = state.form || {};
   document.title = `${form.name ?? ''} - Kivo designer`;
   document.querySelector('#form .form-title').textContent =
       `${form.name ?? ''}: ${form.class ?? ''}${form.modified ? ' (modified)' : ''}`;
-  surface().replaceChildren(...(state.components || []).map((c) => componentItem(c, state)));
+  const area = surface();
+  area.style.width = `${form.width ?? 480}px`;
+  area.style.height = `${form.height ?? 300}px`;
+  document.querySelector('#form .form-title').style.width = area.style.width;
+  area.replaceChildren(...(state.components || []).map((c) => componentItem(c, state)));
+  // A component newly selected is scrolled into view.
+  const selection = selectedNames().join('\n');
+  if (selection !== shownSelection && selectedNames().length)
+    componentNode(selectedNames().at(-1))?.scrollIntoView({block: 'nearest', inline: 'nearest'});
+  shownSelection = selection;
 }

@@ -95,7 +95,7 @@ TEST_F(ServeFormTest, ARenameKeepsTheRuleOfANameAsTheCommandLineDoes) {
 
 TEST_F(ServeFormTest, SaveStoresRenamedAddedAndDeletedComponents) {
   EXPECT_EQ(Post("rename", {{"name", "KvUDPServer1"}, {"newName", "Resolver"}}).first, 200);
-  const auto [Status, Refused] = Post("delete", {{"name", "Module1"}});
+  const auto [Status, Refused] = Post("delete", {{"component", "Module1"}});
   EXPECT_EQ(Status, 400);
   EXPECT_EQ(Refused["error"], "Module1 is the form itself and cannot be deleted");
   const auto [NoDialog, Said] =
@@ -105,14 +105,14 @@ TEST_F(ServeFormTest, SaveStoresRenamedAddedAndDeletedComponents) {
 
   // A client made right after the file's client was freed takes its name, and most likely its
   // memory: it is a new component all the same, with an object of its own at the end.
-  EXPECT_EQ(Post("delete", {{"name", "KvTCPClient1"}}).first, 200);
+  EXPECT_EQ(Post("delete", {{"component", "KvTCPClient1"}}).first, 200);
   EXPECT_EQ(Post("add", {{"class", "TKvTCPClient"}}).second["selected"], "KvTCPClient1");
   EXPECT_EQ(Post("add", {{"class", "TKvUDPServer"}}).second["selected"], "KvUDPServer1");
   EXPECT_EQ(
       Post("set", {{"component", "KvUDPServer1"}, {"property", "DefaultPort"}, {"value", "5353"}})
           .first,
       200);
-  EXPECT_EQ(Post("delete", {{"name", "KvAntiFreeze1"}}).first, 200);
+  EXPECT_EQ(Post("delete", {{"component", "KvAntiFreeze1"}}).first, 200);
 
   const auto [Saved, Reply] = Post("save", json::object());
   EXPECT_EQ(Saved, 200);
@@ -124,15 +124,61 @@ TEST_F(ServeFormTest, SaveStoresRenamedAddedAndDeletedComponents) {
             "    Left = 128\n"
             "  end\n"
             "  object KvTCPClient1: TKvTCPClient\n"
+            "    Left = 192\n"
+            "    Top = 8\n"
             "  end\n"
             "  object KvUDPServer1: TKvUDPServer\n"
             "    Bindings = <>\n"
+            "    Left = 256\n"
+            "    Top = 8\n"
             "    DefaultPort = 5353\n"
             "  end\n"
             "end\n");
   EXPECT_EQ(Post("save", json::object()).second["message"],
             "Nothing to save: " + FFile.string() + " already holds the form.");
   EXPECT_EQ(Stop(), "");  // nothing left unsaved
+}
+
+TEST_F(ServeFormTest, UndoRedoCopyAndPasteWorkOnTheFormsText) {
+  // The first state gives the component without a place the next free one; saved, that is A.
+  EXPECT_EQ(Post("select", {{"name", ""}}).first, 200);
+  Post("save", json::object());
+  const std::string A = KivoIdeTests::ReadFile(FFile);
+  EXPECT_NE(A.find("  object KvAntiFreeze1: TKvAntiFreeze\n    Left = 8\n    Top = 8\n"),
+            std::string::npos);
+
+  const json Moves = {{{"name", "KvTCPClient1"}, {"left", 48}, {"top", 88}},
+                      {{"name", "KvUDPServer1"}, {"left", 136}, {"top", 8}}};
+  const auto [Moved, AfterMove] = Post("move", {{"moves", Moves}});
+  EXPECT_EQ(AfterMove["message"], "Moved 2 components");
+  EXPECT_EQ(AfterMove["undo"], "move of 2 components");
+  Post("save", json::object());
+  const std::string B = KivoIdeTests::ReadFile(FFile);
+  EXPECT_NE(B.find("    Left = 48\n    Top = 88\n"), std::string::npos);
+  EXPECT_NE(B.find("    Left = 136\n    Top = 8\n"), std::string::npos);
+
+  EXPECT_EQ(Post("undo", json::object()).second["message"], "Undid move of 2 components");
+  Post("save", json::object());
+  EXPECT_EQ(KivoIdeTests::ReadFile(FFile), A);
+  EXPECT_EQ(Post("redo", json::object()).second["redo"], "");
+  Post("save", json::object());
+  EXPECT_EQ(KivoIdeTests::ReadFile(FFile), B);
+
+  const std::string Copied = Post("copy", {{"components", {"KvUDPServer1"}}}).second["text"];
+  EXPECT_EQ(Copied,
+            "object KvUDPServer1: TKvUDPServer\n  DefaultPort = 53\n  Left = 136\n  Top = 8\nend\n");
+  const auto [Pasted, Reply] = Post("paste", {{"text", Copied}});
+  EXPECT_EQ(Reply["names"], json({"KvUDPServer2"}));
+  EXPECT_EQ(Reply["undo"], "paste of KvUDPServer2");
+  Post("save", json::object());
+  EXPECT_NE(KivoIdeTests::ReadFile(FFile).find("  object KvUDPServer2: TKvUDPServer\n"
+                                               "    DefaultPort = 53\n    Left = 152\n"
+                                               "    Top = 24\n  end\nend\n"),
+            std::string::npos);
+
+  const auto [Refused, Why] = Post("paste", {{"text", "just some words"}});
+  EXPECT_EQ(Refused, 400);
+  EXPECT_EQ(Why["error"].get<std::string>().rfind("The clipboard holds no form text", 0), 0u);
 }
 
 TEST_F(ServeFormTest, SaveLeavesAFileThatAnotherProgramChangedMeanwhile) {

@@ -86,7 +86,12 @@ class TFakeSession : public Serve::TDesignSession {
   json Verbs(const std::string&) override { return json::array({"About"}); }
   std::string Bitmap(const std::string& A) override { return A == "TKvTCPServer" ? "BM" : ""; }
   std::string Picture(const std::string&) override { return ""; }
-  std::string AddComponent(const std::string&) override { return "X"; }
+  std::string AddComponent(const std::string&, const json&) override { return "X"; }
+  void MoveComponent(const std::string&, int, int) override {}
+  std::string FormText() override { return Bindings; }
+  void RestoreForm(const std::string& AText) override { Bindings = AText; }
+  std::string CopyText(const std::vector<std::string>&) override { return ""; }
+  std::vector<std::string> Paste(const std::string&) override { return {}; }
   void DeleteComponent(const std::string&) override {}
   void RenameComponent(const std::string&, const std::string&) override {}
   void SetProperty(const std::vector<std::string>&, const std::string&,
@@ -95,6 +100,7 @@ class TFakeSession : public Serve::TDesignSession {
   }
   void NameHandler(const std::vector<std::string>&, const std::string&) override {}
   void RunVerb(const std::string&, int) override {}
+  void EditComponent(const std::string&) override {}
   std::string Save() override { return "saved"; }
   void EditProperty(const std::string&, const std::string&) override {
     std::string Port;

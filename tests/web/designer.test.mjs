@@ -3,7 +3,7 @@
 // and keeps screenshots of the package's dialogs in tests/web/artifacts.
 import assert from 'node:assert/strict';
 import {execFileSync, spawn} from 'node:child_process';
-import {copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {request} from 'node:http';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
@@ -104,6 +104,7 @@ before(async () => {
       '--no-first-run', '--disable-gpu', '--disable-quic'
     ],
   });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], {origin: address});
   page = await openPage();
 });
 
@@ -210,7 +211,7 @@ test(
     async () => {
       const count = await page.locator('.component').count();
       await page.locator('#palette .tab', {hasText: 'Kivo Servers'}).click();
-      await page.locator('.palette-item[title="TKvUDPServer"]').click();
+      await page.locator('.palette-item[title="TKvUDPServer"]').dblclick();
       const added = page.locator('.component').nth(count);
       await added.waitFor();
       assert.equal(await added.getAttribute('data-name'), 'KvUDPServer2');
@@ -260,7 +261,7 @@ test(
       await page.getByRole('menuitem', {name: 'Delete'}).click();
       await component('KvTCPClient1').waitFor({state: 'detached'});
       await page.locator('#palette .tab', {hasText: 'Kivo Clients'}).click();
-      await page.locator('.palette-item[title="TKvTCPClient"]').click();
+      await page.locator('.palette-item[title="TKvTCPClient"]').dblclick();
       await component('KvTCPClient1').waitFor();
 
       await page.getByRole('button', {name: 'Save'}).click();
@@ -289,13 +290,13 @@ test('two tabs see one form, and a dialog open in one blocks design in the other
   const other = await openPage();
   await openBindingEditor(page);
   await other.locator('.dialog.elsewhere').waitFor();
-  await other.locator('.palette-item').first().click();
+  await other.locator('.palette-item').first().dblclick();
   await other.locator('#status.error', {hasText: 'another tab'}).waitFor();
   await page.keyboard.press('Escape');
   await dialog(page).waitFor({state: 'detached'});
   await dialog(other).waitFor({state: 'detached'});
   const before = await page.locator('.component').count();
-  await other.locator('.palette-item').first().click();
+  await other.locator('.palette-item').first().dblclick();
   await other.locator('.component').nth(before).waitFor();
   await page.locator('.component').nth(before).waitFor();
   await other.close();
@@ -305,7 +306,7 @@ test('two tabs see one form, and a dialog open in one blocks design in the other
 async function addFromPalette(tab, paletteTab, className) {
   await tab.locator('#palette .tab', {hasText: paletteTab}).click();
   const before = await tab.locator('.component').count();
-  await tab.locator(`.palette-item[title="${className}"]`).click();
+  await tab.locator(`.palette-item[title="${className}"]`).dblclick();
   await tab.locator('.component').nth(before).waitFor();
   return tab.locator('.component.selected').getAttribute('data-name');
 }
@@ -569,3 +570,116 @@ test(
               '$1\n    Host = \'example.test\'\n    Port = 8080\n    IPVersion = Id_IPv6'));
       assert.equal(readForm(), expected);
     });
+
+const saved = () => readFileSync(formFile, 'utf8');
+const component = (tab, name) => tab.locator(`.component[data-name="${name}"]`);
+
+async function save(tab) {
+  await tab.evaluate(() => {
+    document.getElementById('status').textContent = '';
+  });
+  await tab.getByRole('button', {name: 'Save'}).click();
+  await tab.locator('#status', {hasText: /^(Saved|Nothing to save)/}).waitFor();
+  return saved();
+}
+
+// The point of the design surface at (left, top) of the form, in the page.
+async function surfacePoint(tab, left, top) {
+  const box = await tab.locator('.form-surface').boundingBox();
+  return {x: box.x + 1 + left, y: box.y + 1 + top};
+}
+
+test('a component dragged from the palette lands snapped where dropped, and moves', async () => {
+  await page.locator('#palette .tab', {hasText: 'Kivo Servers'}).click();
+  const before = await page.locator('.component').count();
+  await page.locator('.palette-item[title="TKvUDPServer"]').dragTo(page.locator('.form-surface'), {
+    targetPosition: {x: 14 + 159, y: 14 + 103}
+  });
+  await page.locator('.component').nth(before).waitFor();
+  const name = await page.locator('.component.selected').getAttribute('data-name');
+  await page.locator('#status', {hasText: `Added ${name}`}).waitFor();
+  const placed = (await save(page)).replaceAll('\r\n', '\n');
+  assert.match(placed, new RegExp(`object ${name}: TKvUDPServer\n(    .*\n)*?    Left = 160\n    Top = 104\n`));
+
+  // Dragged elsewhere: only its Left and Top lines change.
+  const from = await component(page, name).locator('.component-frame').boundingBox();
+  await page.mouse.move(from.x + 10, from.y + 10);
+  await page.mouse.down();
+  await page.mouse.move(from.x + 40, from.y + 30, {steps: 4});
+  await page.mouse.move(from.x + 10 + 62, from.y + 10 + 21, {steps: 4});
+  await page.mouse.up();
+  await page.locator('#status', {hasText: `Moved ${name}`}).waitFor();
+  const moved = (await save(page)).replaceAll('\r\n', '\n');
+  const changed = moved.split('\n').filter((line, i) => line !== placed.split('\n')[i]);
+  assert.deepEqual(changed, ['    Left = 224', '    Top = 128']);
+});
+
+test('three selected by a rubber band move by keyboard; undo and redo give back the bytes', async () => {
+  // A third component in the top row, beside the file's two there.
+  await page.locator('.palette-item[title="TKvUDPServer"]').dragTo(page.locator('.form-surface'), {
+    targetPosition: {x: 14 + 176, y: 14 + 16}
+  });
+  await page.locator('#status', {hasText: 'Added'}).waitFor();
+  const before = await save(page);
+  const start = await surfacePoint(page, 30, 2);
+  const end = await surfacePoint(page, 210, 24);
+  await page.mouse.move(start.x, start.y);
+  await page.mouse.down();
+  await page.mouse.move(end.x, end.y, {steps: 5});
+  await page.mouse.up();
+  await page.waitForFunction(() => document.querySelectorAll('.component.selected').length === 3);
+  await page.keyboard.press('Control+ArrowRight');
+  await page.locator('#status', {hasText: 'Moved 3 components'}).waitFor();
+  await page.keyboard.press('Shift+Control+ArrowDown');
+  await page.locator('#status', {hasText: 'Moved 3 components'}).waitFor();
+  await page.getByRole('button', {name: 'Edit'}).click();
+  await page.getByRole('menuitem', {name: 'Undo move of 3 components'}).waitFor();
+  await page.keyboard.press('Escape');
+  const after = await save(page);
+  assert.notEqual(after, before);
+  await page.keyboard.press('Control+Z');
+  await page.locator('#status', {hasText: 'Undid move of 3 components'}).waitFor();
+  await page.keyboard.press('Control+Z');
+  await page.locator('#status', {hasText: 'Undid move of 3 components'}).waitFor();
+  assert.equal(await save(page), before);
+  await page.keyboard.press('Control+Y');
+  await page.locator('#status', {hasText: 'Redid move of 3 components'}).waitFor();
+  await page.keyboard.press('Control+Shift+Z');
+  await page.locator('#status', {hasText: 'Redid move of 3 components'}).waitFor();
+  assert.equal(await save(page), after);
+});
+
+test('two copied components paste with unique names; the clipboard holds form text', async () => {
+  await component(page, 'KvTCPServer1').click();
+  await component(page, 'Listener').click({modifiers: ['Shift']});
+  await page.waitForFunction(() => document.querySelectorAll('.component.selected').length === 2);
+  await page.keyboard.press('Control+C');
+  await page.locator('#status', {hasText: 'Copied 2 components'}).waitFor();
+  const text = await page.evaluate(() => navigator.clipboard.readText());
+  assert.match(text, /^object KvTCPServer1: TKvTCPServer\r?\n/);
+  await page.keyboard.press('Control+V');
+  await page.locator('#status', {hasText: 'Pasted KvTCPServer2, Listener1'}).waitFor();
+  await page.waitForFunction(() => document.querySelectorAll('.component.selected').length === 2);
+  const form = (await save(page)).replaceAll('\r\n', '\n');
+  const objectText = (name) => {
+    const found = new RegExp(`\n  object ${name}: (.*)\n((?:    .*\n)*)  end\n`).exec(form);
+    return [found[1], found[2].replace(/ {4}(Left|Top) = \d+\n/g, '')];
+  };
+  assert.deepEqual(objectText('KvTCPServer2'), objectText('KvTCPServer1'));
+  assert.deepEqual(objectText('Listener1'), objectText('Listener'));
+
+  // The clipboard's text, put in a form file, reads as the same components.
+  const clipFile = join(work, 'Clip.dfm');
+  writeFileSync(clipFile, `object Clip: TDataModule\n${text}end\n`);
+  const listed = execFileSync(kivoIde, ['--form', clipFile, 'components'], {encoding: 'utf8'});
+  assert.equal(listed, 'KvTCPServer1: TKvTCPServer\nListener: TKvUDPServer\n');
+  const port = execFileSync(kivoIde, ['--form', clipFile, 'get', 'KvTCPServer1.Bindings'],
+                            {encoding: 'utf8'});
+  assert.equal(port, execFileSync(kivoIde, ['--form', formFile, 'get', 'KvTCPServer2.Bindings'],
+                                  {encoding: 'utf8'}));
+
+  // Text that is not form text is refused, and says so.
+  await page.evaluate(() => navigator.clipboard.writeText('hello, world'));
+  await page.keyboard.press('Control+V');
+  await page.locator('#status.error', {hasText: 'no form text'}).waitFor();
+});

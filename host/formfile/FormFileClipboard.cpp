@@ -1,0 +1,130 @@
+// host/formfile/FormFileClipboard.cpp: copying objects out of a form's text and pasting them in.
+#include "FormFileClipboard.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "FormFilePositions.hpp"
+#include "FormFileReader.hpp"
+#include "FormFileWriter.hpp"
+
+namespace FormFileClipboard {
+
+using namespace FormFile;
+using System::SysUtils::IntToStr;
+using System::SysUtils::SameText;
+
+EClipboardError::~EClipboardError() = default;
+
+namespace {
+
+const TFormObject* FindObject(const TFormObject& AObject, const String& AName) {
+  for (const TFormObject& Child : AObject.Children) {
+    if (SameText(Child.Name, AName)) return &Child;
+    if (const TFormObject* Found = FindObject(Child, AName)) return Found;
+  }
+  return nullptr;
+}
+
+void CollectNames(const TFormObject& AObject, std::vector<String>& ANames) {
+  for (const TFormObject& Child : AObject.Children) {
+    if (!Child.Name.empty()) ANames.push_back(Child.Name);
+    CollectNames(Child, ANames);
+  }
+}
+
+// The lines from ABegin to AEnd of AText, each with AIndent taken off its front where it has it.
+String Dedented(const String& AText, std::size_t ABegin, std::size_t AEnd, const String& AIndent,
+                const String& ALineBreak) {
+  String Out;
+  std::size_t At = ABegin;
+  while (At < AEnd) {
+    std::size_t Stop = AText.find_first_of("\r\n", At);
+    if (Stop == String::npos || Stop > AEnd) Stop = AEnd;
+    String Line = AText.substr(At, Stop - At);
+    if (Line.starts_with(AIndent)) Line.erase(0, AIndent.size());
+    Out += Line + ALineBreak;
+    At = Stop;
+    if (At < AEnd && AText[At] == '\r') ++At;
+    if (At < AEnd && AText[At] == '\n') ++At;
+  }
+  return Out;
+}
+
+bool Taken(const std::vector<String>& ANames, const String& AName) {
+  return std::any_of(ANames.begin(), ANames.end(),
+                     [&](const String& N) { return SameText(N, AName); });
+}
+
+String UniqueName(const TFormObject& AObject, const std::vector<String>& ATaken) {
+  if (!AObject.Name.empty() && !Taken(ATaken, AObject.Name)) return AObject.Name;
+  String Stem = AObject.Name;
+  while (!Stem.empty() && Stem.back() >= '0' && Stem.back() <= '9') Stem.pop_back();
+  if (Stem.empty()) Stem = AObject.ClassName.substr(AObject.ClassName.starts_with("T") ? 1 : 0);
+  for (int N = 1;; ++N)
+    if (!Taken(ATaken, Stem + IntToStr(N))) return Stem + IntToStr(N);
+}
+
+bool StandsAt(const TFormObject& ARoot, FormFilePositions::TPosition APlace) {
+  return std::any_of(ARoot.Children.begin(), ARoot.Children.end(), [&](const TFormObject& C) {
+    return FormFilePositions::PositionOf(C) == APlace;
+  });
+}
+
+// The clipboard's objects, read as the children of a root of their own.
+TFormDocument ReadClipboard(const String& AClipboard) {
+  const String Wrapped = "object Clipboard: TClipboard\n" + AClipboard + "\nend\n";
+  TFormDocument Clip;
+  try {
+    Clip = FormFileReader::ReadForm(Wrapped);
+  } catch (const EFormFileError& E) {
+    throw EClipboardError("The clipboard holds no form text: line " + IntToStr(E.Line() - 1) +
+                          ": " + E.Detail() + ".");
+  }
+  if (!Clip.Root.Properties.empty() || Clip.Root.Children.empty())
+    throw EClipboardError(
+        "The clipboard holds no form text: it holds no component (object NAME: CLASS ... end).");
+  return Clip;
+}
+
+}  // namespace
+
+String CopyText(const String& AFormText, const std::vector<String>& ANames) {
+  const TFormDocument Form = FormFileReader::ReadForm(AFormText);
+  String Text;
+  for (const String& Name : ANames) {
+    const TFormObject* Object = FindObject(Form.Root, Name);
+    if (!Object) throw EClipboardError("The form has no component \"" + Name + "\".");
+    std::size_t LineStart = AFormText.find_last_of("\r\n", Object->Pos.Offset);
+    LineStart = LineStart == String::npos ? 0 : LineStart + 1;
+    Text += Dedented(AFormText, LineStart, Object->EndEnd,
+                     AFormText.substr(LineStart, Object->Pos.Offset - LineStart), Form.LineBreak);
+  }
+  return Text;
+}
+
+TPasted PasteText(const String& AFormText, const String& AClipboard, int AOffset) {
+  TFormDocument Form = FormFileReader::ReadForm(AFormText);
+  TFormDocument Clip = ReadClipboard(AClipboard);
+  std::vector<String> Names;
+  CollectNames(Form.Root, Names);
+  TPasted Pasted;
+  for (TFormObject& Object : Clip.Root.Children) {
+    Object.Name = UniqueName(Object, Names);
+    Names.push_back(Object.Name);
+    Pasted.Names.push_back(Object.Name);
+    if (std::optional<FormFilePositions::TPosition> Place = FormFilePositions::PositionOf(Object)) {
+      do {
+        Place->Left += AOffset;
+        Place->Top += AOffset;
+      } while (AOffset > 0 && StandsAt(Form.Root, *Place));
+      FormFilePositions::SetPosition(Object, *Place);
+    }
+    Object.Pos.Offset = NoPos;  // written anew, in the form's own layout
+    Form.Root.Children.push_back(std::move(Object));
+  }
+  Pasted.FormText = FormFileWriter::WriteForm(Form);
+  return Pasted;
+}
+
+}  // namespace FormFileClipboard
