@@ -129,9 +129,9 @@ TEST_F(ServeFormTest, SaveStoresRenamedAddedAndDeletedComponents) {
             "  end\n"
             "  object KvUDPServer1: TKvUDPServer\n"
             "    Bindings = <>\n"
+            "    DefaultPort = 5353\n"
             "    Left = 256\n"
             "    Top = 8\n"
-            "    DefaultPort = 5353\n"
             "  end\n"
             "end\n");
   EXPECT_EQ(Post("save", json::object()).second["message"],
