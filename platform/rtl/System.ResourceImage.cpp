@@ -2,8 +2,14 @@
 // checking every offset and length before it is used.
 #include "System.ResourceImage.hpp"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <fstream>
+
+#include "System.Guards.hpp"
 
 namespace System::ResourceImage {
 
@@ -146,7 +152,16 @@ TResourceImage::TResourceImage(std::span<const Byte> AView, String ASource)
 }
 
 TResourceImage::TResourceImage(std::vector<Byte> AOwned, String ASource)
-    : FOwned(std::move(AOwned)), FBytes(FOwned), FSource(std::move(ASource)) {
+    : FSource(std::move(ASource)) {
+  auto Owned = std::make_shared<const std::vector<Byte>>(std::move(AOwned));
+  FBytes = *Owned;
+  FOwner = std::move(Owned);
+  Parse();
+}
+
+TResourceImage::TResourceImage(std::shared_ptr<const void> AOwner, std::span<const Byte> AView,
+                               String ASource)
+    : FOwner(std::move(AOwner)), FBytes(AView), FSource(std::move(ASource)) {
   Parse();
 }
 
@@ -232,17 +247,29 @@ void TResourceImage::CheckStringTables() const {
       ReadStringSlot(E.Data, 0, FSource + ": string block " + E.Name.Text());
 }
 
-std::vector<Byte> ReadElfSection(const String& AFileName, const String& ASectionName) {
-  std::ifstream File(AFileName, std::ios::binary);
-  if (!File) Fail(AFileName, "cannot open the file");
-  File.seekg(0, std::ios::end);
-  const auto FileSize = static_cast<std::uint64_t>(File.tellg());
-  auto ReadAt = [&](std::uint64_t AOffset, std::uint64_t ASize, const String& AWhat) {
+namespace {
+
+// Where a section's bytes lie in its file, checked to lie within it.
+struct TFileRange {
+  std::uint64_t Offset, Size;
+};
+
+// Finds the named section of an ELF64 little-endian file through its section header table,
+// reading the headers and the name table alone.
+TFileRange FindElfSection(std::ifstream& AFile, const String& AFileName,
+                          const String& ASectionName) {
+  AFile.seekg(0, std::ios::end);
+  const auto FileSize = static_cast<std::uint64_t>(AFile.tellg());
+  auto Within = [&](std::uint64_t AOffset, std::uint64_t ASize, const String& AWhat) {
     if (AOffset > FileSize || ASize > FileSize - AOffset)
       Fail(AFileName, AWhat + " runs past the end of the file (truncated?)");
+    return TFileRange{AOffset, ASize};
+  };
+  auto ReadAt = [&](std::uint64_t AOffset, std::uint64_t ASize, const String& AWhat) {
+    Within(AOffset, ASize, AWhat);
     std::vector<Byte> Bytes(ASize);
-    File.seekg(static_cast<std::streamoff>(AOffset));
-    if (!File.read(reinterpret_cast<char*>(Bytes.data()), static_cast<std::streamsize>(ASize)))
+    AFile.seekg(static_cast<std::streamoff>(AOffset));
+    if (!AFile.read(reinterpret_cast<char*>(Bytes.data()), static_cast<std::streamsize>(ASize)))
       Fail(AFileName, "cannot read " + AWhat);
     return Bytes;
   };
@@ -285,13 +312,61 @@ std::vector<Byte> ReadElfSection(const String& AFileName, const String& ASection
     if (!End) Fail(AFileName, "a section name is not terminated");
     if (String(reinterpret_cast<const char*>(NameStart)) != ASectionName) continue;
     if (S.Type == SHT_NOBITS) Fail(AFileName, "section " + ASectionName + " holds no bytes");
-    return ReadAt(S.Offset, S.Size, "section " + ASectionName);
+    return Within(S.Offset, S.Size, "section " + ASectionName);
   }
   Fail(AFileName, "the file has no " + ASectionName + " section");
 }
 
+// A read-only private mapping of a range of a file, unmapped when the last image using it goes.
+class TMappedRange {
+ public:
+  TMappedRange(const String& AFileName, TFileRange ARange, const String& AWhat) {
+    const int Handle = ::open(AFileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Handle < 0) Fail(AFileName, "cannot open the file");
+    const TScopeExit Close([&] { ::close(Handle); });
+    const auto Page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    const std::uint64_t Start = ARange.Offset / Page * Page;
+    FLength = static_cast<std::size_t>(ARange.Offset + ARange.Size - Start);
+    FBase = FLength ? ::mmap(nullptr, FLength, PROT_READ, MAP_PRIVATE, Handle,
+                             static_cast<off_t>(Start))
+                    : nullptr;
+    if (FBase == MAP_FAILED) Fail(AFileName, "cannot read " + AWhat);
+    FBytes = {static_cast<const Byte*>(FBase) + (ARange.Offset - Start),
+              static_cast<std::size_t>(ARange.Size)};
+  }
+  TMappedRange(const TMappedRange&) = delete;
+  TMappedRange& operator=(const TMappedRange&) = delete;
+  ~TMappedRange() {
+    if (FBase) ::munmap(FBase, FLength);
+  }
+  std::span<const Byte> Bytes() const { return FBytes; }
+
+ private:
+  void* FBase = nullptr;
+  std::size_t FLength = 0;
+  std::span<const Byte> FBytes;
+};
+
+// The named section of the file, mapped.
+std::shared_ptr<const TMappedRange> MapElfSection(const String& AFileName,
+                                                  const String& ASectionName) {
+  std::ifstream File(AFileName, std::ios::binary);
+  if (!File) Fail(AFileName, "cannot open the file");
+  const TFileRange Range = FindElfSection(File, AFileName, ASectionName);
+  return std::make_shared<const TMappedRange>(AFileName, Range, "section " + ASectionName);
+}
+
+}  // namespace
+
+std::vector<Byte> ReadElfSection(const String& AFileName, const String& ASectionName) {
+  const std::shared_ptr<const TMappedRange> Section = MapElfSection(AFileName, ASectionName);
+  return {Section->Bytes().begin(), Section->Bytes().end()};
+}
+
 std::unique_ptr<TResourceImage> ReadModuleResources(const String& AFileName) {
-  return std::make_unique<TResourceImage>(ReadElfSection(AFileName), AFileName);
+  std::shared_ptr<const TMappedRange> Section = MapElfSection(AFileName, ResourceSectionName);
+  const std::span<const Byte> Bytes = Section->Bytes();
+  return std::make_unique<TResourceImage>(std::move(Section), Bytes, AFileName);
 }
 
 TDib::TDib(std::span<const Byte> AData, const String& ASource) : FData(AData) {

@@ -78,6 +78,8 @@ class KV_EXPORT TResourceImage {
   TResourceImage(std::span<const Byte> AView, String ASource);
   // Parses bytes that the image keeps.
   TResourceImage(std::vector<Byte> AOwned, String ASource);
+  // Parses bytes that AOwner keeps alive (a mapped file), holding AOwner as long as the image.
+  TResourceImage(std::shared_ptr<const void> AOwner, std::span<const Byte> AView, String ASource);
   TResourceImage(const TResourceImage&) = delete;
   TResourceImage& operator=(const TResourceImage&) = delete;
 
@@ -99,7 +101,7 @@ class KV_EXPORT TResourceImage {
  private:
   void Parse();
 
-  std::vector<Byte> FOwned;
+  std::shared_ptr<const void> FOwner;  // what keeps FBytes alive; null for a caller's bytes
   std::span<const Byte> FBytes;
   String FSource;
   std::vector<TResourceEntry> FEntries;
@@ -119,7 +121,9 @@ KV_EXPORT std::u16string ReadStringSlot(std::span<const Byte> AData, Word ASlot,
 KV_EXPORT std::vector<Byte> ReadElfSection(const String& AFileName,
                                            const String& ASectionName = ResourceSectionName);
 
-// The resource image embedded in a module file (a package, or a translated resource module).
+// The resource image embedded in a module file (a package, or a translated resource module). The
+// section is mapped, not read: only the pages that the entries' headers and the data asked for
+// lie on are read from the disk.
 KV_EXPORT std::unique_ptr<TResourceImage> ReadModuleResources(const String& AFileName);
 
 // A device-independent bitmap as a bitmap resource holds it: a 40-byte BITMAPINFOHEADER, then
