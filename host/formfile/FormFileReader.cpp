@@ -1,7 +1,9 @@
-// host/formfile/FormFileReader.cpp: the lexer and parser of the text form. Tokens remember where their
-// text lies so that the tree can point back into the file.
+// host/formfile/FormFileReader.cpp: the lexer and parser of the text form. Tokens remember where
+// their text lies so that the tree can point back into the file.
 #include "FormFileReader.hpp"
 
+#include <array>
+#include <cstring>
 #include <limits>
 
 namespace FormFileReader {
@@ -16,23 +18,64 @@ constexpr int MaxNesting = 200;
 
 enum class TTokenKind { End, Ident, Integer, Float, String, Binary, Symbol };
 
+// The words that the syntax gives a meaning, in any letter case; an identifier is known as one
+// of them once, when it is read.
+enum class TKeyword { None, Object, Inherited, Inline, End, Item };
+
 struct TToken {
   TTokenKind Kind = TTokenKind::End;
   String Text;  // Ident and numbers: as written; String: decoded; Binary: the digits
   Int64 Int = 0;
   char Symbol = 0;
+  TKeyword Keyword = TKeyword::None;  // Ident: the word it is
   TTextPos Pos;
   std::size_t EndOffset = 0;
 };
 
-bool IsBlank(char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\f'; }
-bool IsDigit(char C) { return C >= '0' && C <= '9'; }
-bool IsHexDigit(char C) { return IsDigit(C) || (C >= 'a' && C <= 'f') || (C >= 'A' && C <= 'F'); }
-bool IsIdentStart(char C) {
-  return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_' ||
-         static_cast<unsigned char>(C) >= 0x80;
+// The classes of each byte, looked up rather than tested range by range: the lexer asks them of
+// every byte of the text.
+enum : unsigned char { ccBlank = 1, ccIdentStart = 2, ccDigit = 4, ccHexLetter = 8 };
+
+constexpr std::array<unsigned char, 256> CharClasses = [] {
+  std::array<unsigned char, 256> Classes{};
+  for (const unsigned char C : {' ', '\t', '\r', '\n', '\f'}) Classes[C] = ccBlank;
+  for (int C = 'a'; C <= 'z'; ++C) Classes[C] = ccIdentStart;
+  for (int C = 'A'; C <= 'Z'; ++C) Classes[C] = ccIdentStart;
+  for (int C = 'a'; C <= 'f'; ++C) Classes[C] |= ccHexLetter;
+  for (int C = 'A'; C <= 'F'; ++C) Classes[C] |= ccHexLetter;
+  for (int C = '0'; C <= '9'; ++C) Classes[C] = ccDigit;
+  Classes['_'] = ccIdentStart;
+  for (int C = 0x80; C <= 0xFF; ++C) Classes[C] = ccIdentStart;
+  return Classes;
+}();
+
+bool HasClass(char C, unsigned char AClass) {
+  return (CharClasses[static_cast<unsigned char>(C)] & AClass) != 0;
 }
-bool IsIdentChar(char C) { return IsIdentStart(C) || IsDigit(C); }
+bool IsBlank(char C) { return HasClass(C, ccBlank); }
+bool IsDigit(char C) { return HasClass(C, ccDigit); }
+bool IsHexDigit(char C) { return HasClass(C, ccDigit | ccHexLetter); }
+bool IsIdentStart(char C) { return HasClass(C, ccIdentStart); }
+bool IsIdentChar(char C) { return HasClass(C, ccIdentStart | ccDigit); }
+// A byte that starts a character, not one that continues it: the column counts these.
+bool StartsCharacter(char C) { return (static_cast<unsigned char>(C) & 0xC0) != 0x80; }
+
+TKeyword KeywordOf(const String& AText) {
+  switch (AText.size()) {
+    case 3:
+      return SameText(AText, "end") ? TKeyword::End : TKeyword::None;
+    case 4:
+      return SameText(AText, "item") ? TKeyword::Item : TKeyword::None;
+    case 6:
+      return SameText(AText, "object")   ? TKeyword::Object
+             : SameText(AText, "inline") ? TKeyword::Inline
+                                         : TKeyword::None;
+    case 9:
+      return SameText(AText, "inherited") ? TKeyword::Inherited : TKeyword::None;
+    default:
+      return TKeyword::None;
+  }
+}
 
 int HexValue(char C) {
   if (IsDigit(C)) return C - '0';
@@ -88,7 +131,7 @@ class TLexer {
       ReadString(Token);
     } else if (C == '{') {
       ReadBinary(Token);
-    } else if (String("=:[](),<>+.").find(C) != String::npos) {
+    } else if (C != '\0' && std::strchr("=:[](),<>+.", C)) {
       Token.Kind = TTokenKind::Symbol;
       Token.Symbol = C;
       Advance();
@@ -119,20 +162,45 @@ class TLexer {
         ++FLine;
         FColumn = 1;
       }
-    } else if ((static_cast<unsigned char>(C) & 0xC0) != 0x80) {
+    } else if (StartsCharacter(C)) {
       ++FColumn;
     }
   }
 
+  // Blanks and identifiers, most of a form's text, are scanned in loops of their own over local
+  // copies of the place, with the line and column counted as Advance counts them.
   void SkipBlanks() {
-    while (!AtEnd() && IsBlank(Peek())) Advance();
+    const char* const Text = FText.data();
+    const std::size_t Size = FText.size();
+    std::size_t Pos = FPos;
+    int Line = FLine;
+    int Column = FColumn;
+    for (; Pos < Size && IsBlank(Text[Pos]); ++Pos) {
+      const char C = Text[Pos];
+      if (C == '\n' || (C == '\r' && (Pos + 1 == Size || Text[Pos + 1] != '\n'))) {
+        ++Line;
+        Column = 1;
+      } else if (C != '\r') {
+        ++Column;
+      }
+    }
+    FPos = Pos;
+    FLine = Line;
+    FColumn = Column;
   }
 
   void ReadIdent(TToken& AToken) {
     AToken.Kind = TTokenKind::Ident;
+    const char* const Text = FText.data();
+    const std::size_t Size = FText.size();
     const std::size_t Start = FPos;
-    while (!AtEnd() && IsIdentChar(Peek())) Advance();
-    AToken.Text.assign(FText, Start, FPos - Start);
+    std::size_t Pos = FPos;
+    int Column = FColumn;
+    for (; Pos < Size && IsIdentChar(Text[Pos]); ++Pos) Column += StartsCharacter(Text[Pos]);
+    FPos = Pos;
+    FColumn = Column;
+    AToken.Text.assign(Text + Start, Pos - Start);
+    AToken.Keyword = KeywordOf(AToken.Text);
   }
 
   // Digits, or "$" and hexadecimal digits, after an optional sign; a fraction or an exponent
@@ -276,12 +344,12 @@ class TLexer {
 
 bool IsObjectKeyword(const TToken& AToken) {
   return AToken.Kind == TTokenKind::Ident &&
-         (SameText(AToken.Text, "object") || SameText(AToken.Text, "inherited") ||
-          SameText(AToken.Text, "inline"));
+         (AToken.Keyword == TKeyword::Object || AToken.Keyword == TKeyword::Inherited ||
+          AToken.Keyword == TKeyword::Inline);
 }
 
-bool IsKeyword(const TToken& AToken, const char* AWord) {
-  return AToken.Kind == TTokenKind::Ident && SameText(AToken.Text, AWord);
+bool IsKeyword(const TToken& AToken, TKeyword AWord) {
+  return AToken.Kind == TTokenKind::Ident && AToken.Keyword == AWord;
 }
 
 String Describe(const TToken& AToken) {
@@ -329,7 +397,7 @@ class TParser {
 
   String ReadIdent(const String& AWhat) {
     if (FToken.Kind != TTokenKind::Ident) Expected(AWhat);
-    String Name = FToken.Text;
+    String Name = std::move(FToken.Text);
     Take();
     return Name;
   }
@@ -350,7 +418,7 @@ class TParser {
   String ReadOrder() {
     Take();
     if (FToken.Kind != TTokenKind::Integer) Expected("an integer");
-    String Order = FToken.Text;
+    String Order = std::move(FToken.Text);
     Take();
     ExpectSymbol(']');
     return Order;
@@ -360,25 +428,25 @@ class TParser {
     CheckNesting(ADepth);
     TFormObject Object;
     Object.Pos = FToken.Pos;
-    Object.Kind = SameText(FToken.Text, "object")      ? TObjectKind::Object
-                  : SameText(FToken.Text, "inherited") ? TObjectKind::Inherited
-                                                       : TObjectKind::Inline;
+    Object.Kind = FToken.Keyword == TKeyword::Object      ? TObjectKind::Object
+                  : FToken.Keyword == TKeyword::Inherited ? TObjectKind::Inherited
+                                                          : TObjectKind::Inline;
     Take();
     String First = ReadDottedIdent("the object's name");
     if (IsSymbol(':')) {
       Take();
-      Object.Name = First;
+      Object.Name = std::move(First);
       Object.ClassName = ReadDottedIdent("the object's class name");
     } else {
-      Object.ClassName = First;
+      Object.ClassName = std::move(First);
     }
     if (IsSymbol('[')) Object.Order = ReadOrder();
     Object.HeaderEnd = FLastEnd;
-    while (FToken.Kind == TTokenKind::Ident && !IsKeyword(FToken, "end") &&
+    while (FToken.Kind == TTokenKind::Ident && !IsKeyword(FToken, TKeyword::End) &&
            !IsObjectKeyword(FToken))
       Object.Properties.push_back(ReadProperty(ADepth));
     while (IsObjectKeyword(FToken)) Object.Children.push_back(ReadObject(ADepth + 1));
-    if (!IsKeyword(FToken, "end"))
+    if (!IsKeyword(FToken, TKeyword::End))
       Expected(Object.Children.empty() ? "a property, an object or 'end'" : "an object or 'end'");
     Object.EndStart = FToken.Pos.Offset;
     Object.EndEnd = FToken.EndOffset;
@@ -405,12 +473,12 @@ class TParser {
       case TTokenKind::Integer:
         Value.Kind = TValueKind::Integer;
         Value.Int = FToken.Int;
-        Value.Text = FToken.Text;
+        Value.Text = std::move(FToken.Text);
         Take();
         return Value;
       case TTokenKind::Float:
         Value.Kind = TValueKind::Float;
-        Value.Text = FToken.Text;
+        Value.Text = std::move(FToken.Text);
         Take();
         return Value;
       case TTokenKind::String:
@@ -419,12 +487,12 @@ class TParser {
         return Value;
       case TTokenKind::Binary:
         Value.Kind = TValueKind::Binary;
-        Value.Text = FToken.Text;
+        Value.Text = std::move(FToken.Text);
         Take();
         return Value;
       case TTokenKind::Ident:
         // A missing value would otherwise take the object's 'end' for one.
-        if (IsKeyword(FToken, "end")) Expected("a value");
+        if (IsKeyword(FToken, TKeyword::End)) Expected("a value");
         Value.Kind = TValueKind::Ident;
         Value.Text = ReadDottedIdent("a value");
         return Value;
@@ -453,7 +521,7 @@ class TParser {
 
   // Strings joined with '+', also across lines.
   void ReadStringSum(String& AText) {
-    AText = FToken.Text;
+    AText = std::move(FToken.Text);
     Take();
     while (IsSymbol('+')) {
       Take();
@@ -479,15 +547,15 @@ class TParser {
 
   void ReadCollection(std::vector<TFormItem>& AItems, int ADepth) {
     Take();
-    while (IsKeyword(FToken, "item")) {
+    while (IsKeyword(FToken, TKeyword::Item)) {
       TFormItem Item;
       Item.Pos = FToken.Pos;
       Take();
       if (IsSymbol('[')) Item.Order = ReadOrder();
       Item.HeaderEnd = FLastEnd;
-      while (FToken.Kind == TTokenKind::Ident && !IsKeyword(FToken, "end"))
+      while (FToken.Kind == TTokenKind::Ident && !IsKeyword(FToken, TKeyword::End))
         Item.Properties.push_back(ReadProperty(ADepth + 1));
-      if (!IsKeyword(FToken, "end")) Expected("a property or 'end'");
+      if (!IsKeyword(FToken, TKeyword::End)) Expected("a property or 'end'");
       Item.EndEnd = FToken.EndOffset;
       Take();
       AItems.push_back(std::move(Item));

@@ -1,5 +1,5 @@
-// host/formfile/FormFileWriter.cpp: writes the tree by copying the text as read, putting the new text of
-// each change in place of the old and skipping what was left out.
+// host/formfile/FormFileWriter.cpp: writes the tree by copying the text as read, putting the new
+// text of each change in place of the old and skipping what was left out.
 #include "FormFileWriter.hpp"
 
 #include <algorithm>
@@ -68,6 +68,9 @@ String ItemText(const TFormItem& AItem, const String& AIndent, const String& ALi
   return Text + ALineBreak + AIndent + "end";
 }
 
+// The blanks and line breaks between pieces of text.
+bool IsLayout(char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; }
+
 class TWriter {
  public:
   explicit TWriter(const TFormDocument& ADocument)
@@ -94,16 +97,15 @@ class TWriter {
   }
 
   void Separate(const String& AGap) {
-    const auto IsBlank = [](char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; };
-    if (FCursor < FSource.size() && !IsBlank(FSource[FCursor]) && !FOut.empty() &&
-        !IsBlank(FOut.back()))
+    if (FCursor < FSource.size() && !IsLayout(FSource[FCursor]) && !FOut.empty() &&
+        !IsLayout(FOut.back()))
       FOut += AGap;
   }
 
   // The blanks that start the line holding AOffset.
   String LineIndent(std::size_t AOffset) const {
-    std::size_t Start = AOffset == 0 ? String::npos : FSource.find_last_of("\r\n", AOffset - 1);
-    Start = Start == String::npos ? 0 : Start + 1;
+    std::size_t Start = AOffset;
+    while (Start > 0 && FSource[Start - 1] != '\n' && FSource[Start - 1] != '\r') --Start;
     std::size_t End = Start;
     while (End < FSource.size() && (FSource[End] == ' ' || FSource[End] == '\t')) ++End;
     return FSource.substr(Start, End - Start);
@@ -112,7 +114,7 @@ class TWriter {
   // The offset just after the last text before AOffset, so that dropping from there takes the
   // line break and indentation of the dropped text with it.
   std::size_t EndOfPrevious(std::size_t AOffset) const {
-    while (AOffset > 0 && String(" \t\r\n").find(FSource[AOffset - 1]) != String::npos) --AOffset;
+    while (AOffset > 0 && IsLayout(FSource[AOffset - 1])) --AOffset;
     return AOffset;
   }
 
