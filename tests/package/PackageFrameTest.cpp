@@ -6,8 +6,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
+#include <regex>
 #include <set>
 
 #include "DesignPackages.hpp"
@@ -64,14 +64,12 @@ String Demangled(const String& ASymbol) {
   return Result;
 }
 
-// A symbol of namespace std or __gnu_cxx: a function, a static of one, a vtable, type
-// information or a guard variable.
+// A symbol of namespace std or __gnu_cxx by its mangled name: a function or object, a static
+// of a function, a guard variable, a vtable or type information. (The type information of a
+// function type that merely returns a std type, which a sanitizer build adds, is not.)
 bool IsTheCxxLibrarys(const String& ASymbol) {
-  String Name = Demangled(ASymbol);
-  for (const char* Prefix :
-       {"vtable for ", "typeinfo for ", "typeinfo name for ", "guard variable for "})
-    if (Name.starts_with(Prefix)) Name.erase(0, std::strlen(Prefix));
-  return Name.starts_with("std::") || Name.starts_with("__gnu_cxx::");
+  static const std::regex Library("_Z(Z|GVZ|T[VIS])?N?K?(St|9__gnu_cxx).*");
+  return std::regex_match(ASymbol, Library);
 }
 
 System::TClass PropertyEditorOfBindings() {
