@@ -7,6 +7,26 @@
 
 namespace FormFileSession {
 
+namespace {
+
+// The root's published values back to what a root of its class starts with, before a text sets
+// the ones it stores: a value the text leaves out is the default, not what the form held last.
+void ResetRoot(System::Classes::TComponent& ARoot) {
+  using namespace System::TypInfo;
+  for (const TPropInfo* Prop : GetPropList(ARoot.ClassType())) {
+    const System::PTypeInfo Type = Prop->PropType ? Prop->PropType() : nullptr;
+    if (!Type || System::SysUtils::SameText(Prop->Name, "Name") || Type->Kind == tkClass) continue;
+    const bool Text = Type->Kind == tkString || Type->Kind == tkLString ||
+                      Type->Kind == tkWString || Type->Kind == tkUString || Type->Kind == tkMethod;
+    if (Text && Prop->SetStr)
+      Prop->SetStr(&ARoot, String());
+    else if (!Text && Prop->SetOrd)
+      Prop->SetOrd(&ARoot, Prop->HasDefault ? Prop->Default : 0);
+  }
+}
+
+}  // namespace
+
 TFormFileSession::TFormFileSession(const String& APath, System::Classes::TComponent& ARoot,
                                    const FormFileBinding::TClassFinder& AFindClass)
     : FPath(APath), FRoot(ARoot), FFindClass(AFindClass), FSavedText(AtomicFile::LoadFile(APath)) {
@@ -49,9 +69,11 @@ void TFormFileSession::Restore(const String& AText) {
                                       ", not " + FDocument.Root.ClassName);
   FreeComponents();
   try {
+    ResetRoot(FRoot);
     Bind(AText);
   } catch (const System::SysUtils::Exception& E) {
     FreeComponents();
+    ResetRoot(FRoot);
     Bind(Before);
     throw System::SysUtils::Exception(E.Message());
   }

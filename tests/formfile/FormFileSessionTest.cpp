@@ -60,3 +60,20 @@ TEST_F(FormFileSessionTest, NeverOverwritesAChangeMadeByAnotherProgram) {
   }
   EXPECT_EQ(AtomicFile::LoadFile(FPath), Theirs);
 }
+
+TEST_F(FormFileSessionTest, RestoreMakesTheFormAnewFromATextAndKeepsItOnAFault) {
+  const String Before = FSession->Text();
+  FRoot.SetTag(5);
+  const String After = FSession->Text();
+  EXPECT_TRUE(FSession->Unsaved());
+  FSession->Restore(Before);
+  EXPECT_EQ(FRoot.Tag(), 0);
+  EXPECT_EQ(FSession->Text(), Before);
+  EXPECT_FALSE(FSession->Unsaved());
+  FSession->Restore(After);
+  EXPECT_EQ(FRoot.Tag(), 5);
+  EXPECT_THROW(FSession->Restore("object Module1: TModule1\n  Tag = 'x'\nend\n"),
+               System::SysUtils::Exception);
+  EXPECT_THROW(FSession->Restore("object Other: TOther\nend\n"), System::SysUtils::Exception);
+  EXPECT_EQ(FSession->Text(), After);
+}

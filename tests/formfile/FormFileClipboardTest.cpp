@@ -1,0 +1,82 @@
+// The designer's clipboard as form text: copied objects read back as the form held them; pasted
+// ones get unique names and a place beside their originals; text that is no form text is refused.
+#include <gtest/gtest.h>
+
+#include "FormFileClipboard.hpp"
+#include "FormFilePositions.hpp"
+#include "FormFileReader.hpp"
+
+using FormFileClipboard::CopyText;
+using FormFileClipboard::EClipboardError;
+using FormFileClipboard::PasteText;
+using System::String;
+
+namespace {
+
+const String Form =
+    "object Module1: TDataModule\r\n"
+    "  object KvTCPServer1: TKvTCPServer\r\n"
+    "    Bindings = <\r\n"
+    "      item\r\n"
+    "        Port = 80\r\n"
+    "      end>\r\n"
+    "    Left = 40\r\n"
+    "    Top = 16\r\n"
+    "  end\r\n"
+    "  object Listener: TKvUDPServer\r\n"
+    "    Left = 56\r\n"
+    "    Top = 32\r\n"
+    "  end\r\n"
+    "end\r\n";
+
+}  // namespace
+
+TEST(FormFileClipboard, CopiesObjectsAsTheFormHoldsThemFromTheFirstColumn) {
+  EXPECT_EQ(CopyText(Form, {"Listener", "KvTCPServer1"}),
+            "object Listener: TKvUDPServer\r\n  Left = 56\r\n  Top = 32\r\nend\r\n"
+            "object KvTCPServer1: TKvTCPServer\r\n  Bindings = <\r\n    item\r\n"
+            "      Port = 80\r\n    end>\r\n  Left = 40\r\n  Top = 16\r\nend\r\n");
+  EXPECT_THROW(CopyText(Form, {"Nowhere"}), EClipboardError);
+}
+
+TEST(FormFileClipboard, PastedNamesAreUniqueAndPlacesDoNotHideTheOriginals) {
+  const FormFileClipboard::TPasted Pasted =
+      PasteText(Form, CopyText(Form, {"KvTCPServer1", "Listener"}), 16);
+  EXPECT_EQ(Pasted.Names, (std::vector<String>{"KvTCPServer2", "Listener1"}));
+  const FormFile::TFormDocument Read = FormFileReader::ReadForm(Pasted.FormText);
+  ASSERT_EQ(Read.Root.Children.size(), 4u);
+  EXPECT_TRUE(Pasted.FormText.starts_with(Form.substr(0, Form.size() - 5)));  // the form kept
+  const auto Place = [&](std::size_t I) {
+    return *FormFilePositions::PositionOf(Read.Root.Children[I]);
+  };
+  // KvTCPServer1's copy would stand on Listener at 56,32: it goes one step further, and so
+  // Listener's copy after it.
+  EXPECT_EQ(Place(2), (FormFilePositions::TPosition{72, 48}));
+  EXPECT_EQ(Place(3), (FormFilePositions::TPosition{88, 64}));
+  EXPECT_EQ(Read.Root.Children[2].Properties[0].Value.Collection.size(), 1u);
+
+  // A name the form lacks is kept; an object without a name is named after its class.
+  EXPECT_EQ(PasteText(Form, "object Spare: TKvTCPServer\nend\nobject TKvUDPServer\nend", 16).Names,
+            (std::vector<String>{"Spare", "KvUDPServer1"}));
+}
+
+TEST(FormFileClipboard, TextThatIsNoFormTextIsRefused) {
+  for (const String Text : {"hello, world", "", "Left = 8", "object A: TA\n  Left = 8\n",
+                            "object A: TA\nend\nend"}) {
+    try {
+      PasteText(Form, Text, 16);
+      ADD_FAILURE() << "pasted: " << Text;
+    } catch (const EClipboardError& E) {
+      EXPECT_TRUE(E.Message().starts_with("The clipboard holds no form text")) << E.Message();
+    }
+  }
+}
+
+TEST(FormFilePositions, NextFreePlaceIsOnTheGridAndOverlapsNothing) {
+  const FormFile::TFormDocument Read = FormFileReader::ReadForm(Form);
+  // KvTCPServer1 at 40,16 and Listener at 56,32 take the top rows up to 56 + 64 across.
+  EXPECT_EQ(FormFilePositions::NextFreePlace(Read.Root, 480), (FormFilePositions::TPosition{120, 8}));
+  EXPECT_EQ(FormFilePositions::NextFreePlace(Read.Root, 120), (FormFilePositions::TPosition{8, 80}));
+  EXPECT_EQ(FormFilePositions::Snapped({3, -5}), (FormFilePositions::TPosition{0, 0}));
+  EXPECT_EQ(FormFilePositions::Snapped({12, 13}), (FormFilePositions::TPosition{16, 16}));
+}
