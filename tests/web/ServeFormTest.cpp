@@ -207,8 +207,9 @@ TEST_F(ServeFormTest, ASecondServerOnItsPortIsRefused) {
 
 TEST_F(ServeFormTest, SeveralSelectedShowWhatTheyShareAndTakeOneValueEach) {
   EXPECT_EQ(Post("add", {{"class", "TKvUDPServer"}}).second["selected"], "KvUDPServer2");
-  auto [Status, State] = Post("select", {{"names", {"KvUDPServer1", "KvUDPServer2"}}});
-  ASSERT_EQ(Status, 200) << State.dump();
+  auto Selected = Post("select", {{"names", {"KvUDPServer1", "KvUDPServer2"}}});
+  json& State = Selected.second;
+  ASSERT_EQ(Selected.first, 200) << State.dump();
   EXPECT_EQ(State["selected"], "");
   EXPECT_EQ(State["selection"], json({"KvUDPServer1", "KvUDPServer2"}));
   const auto Row = [&](const std::string& AName) {
@@ -224,17 +225,17 @@ TEST_F(ServeFormTest, SeveralSelectedShowWhatTheyShareAndTakeOneValueEach) {
   EXPECT_EQ(Row("OnUDPRead")["page"], "events");
   EXPECT_EQ(State["uses"], json::array());
 
-  std::tie(Status, State) = Post("set", {{"components", {"KvUDPServer1", "KvUDPServer2"}},
+  Selected = Post("set", {{"components", {"KvUDPServer1", "KvUDPServer2"}},
                                          {"property", "DefaultPort"},
                                          {"value", "7"}});
-  ASSERT_EQ(Status, 200) << State.dump();
+  ASSERT_EQ(Selected.first, 200) << State.dump();
   EXPECT_EQ(Row("DefaultPort")["value"], "7");
   EXPECT_EQ(Post("select", {{"names", {"KvUDPServer1", "Nowhere"}}}).first, 400);
 
   // A double click on an empty event row names the handler; the uses list follows at once.
-  std::tie(Status, State) =
+  Selected =
       Post("handler", {{"components", {"KvUDPServer1"}}, {"property", "OnUDPRead"}});
-  ASSERT_EQ(Status, 200) << State.dump();
+  ASSERT_EQ(Selected.first, 200) << State.dump();
   EXPECT_EQ(State["uses"], json({"KvUDPServer", "KvGlobal", "KvSocketHandle"}));
   EXPECT_EQ(Post("handler", {{"components", {"KvUDPServer1"}}, {"property", "DefaultPort"}})
                 .second["error"],
