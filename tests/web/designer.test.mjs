@@ -506,8 +506,19 @@ test(
         'was only in the changed lines, each at its place in its class\'s order',
     async () => {
       const readForm = () => readFileSync(formFile, 'utf8').replaceAll('\r\n', '\n');
-      await page.getByRole('button', {name: 'Save'}).click();
-      await page.locator('#status', {hasText: /Saved|Nothing to save/}).waitFor();
+      // Saves, and waits for this save's own line in the status bar, whatever it said before.
+      const save = async () => {
+        await page.evaluate(() => {
+          window.statusSaid = false;
+          new MutationObserver(() => {
+            window.statusSaid = true;
+          }).observe(document.getElementById('status'), {childList: true});
+        });
+        await page.getByRole('button', {name: 'Save'}).click();
+        await page.waitForFunction(() => window.statusSaid);
+        return page.locator('#status').textContent();
+      };
+      assert.match(await save(), /^(Saved|Nothing to save)/);
       const before = readForm();
       const valueBox = (property) =>
           page.locator(`tr[data-property="${property}"] :is(input, select)`);
@@ -525,9 +536,11 @@ test(
           await box.fill(value);
           await box.press('Enter');
         }
-        await page.locator(`tr[data-property="${property}"] :is(input, select):not([data-old])`)
-            .waitFor();
-        assert.equal(await valueBox(property).inputValue(), value);
+        // Drawn anew, after the server took the value.
+        await page.waitForFunction(([p, v]) => {
+          const shown = document.querySelector(`tr[data-property="${p}"] :is(input, select)`);
+          return shown && !shown.dataset.old && shown.value === v;
+        }, [property, value]);
       };
       // One collection item and one value changed in place; a Boolean, an integer, an
       // enumeration and a string set for the first time.
@@ -542,8 +555,7 @@ test(
       await setValue('KvTCPClient1', 'Port', '8080');
       await setValue('KvTCPClient1', 'IPVersion', 'Id_IPv6');
       await setValue('KvTCPClient1', 'Host', 'example.test');
-      await page.getByRole('button', {name: 'Save'}).click();
-      await page.locator('#status', {hasText: `Saved ${formFile}.`}).waitFor();
+      assert.equal(await save(), `Saved ${formFile}.`);
 
       // Each change on its own: the text before it with that change alone.
       const change = (text, component, edit) => {
