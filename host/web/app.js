@@ -13,6 +13,7 @@ import {cutSelection, copySelection, duplicateSelection, pasteClipboard} from '.
 import {drawProblems} from './problems.js';
 import {select, selectedNames} from './selection.js';
 import {say} from './status.js';
+import {buildStructure, drawStructure} from './structure.js';
 import {act, current, inputsPending, onShow, refresh, sendInput, show} from './store.js';
 import {buildForm, drawForm} from './surface.js';
 
@@ -60,11 +61,13 @@ function build() {
          save, editMenu, helpMenu, el('span', {id: 'busy', class: 'busy', hidden: '', text: 'Working...'})),
       el('section', {id: 'palette', 'aria-label': 'Component palette'}),
       el('main', {class: 'workspace'},
+         el('section', {id: 'structure', 'aria-label': 'Structure'}),
          el('section', {id: 'inspector', 'aria-label': 'Object inspector'}),
          el('section', {id: 'form', 'aria-label': 'Form'})),
       el('section', {id: 'problems', 'aria-label': 'Problems'}),
       el('footer', {id: 'status', role: 'status'}), el('div', {id: 'dialog-layer', hidden: ''}));
   buildForm();
+  buildStructure();
   // Leaving the page with unsaved changes asks first, as an IDE does before it closes a form.
   window.addEventListener('beforeunload', (event) => {
     if (current()?.form?.modified) event.preventDefault();
@@ -88,6 +91,7 @@ function build() {
 async function start() {
   build();
   onShow(drawForm);
+  onShow(drawStructure);
   onShow(drawInspector);
   onShow(drawProblems);
   onShow(showDialog);

@@ -695,3 +695,33 @@ test('two copied components paste with unique names; the clipboard holds form te
   await page.keyboard.press('Control+V');
   await page.locator('#status.error', {hasText: 'no form text'}).waitFor();
 });
+
+test('the structure view selects both ways and filters; the form itself is inspected', async () => {
+  const tree = page.locator('#structure');
+  await tree.locator('.structure-item[data-name="KvTCPServer1"]').click();
+  await page.locator('.component.selected[data-name="KvTCPServer1"]').waitFor();
+  await component(page, 'Listener').click();
+  await tree.locator('.structure-item.selected[data-name="Listener"]').waitFor();
+  await tree.getByRole('searchbox').fill('udp');
+  const shown = await tree.locator('.structure-item[data-name]').evaluateAll(
+      (nodes) => nodes.map((n) => n.textContent));
+  assert.ok(shown.length > 0 && shown.every((t) => /udp/i.test(t)), shown.join(', '));
+  await tree.getByRole('searchbox').fill('');
+
+  // The form, selected in the tree: its Name renames the file's first line, its size the surface.
+  await tree.locator('.structure-item[data-form]').click();
+  await page.locator('.inspector-title', {hasText: 'DataModule1'}).waitFor();
+  await afterRedraw(page, 'Width', async () => {
+    await inspectorInput(page, 'Width').fill('400');
+    await inspectorInput(page, 'Width').press('Enter');
+  });
+  assert.equal((await page.locator('.form-surface').boundingBox()).width, 400);
+  await afterRedraw(page, 'Name', async () => {
+    await inspectorInput(page, 'Name').fill('Designed');
+    await inspectorInput(page, 'Name').press('Enter');
+  });
+  await page.locator('.inspector-title', {hasText: 'Designed'}).waitFor();
+  const text = await save(page);
+  assert.match(text, /^object Designed: TDataModule1\r\n/);
+  assert.match(text, /\r\n  Width = 400\r\n/);
+});
