@@ -22,7 +22,9 @@ int RunComponents(HostSession::THostSession& ASession, const std::vector<System:
 extern const TCommand CmdComponents{
     .Name = "components",
     .Arguments = "",
-    .Summary = "the form's components, NAME: CLASS, one a line",
+    .Summary =
+        "the form's components, NAME: CLASS, one a line; #N in place of NAME for one without a "
+        "name",
     .MinArguments = 0,
     .MaxArguments = 0,
     .Run = &RunComponents,
