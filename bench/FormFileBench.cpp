@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -67,9 +68,15 @@ class TFormFiles {
     std::error_code Ignored;
     std::filesystem::remove_all(FFolder, Ignored);
   }
-  std::string Form(long ACount) {
-    const std::string Path = FFolder + "/form" + std::to_string(ACount) + ".dfm";
-    if (!std::filesystem::exists(Path)) WritePlain(Path, MakeFormText(ACount));
+  // The form of ACount components; with AOneLine, the same text with every line break a blank,
+  // which the reader takes alike.
+  std::string Form(long ACount, bool AOneLine = false) {
+    const std::string Path =
+        FFolder + "/form" + std::to_string(ACount) + (AOneLine ? "-one-line" : "") + ".dfm";
+    if (std::filesystem::exists(Path)) return Path;
+    std::string Text = MakeFormText(ACount);
+    if (AOneLine) std::replace(Text.begin(), Text.end(), '\n', ' ');
+    WritePlain(Path, Text);
     return Path;
   }
   std::string Output() const { return FFolder + "/out.dfm"; }
@@ -142,14 +149,17 @@ void BM_FormComponents(benchmark::State& AState) {
 }
 
 // The text read into its tree and written back with one server's default port changed.
-void BM_FormRoundTrip(benchmark::State& AState) {
-  const std::string Path = Files().Form(AState.range(0));
+void RoundTrip(benchmark::State& AState, bool AOneLine) {
+  const std::string Path = Files().Form(AState.range(0), AOneLine);
   for (auto _ : AState) {
     FormFile::TFormDocument Document = FormFileReader::ReadForm(AtomicFile::LoadFile(Path));
     Document.Root.Children[0].SetProperty("DefaultPort", PortValue(8080));
     TFormFiles::WritePlain(Files().Output(), FormFileWriter::WriteForm(Document));
   }
 }
+
+void BM_FormRoundTrip(benchmark::State& AState) { RoundTrip(AState, false); }
+void BM_FormRoundTripOneLine(benchmark::State& AState) { RoundTrip(AState, true); }
 
 // Opened, one server's default port changed, stored and written back, as kivo-ide --form F set
 // does.
@@ -169,6 +179,7 @@ const bool Registered = [] {
     for (const auto& [Name, Run] : {std::pair{"BM_FormFloor", &BM_FormFloor},
                                     {"BM_FormComponents", &BM_FormComponents},
                                     {"BM_FormRoundTrip", &BM_FormRoundTrip},
+                                    {"BM_FormRoundTripOneLine", &BM_FormRoundTripOneLine},
                                     {"BM_FormSave", &BM_FormSave}})
       benchmark::RegisterBenchmark(Name, Run)
           ->Arg(N)
@@ -209,6 +220,10 @@ std::string WriteSection(const BenchReport::TResults& AResults) {
          "\nRead into the form's tree and written back with one value changed. Target: at most 6 "
          "times the floor at 20,000 components.\n\n" +
          Table(AResults, "BM_FormRoundTrip") +
+         "\nThe same on the form written on one line (each line break a blank; the floor is the "
+         "file of many lines, of the same size): the writer finds each line's indentation "
+         "without searching back to the start of the file.\n\n" +
+         Table(AResults, "BM_FormRoundTripOneLine") +
          "\nSaved after one change, as `kivo-ide --form F set` does it: read, bound, one "
          "server's port changed, the change stored into the tree, the text written.\n\n" +
          Table(AResults, "BM_FormSave");

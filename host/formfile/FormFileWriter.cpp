@@ -102,10 +102,16 @@ class TWriter {
       FOut += AGap;
   }
 
-  // The blanks that start the line holding AOffset.
-  String LineIndent(std::size_t AOffset) const {
+  // The blanks that start the line holding AOffset. The places asked for mostly follow the
+  // text's order, so the search back for the line's start stops at the place asked for last,
+  // whose line start is known: a form on one long line costs no more than one on many.
+  String LineIndent(std::size_t AOffset) {
+    const std::size_t Stop = AOffset >= FAskedAt ? FAskedAt : 0;
     std::size_t Start = AOffset;
-    while (Start > 0 && FSource[Start - 1] != '\n' && FSource[Start - 1] != '\r') --Start;
+    while (Start > Stop && FSource[Start - 1] != '\n' && FSource[Start - 1] != '\r') --Start;
+    if (Start == Stop && Stop == FAskedAt) Start = FAskedLineStart;
+    FAskedAt = AOffset;
+    FAskedLineStart = Start;
     std::size_t End = Start;
     while (End < FSource.size() && (FSource[End] == ' ' || FSource[End] == '\t')) ++End;
     return FSource.substr(Start, End - Start);
@@ -219,6 +225,8 @@ class TWriter {
   const String& FLineBreak;
   String FOut;
   std::size_t FCursor = 0;
+  std::size_t FAskedAt = 0;         // the place LineIndent was asked for last
+  std::size_t FAskedLineStart = 0;  // and where its line starts
 };
 
 String HexLines(const String& ADigits, const String& AIndent, const String& ALineBreak) {
