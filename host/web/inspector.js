@@ -1,55 +1,94 @@
-// host/web/inspector.js: the object inspector: the inspected component's properties, typed
-// through their property editors, with a `...` button where an editor offers a dialog. An edit
-// belongs to the component and property it was started on: while a value is half typed the
-// inspector is not redrawn under it, and the value goes to that component or is refused.
+// host/web/inspector.js: the object inspector: the selection's properties and events on two
+// pages, typed through their property editors, with a `...` button where an editor offers a
+// dialog, a drop-down for a reference or an event, values off their default in bold, a filter by
+// name, the row's type under the grid and the Uses view. An edit belongs to the components and
+// property it was started on: while a value is half typed the inspector is not redrawn under it,
+// and the value goes to those components or is refused.
 import {el} from './dom.js';
 import {act} from './store.js';
+import {usesView} from './uses.js';
 
 let waiting = null;  // the state to draw once the edit under way ends
+let page = 'properties';
+let filter = '';
 
 // The inspector's text box that holds a value typed but not yet committed, or null.
 function editUnderWay() {
   const active = document.activeElement;
-  if (!active?.closest?.('#inspector') || active.tagName !== 'INPUT') return null;
+  if (!active?.closest?.('#inspector .properties') || active.tagName !== 'INPUT') return null;
   return active.value !== active.dataset.shown ? active : null;
 }
 
-function commit(component, property, value, node) {
-  node.dataset.shown = value;  // sent: no longer under way
-  act('set', {component, property, value});
+// The components the inspector shows: the selection, else the one inspected.
+function inspectedNames(state) {
+  if (state.selection?.length) return state.selection;
+  const one = state.selected || state.form?.name;
+  return one ? [one] : [];
 }
 
-function valueCell(row, component) {
-  const cell = el('td', {class: 'value'});
-  if (Array.isArray(row.values) && row.values.length) {
-    const select = el('select', {'aria-label': row.name});
-    for (const value of row.values) select.append(el('option', {value, text: value}));
-    select.value = row.value;
-    select.disabled = !!row.readOnly;
-    select.onchange = () => commit(component, row.name, select.value, select);
-    cell.append(select);
-  } else {
-    const input = el('input', {type: 'text', 'aria-label': row.name, spellcheck: 'false'});
-    input.value = row.value ?? '';
-    input.dataset.shown = input.value;
-    input.readOnly = !!row.readOnly;
-    const send = () => {
-      if (input.value !== input.dataset.shown) commit(component, row.name, input.value, input);
-    };
-    input.addEventListener('keydown', (event) => {
-      if (event.key === 'Enter') send();
-      if (event.key === 'Escape') {
-        input.value = input.dataset.shown;
-        if (waiting) drawInspector(waiting);
-      }
-    });
-    input.addEventListener('change', send);
-    // Leaving a box without a change draws what came meanwhile.
-    input.addEventListener('blur', () => setTimeout(() => {
-                                     if (waiting && !editUnderWay()) drawInspector(waiting);
-                                   }));
-    cell.append(input);
+function commit(components, property, value, node) {
+  node.dataset.shown = value;  // sent: no longer under way
+  act('set', {components, property, value});
+}
+
+// A drop-down's options: for a reference "(none)" first, the value as it stands when the list
+// lacks it (a component the form lacks), and an empty line while the selected values differ.
+function pickList(row, components) {
+  const select = el('select', {'aria-label': row.name});
+  if (row.differs) select.append(el('option', {value: '', text: '', hidden: ''}));
+  if (row.kind === 'reference') select.append(el('option', {value: '', text: '(none)'}));
+  const values = [...(row.values || [])];
+  if (row.value && !values.includes(row.value)) values.unshift(row.value);
+  for (const value of values) select.append(el('option', {value, text: value}));
+  select.value = row.value;
+  if (row.differs) select.selectedIndex = 0;
+  select.disabled = !!row.readOnly;
+  select.onchange = () => commit(components, row.name, select.value, select);
+  return select;
+}
+
+// An event's box: a handler's name typed, or one of the form's handlers of its type picked from
+// the list; Enter on an empty box names the default handler, as a double click on the row does.
+function textBox(row, components) {
+  const input = el('input', {type: 'text', 'aria-label': row.name, spellcheck: 'false'});
+  input.value = row.value ?? '';
+  input.dataset.shown = input.value;
+  input.readOnly = !!row.readOnly;
+  const nodes = [input];
+  if (row.kind === 'event' && row.values?.length) {
+    const list = el('datalist', {id: `handlers-${row.name}`});
+    for (const value of row.values) list.append(el('option', {value}));
+    input.setAttribute('list', list.id);
+    nodes.push(list);
   }
+  const send = () => {
+    if (input.value !== input.dataset.shown) commit(components, row.name, input.value, input);
+  };
+  input.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' && row.kind === 'event' && !input.value && !input.dataset.shown)
+      act('handler', {components, property: row.name});
+    else if (event.key === 'Enter')
+      send();
+    if (event.key === 'Escape') {
+      input.value = input.dataset.shown;
+      if (waiting) drawInspector(waiting);
+    }
+  });
+  input.addEventListener('change', send);
+  // Leaving a box without a change draws what came meanwhile.
+  input.addEventListener('blur', () => setTimeout(() => {
+                                   if (waiting && !editUnderWay()) drawInspector(waiting);
+                                 }));
+  return nodes;
+}
+
+function valueCell(row, components) {
+  const picked = row.kind === 'reference' || (row.kind === 'list' && row.values?.length);
+  const cell = el('td', {class: 'value'});
+  if (picked)
+    cell.append(pickList(row, components));
+  else
+    cell.append(...textBox(row, components));
   if (row.dialog) {
     const more = el('button', {
       type: 'button',
@@ -58,10 +97,66 @@ function valueCell(row, component) {
       'aria-label': `Edit ${row.name}`,
       text: '...'
     });
-    more.onclick = () => act('edit', {component, property: row.name});
+    more.onclick = () => act('edit', {component: components[0], property: row.name});
     cell.append(more);
   }
   return cell;
+}
+
+function describe(row) {
+  return row ? `${row.name}: ${row.type}` : '';
+}
+
+function rowNode(row, components, description) {
+  const tr =
+      el('tr', {'data-property': row.name, class: row.isDefault === false ? 'changed' : ''},
+         el('th', {text: row.name}), valueCell(row, components));
+  tr.addEventListener('focusin', () => {
+    description.textContent = describe(row);
+  });
+  if (row.kind === 'event')
+    tr.addEventListener('dblclick', () => {
+      if (!row.value) act('handler', {components, property: row.name});
+    });
+  return tr;
+}
+
+function pageTabs(state) {
+  const tabs = el('div', {class: 'inspector-tabs', role: 'tablist'});
+  for (const [name, caption] of [['properties', 'Properties'], ['events', 'Events']]) {
+    const tab = el('button', {
+      type: 'button',
+      role: 'tab',
+      class: name === page ? 'tab active' : 'tab',
+      'aria-selected': String(name === page),
+      text: caption
+    });
+    tab.onclick = () => {
+      page = name;
+      drawInspector(state);
+    };
+    tabs.append(tab);
+  }
+  return tabs;
+}
+
+function rowsTable(state, description) {
+  const components = inspectedNames(state);
+  const table = el('table', {class: 'properties'});
+  const wanted = filter.toLowerCase();
+  for (const row of state.inspector || []) {
+    if ((row.page || 'properties') !== page) continue;
+    if (wanted && !row.name.toLowerCase().includes(wanted)) continue;
+    table.append(rowNode(row, components, description));
+  }
+  return table;
+}
+
+function heading(state) {
+  const names = inspectedNames(state);
+  const text =
+      names.length > 1 ? `${names.length} components selected` : names[0] || '(nothing selected)';
+  return el('div', {class: 'inspector-title', text});
 }
 
 export function drawInspector(state) {
@@ -71,20 +166,31 @@ export function drawInspector(state) {
   }
   waiting = null;
   const box = document.getElementById('inspector');
-  // One component, or the form when none is selected.
-  const component = state.selection?.length > 1 ? '' : state.selected || state.form?.name;
-  // The row that had the focus keeps it across the redraw, when it is the same component's.
+  const key = inspectedNames(state).join(',');
+  // The row that had the focus keeps it across the redraw, when it is the same selection's.
   const active = document.activeElement;
   const focusedRow = active?.closest?.('#inspector tr[data-property]')?.dataset.property;
-  const sameComponent = box.dataset.component === component;
-  box.dataset.component = component;
-  const heading = el('div', {class: 'inspector-title', text: component || '(nothing selected)'});
-  const table = el('table', {class: 'properties'});
-  for (const row of state.inspector || [])
-    table.append(el(
-        'tr', {'data-property': row.name}, el('th', {text: row.name}), valueCell(row, component)));
-  box.replaceChildren(heading, table);
-  if (focusedRow && sameComponent)
-    table.querySelector(`tr[data-property="${CSS.escape(focusedRow)}"] :is(input, select)`)
-        ?.focus();
+  const sameSelection = box.dataset.component === key;
+  box.dataset.component = key;
+  const description = el('div', {class: 'inspector-description', 'aria-live': 'polite'});
+  let table = rowsTable(state, description);
+  const search = el('input', {
+    type: 'search',
+    class: 'inspector-filter',
+    'aria-label': 'Filter by name',
+    placeholder: 'Filter by name',
+    spellcheck: 'false'
+  });
+  search.value = filter;
+  search.addEventListener('input', () => {
+    filter = search.value;
+    const next = rowsTable(state, description);
+    table.replaceWith(next);
+    table = next;
+  });
+  box.replaceChildren(heading(state), pageTabs(state), search, table, description, usesView(state));
+  const focused = focusedRow && sameSelection &&
+      table.querySelector(`tr[data-property="${CSS.escape(focusedRow)}"] :is(input, select)`);
+  if (focused) focused.focus();
+  if (active?.classList?.contains('inspector-filter')) search.focus();
 }

@@ -447,8 +447,11 @@ test('a dialog is dragged by its caption, kept on screen, and centred as the win
        await dialog(page).waitFor({state: 'detached'});
        await openBindingEditor(page);
        await page.setViewportSize({width: 1200, height: 800});
-       const again = await box();
-       assert.equal(Math.round(again.x + again.width / 2), 600);
+       // The resize reaches the page a moment later: the dialog follows it.
+       await page.waitForFunction(() => {
+         const again = document.querySelector('#dialog-layer .dialog').getBoundingClientRect();
+         return Math.round(again.x + again.width / 2) === 600;
+       });
        await page.keyboard.press('Escape');
        await dialog(page).waitFor({state: 'detached'});
      });
@@ -725,3 +728,134 @@ test('the structure view selects both ways and filters; the form itself is inspe
   assert.match(text, /^object Designed: TDataModule1\r\n/);
   assert.match(text, /\r\n  Width = 400\r\n/);
 });
+
+const inspectorRow = (tab, property) => tab.locator(`#inspector tr[data-property="${property}"]`);
+
+// The form file's lines, whatever its line breaks.
+const lines = (text) => text.split(/\r?\n/);
+
+async function inspect(tab, name) {
+  await component(tab, name).click();
+  await tab.locator('.inspector-title', {hasText: name}).waitFor();
+}
+
+// Deletes that component alone: it is selected first, as the menu deletes the whole selection.
+async function deleteComponent(tab, name) {
+  await inspect(tab, name);
+  await component(tab, name).click({button: 'right'});
+  await tab.getByRole('menuitem', {name: 'Delete'}).click();
+  await component(tab, name).waitFor({state: 'detached'});
+}
+
+// Ctrl+Z on the design surface, once the undo is done.
+async function undo(tab) {
+  await tab.evaluate(() => {
+    document.getElementById('status').textContent = '';
+  });
+  await tab.locator('.form-surface').focus();
+  await tab.keyboard.press('Control+Z');
+  await tab.locator('#status', {hasText: /^Undid/}).waitFor();
+}
+
+test(
+    'a server\'s IOHandler wired from the drop-down follows a rename of the handler and is ' +
+        'emptied by its delete',
+    async () => {
+      const handler = await addFromPalette(page, 'Kivo I/O Handlers', 'TKvServerIOHandlerStack');
+      await inspect(page, 'KvTCPServer1');
+      const pick = inspectorRow(page, 'IOHandler').locator('select');
+      assert.deepEqual(await pick.locator('option').allTextContents(), ['(none)', handler]);
+      await pick.selectOption({label: handler});
+      await page.locator('#inspector tr.changed[data-property="IOHandler"]').waitFor();
+      assert.ok(lines(await save(page)).includes(`    IOHandler = ${handler}`));
+
+      await page.locator(`.component[data-name="${handler}"]`).click({button: 'right'});
+      await page.getByRole('menuitem', {name: 'Rename...'}).click();
+      const rename = page.getByRole('textbox', {name: `New name of ${handler}`});
+      await rename.fill('ServerStack');
+      await rename.press('Enter');
+      await component(page, 'ServerStack').waitFor();
+      const renamed = lines(await save(page));
+      assert.ok(renamed.includes('    IOHandler = ServerStack'));
+      assert.ok(renamed.includes('  object ServerStack: TKvServerIOHandlerStack'));
+
+      await deleteComponent(page, 'ServerStack');
+      assert.doesNotMatch(await save(page), /IOHandler|ServerStack/);
+      await inspect(page, 'KvTCPServer1');
+      assert.equal(await inspectorRow(page, 'IOHandler').locator('select').inputValue(), '');
+      assert.equal(await inspectorRow(page, 'IOHandler').getAttribute('class'), '');
+
+      // Undo gives back the handler and the reference to it.
+      await undo(page);
+      const restored = lines(await save(page));
+      assert.ok(restored.includes('    IOHandler = ServerStack'), restored.join('\n'));
+      assert.ok(restored.includes('  object ServerStack: TKvServerIOHandlerStack'));
+      await deleteComponent(page, 'ServerStack');
+    });
+
+test(
+    'three servers selected show what they share, and DefaultPort typed once sets each',
+    async () => {
+      const second = await addFromPalette(page, 'Kivo Servers', 'TKvTCPServer');
+      const third = await addFromPalette(page, 'Kivo Servers', 'TKvTCPServer');
+      const before = await save(page);
+      await inspect(page, 'KvTCPServer1');
+      for (const name of [second, third])
+        await page.locator(`.component[data-name="${name}"]`).click({modifiers: ['Shift']});
+      await page.locator('.inspector-title', {hasText: '3 components selected'}).waitFor();
+      const port = inspectorInput(page, 'DefaultPort');
+      assert.equal(await port.inputValue(), '');  // KvTCPServer1's port, and 0 twice
+      assert.equal(await inspectorRow(page, 'DefaultPort').getAttribute('class'), 'changed');
+      assert.equal(await inspectorRow(page, 'Name').count(), 0);
+      assert.equal(await page.getByRole('button', {name: 'Edit Bindings'}).count(), 0);
+      await afterRedraw(page, 'DefaultPort', async () => {
+        await port.fill('7070');
+        await port.press('Enter');
+      });
+      assert.equal(await port.inputValue(), '7070');
+      const set = await save(page);
+      assert.equal(lines(set).filter((line) => line === '    DefaultPort = 7070').length, 3, set);
+
+      // One undo gives each its own value back.
+      await undo(page);
+      assert.equal(await save(page), before);
+      for (const name of [second, third]) await deleteComponent(page, name);
+    });
+
+test(
+    'a double click on an empty event names its handler, and the Uses view shows the units ' +
+        'its parameters need',
+    async () => {
+      const server = await addFromPalette(page, 'Kivo Servers', 'TKvUDPServer');
+      await inspect(page, server);
+      await page.getByRole('tab', {name: 'Events'}).click();
+      assert.equal(await inspectorRow(page, 'DefaultPort').count(), 0);
+      const units = page.locator('#uses li');
+      assert.ok(!(await units.allTextContents()).includes('KvSocketHandle'));
+      await inspectorRow(page, 'OnUDPRead').locator('th').dblclick();
+      await page.locator('#uses li', {hasText: 'KvSocketHandle'}).waitFor();
+      assert.equal(await inspectorInput(page, 'OnUDPRead').inputValue(), `${server}UDPRead`);
+      assert.equal(await inspectorRow(page, 'OnUDPRead').getAttribute('class'), 'changed');
+      assert.ok(lines(await save(page)).includes(`    OnUDPRead = ${server}UDPRead`));
+      await page.getByRole('tab', {name: 'Properties'}).click();
+      await inspectorRow(page, 'DefaultPort').waitFor();
+      await deleteComponent(page, server);
+    });
+
+test(
+    'the filter narrows the rows by name, and the line under the grid gives a row\'s type',
+    async () => {
+      await inspect(page, 'KvTCPServer1');
+      const all = await page.locator('#inspector tr[data-property]').count();
+      await page.getByRole('searchbox', {name: 'Filter by name'}).fill('port');
+      const shown = await page.locator('#inspector tr[data-property]')
+                        .evaluateAll((rows) => rows.map((r) => r.dataset.property));
+      assert.ok(shown.length > 0 && shown.length < all, shown.join());
+      assert.ok(shown.every((name) => /port/i.test(name)), shown.join());
+      await inspectorInput(page, 'DefaultPort').click();
+      assert.equal(await page.locator('.inspector-description').textContent(), 'DefaultPort: Word');
+      assert.equal(await inspectorRow(page, 'DefaultPort').getAttribute('class'), 'changed');
+      await page.getByRole('searchbox', {name: 'Filter by name'}).fill('');
+      assert.equal(await page.locator('#inspector tr[data-property]').count(), all);
+      assert.equal(await inspectorRow(page, 'ListenQueue').getAttribute('class'), '');
+    });
