@@ -348,6 +348,14 @@ json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
   throw std::invalid_argument("Unknown request \"" + Route + "\".");
 }
 
+const json& TDesigner::Problems() {
+  if (FProblemsRevision != FRevision) {
+    FProblems = FSession.Problems();
+    FProblemsRevision = FRevision;
+  }
+  return FProblems;
+}
+
 json TDesigner::FreshState(const std::string& ATab) {
   json Components = FSession.Components();
   std::vector<std::string>& Selected = FSelected[ATab];
@@ -360,7 +368,7 @@ json TDesigner::FreshState(const std::string& ATab) {
       Selected.empty() ? std::vector<std::string>{Form["name"].get<std::string>()} : Selected;
   return json{{"form", Form},
               {"components", std::move(Components)},
-              {"problems", FSession.Problems()},
+              {"problems", Problems()},
               {"selected", Selected.size() == 1 ? Selected.front() : std::string()},
               {"selection", Selected},
               {"undo", FHistory.UndoName()},

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ class TDesigner {
   bool AnswerRead(const TUiRequestPtr& ARequest);  // false: not a read
   nlohmann::json State(const std::string& ATab);
   nlohmann::json FreshState(const std::string& ATab);
+  const nlohmann::json& Problems();  // the session's, found again only when the form changed
   void Heard(const std::string& ATab);
   bool OwnsDialog(const std::string& ATab) const;
 
@@ -59,6 +61,10 @@ class TDesigner {
   std::map<std::string, std::vector<std::string>> FSelected;
   TFormHistory FHistory;  // every tab's steps
   unsigned FRevision = 0;
+  // The check's findings and the revision they were found at: a state of the same form reuses
+  // them, as tabs ask for the state every second.
+  nlohmann::json FProblems;
+  std::optional<unsigned> FProblemsRevision;
   bool FStopped = false;
 };
 

@@ -76,7 +76,11 @@ class TFakeSession : public Serve::TDesignSession {
 
   json FormInfo() override { return {{"name", "DataModule1"}, {"modified", false}}; }
   json Components() override { return json::array({{{"name", "KvTCPServer1"}}}); }
-  json Problems() override { return json::array(); }
+  int ProblemsFound = 0;  // how often the check ran
+  json Problems() override {
+    ++ProblemsFound;
+    return json::array();
+  }
   json Inspect(const std::vector<std::string>&) override {
     return json::array({{{"name", "Bindings"}, {"value", Bindings}, {"dialog", true}}});
   }
@@ -311,6 +315,20 @@ TEST_F(ServeServerTest, StopEndsSlowClientsAtOnce) {
   Slow.Join();
   EXPECT_EQ(Slow.Cut(), 40);
   EXPECT_EQ(Slow.ToldLate(), 0);
+}
+
+TEST_F(ServeServerTest, TheCheckRunsAgainOnlyWhenTheFormChanged) {
+  for (int Poll = 0; Poll < 3; ++Poll) ASSERT_EQ(Call("GET", "/api/state", {}, "a")->status, 200);
+  EXPECT_EQ(Call("GET", "/api/state", {}, "b")->status, 200);
+  EXPECT_EQ(Call("POST", "/api/select", {{"name", "KvTCPServer1"}}, "a")->status, 200);
+  EXPECT_EQ(Session.ProblemsFound, 1);  // polls of either tab and a selection change nothing
+  EXPECT_EQ(Call("POST", "/api/set",
+                 {{"component", "KvTCPServer1"}, {"property", "Bindings"}, {"value", "0.0.0.0:81"}},
+                 "a")
+                ->status,
+            200);
+  EXPECT_EQ(Call("GET", "/api/state", {}, "b")->status, 200);
+  EXPECT_EQ(Session.ProblemsFound, 2);
 }
 
 TEST_F(ServeServerTest, DialogHoldsTheFormForItsTab) {
