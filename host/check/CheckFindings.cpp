@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "System.QuotedText.hpp"
+
 namespace CheckFindings {
 
 namespace {
@@ -26,7 +28,7 @@ void SortByPlace(std::vector<TFinding>& AFindings) {
 }
 
 String FindingLine(const String& AFile, const TFinding& AFinding) {
-  String Where = AFile;
+  String Where = System::QuotedText::Escaped(AFile);
   if (AFinding.Place.Line > 0)
     Where +=
         ":" + std::to_string(AFinding.Place.Line) + ":" + std::to_string(AFinding.Place.Column);

@@ -36,7 +36,9 @@ const char* SeverityName(TSeverity ASeverity);
 // none, which go last).
 void SortByPlace(std::vector<TFinding>& AFindings);
 
-// "FILE:LINE:COLUMN: error: TEXT [rule]"; a finding without a place names AFile alone.
+// "FILE:LINE:COLUMN: error: TEXT [rule]"; a finding without a place names AFile alone. The file
+// name is shown with every byte visible, as the text shows what it took from the form file, so
+// that a finding is always one line.
 String FindingLine(const String& AFile, const TFinding& AFinding);
 
 // The counts of a whole check: "2 errors, 1 warning in 3 forms".

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
+
+#include "System.QuotedText.hpp"
 
 namespace CheckRules {
 
@@ -41,64 +44,85 @@ void Report(const TRule& ARule, const TBound& AAt, const String& AText, TFinding
   AOut.push_back({ARule.Severity, ARule.Name, AAt.Component->Name, AAt.Binding->Place, AText});
 }
 
-// Reports each binding at most once, for the first binding before it on its port that APairs
-// with it.
-template <class F>
-void EachLaterOfPair(const TContext& AContext, F APairs) {
-  for (const std::vector<TBound>& Group : AContext.SharedPorts)
-    for (std::size_t J = 1; J < Group.size(); ++J)
-      for (std::size_t I = 0; I < J; ++I)
-        if (APairs(Group[I], Group[J])) break;
-}
+// The first binding of each kind seen so far on one port, of any component and of those whose
+// sockets do not share their port, so that a binding finds the first before it that it clashes
+// with in one look.
+template <class TKind>
+class TEarlier {
+ public:
+  // The first binding of AKind seen before AAt that AAt cannot share the port with; none when
+  // there is none.
+  const TBound* ClashOf(const TBound& AAt, const TKind& AKind) const {
+    const std::map<TKind, const TBound*>& From = AAt.Component->SharesPorts ? FAlone : FAny;
+    const auto It = From.find(AKind);
+    return It == From.end() ? nullptr : It->second;
+  }
+  void Add(const TBound& AAt, const TKind& AKind) {
+    FAny.emplace(AKind, &AAt);
+    if (!AAt.Component->SharesPorts) FAlone.emplace(AKind, &AAt);
+  }
+
+ private:
+  std::map<TKind, const TBound*> FAny;
+  std::map<TKind, const TBound*> FAlone;
+};
 
 void DuplicateBinding(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
-  EachLaterOfPair(AContext, [&](const TBound& First, const TBound& Again) {
-    if (First.Binding->Address != Again.Binding->Address) return false;
-    Report(ARule, Again,
-           First.Component == Again.Component
-               ? Again.Binding->Entry() + " is bound twice on " + Again.Component->Name
-               : Again.Shown() + " is already bound on " + First.Component->Name,
-           AOut);
-    return true;
-  });
+  for (const std::vector<TBound>& Group : AContext.SharedPorts) {
+    TEarlier<String> Seen;
+    for (const TBound& Again : Group) {
+      if (const TBound* First = Seen.ClashOf(Again, Again.Binding->Address))
+        Report(ARule, Again,
+               First->Component == Again.Component
+                   ? Again.Binding->Entry() + " is bound twice on " + Again.Component->Name
+                   : Again.Shown() + " is already bound on " + First->Component->Name,
+               AOut);
+      Seen.Add(Again, Again.Binding->Address);
+    }
+  }
 }
 
 void OverlappingBinding(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
-  EachLaterOfPair(AContext, [&](const TBound& A, const TBound& B) {
-    const bool Overlap = A.Binding->IsAddress && B.Binding->IsAddress &&
-                         A.Binding->IPVersion == B.Binding->IPVersion &&
-                         A.Binding->IsWildcard() != B.Binding->IsWildcard();
-    if (!Overlap) return false;
-    const TBound& Wildcard = A.Binding->IsWildcard() ? A : B;
-    const TBound& Specific = A.Binding->IsWildcard() ? B : A;
-    Report(ARule, B,
-           Specific.Shown() + " overlaps " + Wildcard.Shown() +
-               ": the wildcard already takes every address of its family on that port",
-           AOut);
-    return true;
-  });
-}
-
-bool IsIPv6Wildcard(const TCheckedBinding& ABinding) {
-  return ABinding.IPVersion == KvSocketHandle::Id_IPv6 && ABinding.Address == "::";
+  // A binding's kind: its family, and whether it is the family's wildcard.
+  using TKind = std::pair<KvSocketHandle::TKvIPVersion, bool>;
+  for (const std::vector<TBound>& Group : AContext.SharedPorts) {
+    TEarlier<TKind> Seen;
+    for (const TBound& B : Group) {
+      if (!B.Binding->IsAddress) continue;
+      const bool Wild = B.Binding->IsWildcard();
+      if (const TBound* A = Seen.ClashOf(B, {B.Binding->Family, !Wild})) {
+        const TBound& Wildcard = Wild ? B : *A;
+        const TBound& Specific = Wild ? *A : B;
+        Report(ARule, B,
+               Specific.Shown() + " overlaps " + Wildcard.Shown() +
+                   ": the wildcard already takes every address of its family on that port",
+               AOut);
+      }
+      Seen.Add(B, {B.Binding->Family, Wild});
+    }
+  }
 }
 
 void DualStackOverlap(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
-  EachLaterOfPair(AContext, [&](const TBound& A, const TBound& B) {
-    const bool AWild = IsIPv6Wildcard(*A.Binding);
-    const bool Overlap =
-        AWild ? B.Binding->IPVersion == KvSocketHandle::Id_IPv4
-              : IsIPv6Wildcard(*B.Binding) && A.Binding->IPVersion == KvSocketHandle::Id_IPv4;
-    if (!Overlap) return false;
-    const TBound& Wildcard = AWild ? A : B;
-    const TBound& IPv4 = AWild ? B : A;
-    Report(ARule, B,
-           IPv4.Shown() + " and " + Wildcard.Shown() +
-               " share a port: a dual-stack system gives the IPv6 wildcard IPv4 too and refuses "
-               "the second of them, unless the IPv6 socket is IPv6-only",
-           AOut);
-    return true;
-  });
+  // The kinds that clash: an IPv4 binding and the IPv6 wildcard.
+  enum TKind { IPv4, IPv6Wildcard };
+  for (const std::vector<TBound>& Group : AContext.SharedPorts) {
+    TEarlier<TKind> Seen;
+    for (const TBound& B : Group) {
+      const bool V4 = B.Binding->Family == KvSocketHandle::Id_IPv4;
+      if (!V4 && B.Binding->Address != "::") continue;
+      if (const TBound* A = Seen.ClashOf(B, V4 ? IPv6Wildcard : IPv4)) {
+        const TBound& Wildcard = V4 ? *A : B;
+        const TBound& IPv4Bound = V4 ? B : *A;
+        Report(ARule, B,
+               IPv4Bound.Shown() + " and " + Wildcard.Shown() +
+                   " share a port: a dual-stack system gives the IPv6 wildcard IPv4 too and "
+                   "refuses the second of them, unless the IPv6 socket is IPv6-only",
+               AOut);
+      }
+      Seen.Add(B, V4 ? IPv4 : IPv6Wildcard);
+    }
+  }
 }
 
 void PrivilegedPort(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
@@ -114,16 +138,41 @@ void AnyPort(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
              AOut);
 }
 
+const char* FamilyName(KvSocketHandle::TKvIPVersion AFamily) {
+  return AFamily == KvSocketHandle::Id_IPv6 ? "IPv6" : "IPv4";
+}
+
+void IPVersionMismatch(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
+  for (const TBound& B : AContext.Bound)
+    if (B.Binding->IsAddress && B.Binding->Family != B.Binding->IPVersion)
+      Report(ARule, B,
+             B.Shown() + ": " + B.Binding->ShownIP() + " is an " +
+                 FamilyName(B.Binding->Family) + " address but its IPVersion is " +
+                 (B.Binding->IPVersion == KvSocketHandle::Id_IPv6 ? "Id_IPv6" : "Id_IPv4") +
+                 ", so it can never be bound",
+             AOut);
+}
+
 void DanglingReference(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
+  std::set<String> Names;
+  for (const TCheckedComponent& C : AContext.Form.Components)
+    Names.insert(System::SysUtils::UpperCase(C.Name));
   for (const TCheckedComponent& C : AContext.Form.Components)
     for (const TCheckedReference& R : C.References) {
-      // Module2.Log1 names a component of another module, which this form cannot tell about.
-      const std::size_t Dot = R.Target.find('.');
-      if (Dot != String::npos &&
-          !System::SysUtils::SameText(R.Target.substr(0, Dot), AContext.Form.Name))
-        continue;
+      // Module2.Log1 names a component of another module, which this form cannot tell about;
+      // Module1.Log1, on the form Module1, names its own Log1.
+      String Name = R.Target;
+      const std::size_t Dot = Name.find('.');
+      if (Dot != String::npos) {
+        if (!System::SysUtils::SameText(Name.substr(0, Dot), AContext.Form.Name)) continue;
+        Name.erase(0, Dot + 1);
+      }
+      // A component of that name added or renamed since the form was read: the reference finds
+      // it when the form is read again.
+      if (Names.contains(System::SysUtils::UpperCase(Name))) continue;
       AOut.push_back({ARule.Severity, ARule.Name, C.Name, R.Place,
-                      C.Name + "." + R.Property + " names " + R.Target + ", which the form lacks"});
+                      C.Name + "." + R.Property + " names " +
+                          System::QuotedText::Escaped(R.Target) + ", which the form lacks"});
     }
 }
 
@@ -150,22 +199,30 @@ void NoHandler(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
 void NotLocal(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
   for (const TBound& B : AContext.Bound)
     if (!B.Binding->IsWildcard() && !AContext.Here->IsLocalAddress(B.Binding->Address))
-      Report(ARule, B, B.Shown() + ": " + B.Binding->IP + " is not an address of this machine",
+      Report(ARule, B, B.Shown() + ": " + B.Binding->ShownIP() + " is not an address of this machine",
              AOut);
 }
 
 void InUse(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
-  std::map<std::tuple<TTransport, String, System::Word>, bool> Tried;
+  using CheckMachine::TPortState;
+  std::map<std::tuple<TTransport, String, System::Word>, TPortState> Tried;
   for (const TBound& B : AContext.Bound) {
     if (!B.Binding->IsAddress || B.Binding->Port == 0) continue;
     const auto Key = std::tuple(B.Component->Transport, B.Binding->Address, B.Binding->Port);
     auto It = Tried.find(Key);
     if (It == Tried.end())
       It = Tried
-               .emplace(Key, AContext.Here->PortInUse(B.Component->Transport, B.Binding->Address,
+               .emplace(Key, AContext.Here->PortState(B.Component->Transport, B.Binding->Address,
                                                       B.Binding->Port))
                .first;
-    if (It->second) Report(ARule, B, B.Shown() + ": the port is already in use here", AOut);
+    if (It->second == TPortState::InUse)
+      Report(ARule, B, B.Shown() + ": the port is already in use here", AOut);
+    else if (It->second == TPortState::Untried)
+      Report(ARule, B,
+             B.Shown() +
+                 ": whether the port is in use here could not be tried: binding it needs "
+                 "privileges, and the system's socket tables could not be read",
+             AOut);
   }
 }
 
@@ -175,6 +232,7 @@ constexpr TRule Rules[] = {
     {"dual-stack-overlap", TSeverity::Warning, &DualStackOverlap},
     {"privileged-port", TSeverity::Warning, &PrivilegedPort},
     {"any-port", TSeverity::Warning, &AnyPort},
+    {"ip-version-mismatch", TSeverity::Error, &IPVersionMismatch},
     {"dangling-reference", TSeverity::Error, &DanglingReference},
     {"no-handler", TSeverity::Warning, &NoHandler},
     {"not-local", TSeverity::Error, &NotLocal, true},

@@ -2,6 +2,7 @@
 #include "CheckedForm.hpp"
 
 #include "KvStack.hpp"
+#include "System.QuotedText.hpp"
 
 namespace CheckedForm {
 
@@ -17,11 +18,18 @@ using System::Classes::TComponent;
 
 // The classes whose components send and receive datagrams; every other server takes connections.
 constexpr const char* DatagramClasses[] = {"TKvUDPBase", "TKvIPMCastBase"};
+// The class whose components join multicast groups, sharing a port with every other member.
+constexpr const char* MulticastClass = "TKvIPMCastBase";
+
+bool InheritsFromNamed(TClass AClass, const char* AName) {
+  for (TClass C = AClass; C; C = C->ParentClass())
+    if (String(C->Name) == AName) return true;
+  return false;
+}
 
 TTransport TransportOf(TClass AClass) {
-  for (TClass C = AClass; C; C = C->ParentClass())
-    for (const char* Name : DatagramClasses)
-      if (String(C->Name) == Name) return TTransport::UDP;
+  for (const char* Name : DatagramClasses)
+    if (InheritsFromNamed(AClass, Name)) return TTransport::UDP;
   return TTransport::TCP;
 }
 
@@ -48,9 +56,17 @@ void ReadBindings(const TKvSocketHandles& AHandles, const TFormProperty* AProper
     B.IP = Handle.IP();
     B.Port = Handle.Port();
     B.IPVersion = Handle.IPVersion();
-    const auto Address = KvStack::TKvIPAddress::MakeAddressObject(B.IP);
-    B.IsAddress = Address != nullptr;
-    B.Address = Address ? Address->IPAsString() : B.IP;
+    B.Family = B.IPVersion;
+    if (B.IP.empty()) {
+      B.IsAddress = true;
+      B.Address = B.IPVersion == KvSocketHandle::Id_IPv6 ? "::" : "0.0.0.0";
+    } else if (const auto Address = KvStack::TKvIPAddress::MakeAddressObject(B.IP)) {
+      B.IsAddress = true;
+      B.Address = Address->IPAsString();
+      B.Family = Address->AddrType();
+    } else {
+      B.Address = B.IP;
+    }
     B.Place =
         ItemsRead ? PlaceOf(AProperty->Value.Collection[I].Pos, PropertyPlace) : PropertyPlace;
     AInto.Bindings.push_back(std::move(B));
@@ -63,6 +79,7 @@ TCheckedComponent ReadComponent(const TComponent& AComponent, const TFormObject*
   C.ClassName = AComponent.ClassName();
   if (AObject) C.Place = PlaceOf(AObject->Pos);
   C.Transport = TransportOf(AComponent.ClassType());
+  C.SharesPorts = InheritsFromNamed(AComponent.ClassType(), MulticastClass);
   for (const TPropInfo* Prop : GetPropList(AComponent.ClassType())) {
     const TFormProperty* Written = AObject ? AObject->FindProperty(Prop->Name) : nullptr;
     const TTypeKind Kind = Prop->PropType ? Prop->PropType()->Kind : tkUnknown;
@@ -88,9 +105,12 @@ TCheckedComponent ReadComponent(const TComponent& AComponent, const TFormObject*
 
 }  // namespace
 
+String TCheckedBinding::ShownIP() const { return System::QuotedText::Escaped(IP); }
+
 String TCheckedBinding::Entry() const {
   const String Port = std::to_string(this->Port);
-  return IPVersion == KvSocketHandle::Id_IPv6 ? "[" + IP + "]:" + Port : IP + ":" + Port;
+  const String Shown = IP.empty() ? Address : ShownIP();
+  return Family == KvSocketHandle::Id_IPv6 ? "[" + Shown + "]:" + Port : Shown + ":" + Port;
 }
 
 TCheckedForm ReadCheckedForm(const TComponent& ARoot,

@@ -17,13 +17,20 @@ using System::String;
 enum class TTransport { TCP, UDP };
 
 struct TCheckedBinding {
-  String IP;       // as the binding holds it
-  String Address;  // the address in its canonical text form; IP itself when it is no address
+  String IP;  // as the binding holds it
+  // The address in its canonical text form, an empty IP being its IPVersion's wildcard; IP
+  // itself when it is no address.
+  String Address;
   bool IsAddress = false;
   System::Word Port = 0;
   KvSocketHandle::TKvIPVersion IPVersion = KvSocketHandle::Id_IPv4;
+  // The family of the address, which the socket is made for whatever the IPVersion says; the
+  // IPVersion's when the IP is no address.
+  KvSocketHandle::TKvIPVersion Family = KvSocketHandle::Id_IPv4;
   TPlace Place;  // of its collection item
-  // The binding as the inspector writes it: 0.0.0.0:80, [::]:80.
+  // The IP as a finding shows it, every byte visible: the form file's text may hold any.
+  String ShownIP() const;
+  // The binding as the inspector writes it: 0.0.0.0:80, [::]:80, an empty IP as its wildcard.
   String Entry() const;
   bool IsWildcard() const { return Address == "0.0.0.0" || Address == "::"; }
 };
@@ -45,6 +52,7 @@ struct TCheckedComponent {
   std::vector<String> AssignedEvents;         // those with a handler
   std::vector<TCheckedReference> References;  // those that found no component
   bool AnswersCommands = false;               // a command server whose command handlers are enabled
+  bool SharesPorts = false;  // a multicast component: its sockets share their port by design
 };
 
 struct TCheckedForm {

@@ -22,27 +22,36 @@ bool IsC1Control(std::string_view AText, std::size_t APos) {
          static_cast<unsigned char>(AText[APos + 1]) <= 0x9F;
 }
 
+// Appends the character of AText at APos as shown, escaping AQuote too; answers its length.
+std::size_t AppendShown(std::string_view AText, std::size_t APos, char AQuote, String& AOut) {
+  const auto Byte = static_cast<unsigned char>(AText[APos]);
+  const std::size_t Length = Utf8::CharacterLength(AText, APos);
+  if (Length == 0 || Byte < 0x20 || Byte == 0x7F || (Length == 2 && IsC1Control(AText, APos))) {
+    for (std::size_t I = 0; I < std::max<std::size_t>(Length, 1); ++I)
+      AOut += HexByte(static_cast<unsigned char>(AText[APos + I]));
+    return std::max<std::size_t>(Length, 1);
+  }
+  if (AText[APos] == AQuote || AText[APos] == '\\') AOut += '\\';
+  AOut.append(AText.substr(APos, Length));
+  return Length;
+}
+
 }  // namespace
 
 String Quote(std::string_view AText, char AQuote) {
   String Result(1, AQuote);
   std::size_t Pos = 0;
   for (std::size_t Characters = 0; Pos < AText.size() && Characters < MaxQuotedCharacters;
-       ++Characters) {
-    const auto Byte = static_cast<unsigned char>(AText[Pos]);
-    const std::size_t Length = Utf8::CharacterLength(AText, Pos);
-    if (Length == 0 || Byte < 0x20 || Byte == 0x7F || (Length == 2 && IsC1Control(AText, Pos))) {
-      for (std::size_t I = 0; I < std::max<std::size_t>(Length, 1); ++I)
-        Result += HexByte(static_cast<unsigned char>(AText[Pos + I]));
-      Pos += std::max<std::size_t>(Length, 1);
-      continue;
-    }
-    if (AText[Pos] == AQuote || AText[Pos] == '\\') Result += '\\';
-    Result.append(AText.substr(Pos, Length));
-    Pos += Length;
-  }
+       ++Characters)
+    Pos += AppendShown(AText, Pos, AQuote, Result);
   if (Pos < AText.size()) Result += "...";
   Result += AQuote;
+  return Result;
+}
+
+String Escaped(std::string_view AText) {
+  String Result;
+  for (std::size_t Pos = 0; Pos < AText.size();) Pos += AppendShown(AText, Pos, '\\', Result);
   return Result;
 }
 

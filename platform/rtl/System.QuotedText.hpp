@@ -1,5 +1,5 @@
 // platform/rtl/System.QuotedText.hpp: user input quoted in an error message, short and with
-// every byte visible.
+// every byte visible, or shown whole in a line of its own kind with every byte visible.
 #pragma once
 
 #include <string_view>
@@ -16,5 +16,9 @@ inline constexpr std::size_t MaxQuotedCharacters = 100;
 // UTF-8 (a control character, a byte that is not part of a well-formed character) written as
 // \xNN, and the quote character and the backslash as \' (or \") and \\.
 KV_EXPORT String Quote(std::string_view AText, char AQuote = '\'');
+
+// AText whole and unquoted, each byte that is not printable UTF-8 written as \xNN and the
+// backslash as \\: it never breaks the line it stands in, nor moves a terminal's cursor.
+KV_EXPORT String Escaped(std::string_view AText);
 
 }  // namespace System::QuotedText

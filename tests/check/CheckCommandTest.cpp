@@ -107,10 +107,49 @@ TEST_F(CheckCommandTest, EachRuleGivesItsLinesAtTheItemPropertyOrObject) {
         "can know [any-port]"},
        0},
       {"dangling-reference",
-       {TObject{"Server1", "TKvTCPServer", {"IOHandler = KvServerIOHandlerStack9"}}},
+       {TObject{"Server1", "TKvTCPServer", {"IOHandler = KvServerIOHandlerStack9"}},
+        // Qualified with the form's own name, in any letter case: its own component.
+        TObject{"Server2", "TKvTCPServer", {"IOHandler = MODULE1.handler1"}},
+        TObject{"Handler1", "TKvServerIOHandlerStack", {}}},
        {"3:5: error: Server1.IOHandler names KvServerIOHandlerStack9, which the form lacks "
         "[dangling-reference]"},
        1},
+      {"ip-version-mismatch",
+       // The IPv6 wildcard with the IPVersion left at IPv4 is judged as the IPv6 wildcard it is.
+       {Server("Server1", {{"  item", "    IP = '::'", "    Port = 8080", "  end"},
+                           Item("127.0.0.1", 8080)})},
+       {"4:7: error: [::]:8080 on Server1: :: is an IPv6 address but its IPVersion is Id_IPv4, "
+        "so it can never be bound [ip-version-mismatch]",
+        "8:7: warning: 127.0.0.1:8080 on Server1 and [::]:8080 on Server1 share a port: a "
+        "dual-stack system gives the IPv6 wildcard IPv4 too and refuses the second of them, "
+        "unless the IPv6 socket is IPv6-only [dual-stack-overlap]"},
+       1},
+      {"empty IP",
+       // An empty IP is its family's wildcard, on every rule.
+       {Server("Server1", {Item("", 8080), Item("0.0.0.0", 8080), Item("", 8081),
+                           Item("127.0.0.1", 8081)})},
+       {"8:7: error: 0.0.0.0:8080 is bound twice on Server1 [duplicate-binding]",
+        "16:7: error: 127.0.0.1:8081 on Server1 overlaps 0.0.0.0:8081 on Server1: the wildcard "
+        "already takes every address of its family on that port [overlapping-binding]"},
+       1},
+      {"multicast",
+       // Multicast members share their port by design, with each other only.
+       {Server("Mc1", {Item("239.1.1.1", 5000)}, "OnIPMCastRead", "TKvIPMCastClient"),
+        Server("Mc2", {Item("239.1.1.1", 5000), Item("0.0.0.0", 5000)}, "OnIPMCastRead",
+               "TKvIPMCastClient"),
+        Server("McServer1", {Item("239.1.1.1", 5000)}, "", "TKvIPMCastServer"),
+        Server("Udp1", {Item("239.1.1.1", 5000)}, "OnUDPRead", "TKvUDPServer")},
+       {"31:7: error: 239.1.1.1:5000 on Udp1 is already bound on Mc1 [duplicate-binding]",
+        "31:7: error: 239.1.1.1:5000 on Udp1 overlaps 0.0.0.0:5000 on Mc2: the wildcard already "
+        "takes every address of its family on that port [overlapping-binding]"},
+       1},
+      {"text from outside",
+       // What the form file holds is shown with every byte visible, on the finding's one line.
+       {Server("Server1",
+               {Item("10.0.0.1'#10'f.dfm:1:1: warning: forged [any-port]'#27'[2J'#0'\xff", 80)})},
+       {"4:7: warning: [10.0.0.1\\x0Af.dfm:1:1: warning: forged [any-port]\\x1B[2J\\x00\\xFF]:80 "
+        "on Server1: a port under 1024 needs privileges to bind [privileged-port]"},
+       0},
       {"no-handler",
        {Server("Server1", {Item("0.0.0.0", 8080)}, ""),
         Server("Udp1", {Item("0.0.0.0", 8081)}, "", "TKvUDPServer"),
@@ -204,24 +243,27 @@ TEST_F(CheckCommandTest, HereFindsAPortInUseAndAddressesThatAreNotThisMachines) 
   const int Port = ntohs(Address.sin_port);
   const string P = std::to_string(Port);
 
-  // Addresses of TEST-NET, which no machine has: the check only tries to bind them. The
-  // wildcard is every machine's; a datagram server's port is not the held TCP one.
+  // An address of TEST-NET-3, which no machine has: the check only tries to bind it. The
+  // wildcard (an empty IP too) is every machine's, and so is the whole loopback block, written
+  // as IPv4 or as mapped IPv6; a datagram server's port is not the held TCP one.
   const string Form = Write(
-      "form.dfm", {Server("Server1", {Item("127.0.0.1", Port), Item("192.0.2.1", Port),
-                                      Item("2001:db8::1", Port)}),
+      "form.dfm", {Server("Server1", {Item("127.0.0.1", Port), Item("203.0.113.1", Port),
+                                      Item("2001:db8::1", Port), Item("::ffff:127.0.0.1", Port),
+                                      Item("127.0.0.2", Port + 1), Item("", Port + 2)}),
                    Server("Udp1", {Item("0.0.0.0", Port)}, "OnUDPRead", "TKvUDPServer")});
   const TRun Here = Ide.Run({"--form", Form, "check", "--here"});
   ::close(Held);
   EXPECT_EQ(Here.Out, Form + ":4:7: warning: 127.0.0.1:" + P +
-                          " on Server1: the port is already in use "
-                          "here [in-use]\n" +
-                          Form + ":8:7: error: 192.0.2.1:" + P +
-                          " on Server1: 192.0.2.1 is not an "
-                          "address of this machine [not-local]\n" +
+                          " on Server1: the port is already in use here [in-use]\n" +
+                          Form + ":8:7: error: 203.0.113.1:" + P +
+                          " on Server1: 203.0.113.1 is not an address of this machine "
+                          "[not-local]\n" +
                           Form + ":12:7: error: [2001:db8::1]:" + P +
-                          " on Server1: 2001:db8::1 is not "
-                          "an address of this machine [not-local]\n" +
-                          "2 errors, 1 warning in 1 form\n");
+                          " on Server1: 2001:db8::1 is not an address of this machine "
+                          "[not-local]\n" +
+                          Form + ":17:7: warning: [::ffff:127.0.0.1]:" + P +
+                          " on Server1: the port is already in use here [in-use]\n" +
+                          "2 errors, 2 warnings in 1 form\n");
   EXPECT_EQ(Here.Status, 1);
 
   // Without --here the machine is not asked.

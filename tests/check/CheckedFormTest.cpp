@@ -94,6 +94,12 @@ TEST_F(CheckedFormTest, AReferenceThatFindsNoComponentOfTheFormIsAnError) {
             "[dangling-reference]");
   EXPECT_EQ(Found[1].Component, "Link4");
   EXPECT_TRUE(Findings({"dangling-reference"}).empty());
+
+  // A component of the name added since, or another renamed to it: the references find them
+  // when the form is read again, as the check of the saved file does.
+  (new TTestLink(FRoot.get()))->SetName("Server9");
+  FRoot->FindComponent("Link5")->SetName("Gone1");
+  EXPECT_TRUE(Findings().empty());
 }
 
 TEST_F(CheckedFormTest, ChangedBindingsTakeThePlaceOfTheirPropertyAndNewComponentsHaveNone) {
