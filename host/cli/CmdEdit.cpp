@@ -1,5 +1,6 @@
 // host/cli/CmdEdit.cpp: `kivo-ide edit COMPONENT.PROPERTY`: opens the property's dialog, drives it
-// from the input script (--script FILE, or standard input) and prints the value afterwards.
+// from the input script (--script FILE, or standard input) and prints the value afterwards,
+// after naming on standard error each binding the editor dropped.
 #include <ostream>
 
 #include "HostCommand.hpp"
@@ -13,11 +14,17 @@ int RunEdit(HostSession::THostSession& ASession, const std::vector<System::Strin
   const HostSession::TPropertyPath Path = HostSession::ParsePropertyPath(AArgs[0]);
   ASession.SelectComponent(Path.Component);
   const ObjectInspector::TObjectInspector Inspector = ASession.Inspector();
-  if (!Inspector.EditorFor(Path.Property)->GetAttributes().Contains(DesignIntf::paDialog))
+  const auto Editor = Inspector.EditorFor(Path.Property);
+  if (!Editor->GetAttributes().Contains(DesignIntf::paDialog))
     throw DesignIntf::EPropertyError(AArgs[0] + " has no dialog");
+  // The bindings editor passes the collection's own text through its SetValue before the dialog
+  // opens, which drops every entry that is not an IP address and a port, even on Cancel.
+  const System::String Before = Inspector.GetValue(Path.Property);
 
   const HostScript::THostScript Script(ASession);
   Inspector.Edit(Path.Property);
+  if (SocketBindings::IsSocketBindings(Editor->GetPropType()))
+    ASession.NameDropped(SocketBindings::DroppedBindings(Before));
   if (ASession.Designer().IsModified()) ASession.FormChanged();
   ASession.Out() << Inspector.GetValue(Path.Property) << "\n";
   return 0;

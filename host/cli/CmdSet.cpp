@@ -11,9 +11,7 @@ namespace {
 
 int RunSet(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs) {
   const HostSession::TPropertyPath Path = HostSession::ParsePropertyPath(AArgs[0]);
-  for (const SocketBindings::TDroppedBinding& Dropped :
-       ASession.SetProperty({Path.Component}, Path.Property, AArgs[1]))
-    ASession.Err() << "kivo-ide: " << SocketBindings::Describe(Dropped) << "\n";
+  ASession.NameDropped(ASession.SetProperty({Path.Component}, Path.Property, AArgs[1]));
   if (ASession.Designer().IsModified()) ASession.FormChanged();
   ASession.Out() << ASession.Inspector().GetValue(Path.Property) << "\n";
   return 0;

@@ -144,6 +144,11 @@ std::vector<SocketBindings::TDroppedBinding> THostSession::SetProperty(
   return SocketBindings::DroppedBindings(AText);
 }
 
+void THostSession::NameDropped(const std::vector<SocketBindings::TDroppedBinding>& ADropped) {
+  for (const SocketBindings::TDroppedBinding& Dropped : ADropped)
+    FErr << "kivo-ide: " << SocketBindings::Describe(Dropped) << "\n";
+}
+
 void THostSession::DeleteComponent(const String& AName) {
   System::Classes::TComponent* Component = &SelectComponent(AName);
   if (Component == &Form())

@@ -80,6 +80,8 @@ class THostSession {
   std::vector<SocketBindings::TDroppedBinding> SetProperty(const std::vector<String>& AComponents,
                                                            const String& AProperty,
                                                            const String& AText);
+  // Names on the error stream each binding entry that a property's editor dropped.
+  void NameDropped(const std::vector<SocketBindings::TDroppedBinding>& ADropped);
   // Frees the form's component of that name, as the designer's Delete does; the form itself is
   // refused. The form file's tree drops its object at once, before another component can be
   // made where it was.

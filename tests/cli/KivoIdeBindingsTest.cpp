@@ -12,6 +12,17 @@ namespace {
 using KivoIdeTests::TKivoIde;
 using KivoIdeTests::TRun;
 
+// A form whose server's bindings hold the given IP texts, each with port 80.
+std::string FormWithBindings(const std::vector<std::string>& AAddresses) {
+  std::string Items;
+  for (const std::string& IP : AAddresses)
+    Items += (Items.empty() ? "" : "\n") + std::string("      item\n        IP = '") + IP +
+             "'\n        Port = 80\n      end";
+  return "object DataModule1: TDataModule\n  object KvTCPServer1: TKvTCPServer\n"
+         "    Bindings = <\n" +
+         Items + ">\n  end\nend\n";
+}
+
 }  // namespace
 
 TEST(KivoIdeBindings, EachDroppedEntryIsNamedWithItsReason) {
@@ -55,20 +66,24 @@ TEST(KivoIdeBindings, EachDroppedEntryIsNamedWithItsReason) {
 
 TEST(KivoIdeBindings, AFormFileSavesWhatWasKeptAndTheDroppedEntriesAreNamed) {
   const TKivoIde Ide;
-  const auto Form = Ide.Write("form.dfm",
-                              "object DataModule1: TDataModule\n"
-                              "  object KvTCPServer1: TKvTCPServer\n"
-                              "    Bindings = <\n"
-                              "      item\n"
-                              "        IP = '0.0.0.0'\n"
-                              "        Port = 80\n"
-                              "      end>\n"
-                              "  end\n"
-                              "end\n");
+  const auto Form = Ide.Write("form.dfm", FormWithBindings({"0.0.0.0"}));
   const TRun Run =
       Ide.Run({"--form", Form.string(), "set", "KvTCPServer1.Bindings", "garbage,[::]:81"});
   EXPECT_EQ(Run.Status, 0) << Run.Err;
   EXPECT_EQ(Run.Out, "[::]:81\n");
   EXPECT_EQ(Run.Err, "kivo-ide: dropped \"garbage\": not an address and port\n");
   EXPECT_EQ(Ide.Run({"--form", Form.string(), "get", "KvTCPServer1.Bindings"}).Out, "[::]:81\n");
+}
+
+TEST(KivoIdeBindings, ACancelledEditNamesTheEntriesItsEditorDropped) {
+  const TKivoIde Ide;
+  const auto Form = Ide.Write("form.dfm", FormWithBindings({"localhost", "0.0.0.0"}));
+  const TRun Run =
+      Ide.Run({"--form", Form.string(), "edit", "KvTCPServer1.Bindings"}, "key Escape\n");
+  EXPECT_EQ(Run.Status, 0) << Run.Err;
+  EXPECT_EQ(Run.Out, "0.0.0.0:80\n");
+  EXPECT_EQ(Run.Err, "kivo-ide: dropped \"localhost:80\": \"localhost\" is not an IP address\n");
+  const TRun Again =
+      Ide.Run({"--form", Form.string(), "edit", "KvTCPServer1.Bindings"}, "key Escape\n");
+  EXPECT_EQ(Again.Err, "");
 }
