@@ -5,6 +5,7 @@
 
 #include "HttpServer.hpp"
 #include "ServeGuard.hpp"
+#include "System.Utf8.hpp"
 #include "WebFiles.hpp"
 
 namespace Serve {
@@ -65,6 +66,17 @@ nlohmann::json ParseBody(const std::string& ABody, bool& ATooDeep) {
         return !ATooDeep;
       },
       false);
+}
+
+// Why a parameter of the request's address is refused: its name or value is not UTF-8. Empty
+// when every one is.
+std::string ParameterNotUtf8(const httplib::Request& AReq) {
+  for (const auto& [Key, Value] : AReq.params) {
+    std::string Error = System::Utf8::Utf8Error(Key, "A parameter's name");
+    if (Error.empty()) Error = System::Utf8::Utf8Error(Value, "The parameter \"" + Key + "\"");
+    if (!Error.empty()) return Error + ".";
+  }
+  return {};
 }
 
 // The page's own address with its token put where the page refers to its files.
@@ -134,6 +146,10 @@ void TServeServer::Route() {
              "The request lacks the designer's token: open the address kivo-ide printed.");
       return httplib::Server::HandlerResponse::Handled;
     }
+    if (const std::string Error = ParameterNotUtf8(Req); !Error.empty()) {
+      Refuse(Res, 400, Error);
+      return httplib::Server::HandlerResponse::Handled;
+    }
     return httplib::Server::HandlerResponse::Unhandled;
   });
 
@@ -169,6 +185,8 @@ void TServeServer::Route() {
       return Refuse(Res, 415, "The request body must be JSON.");
     std::string Body;
     if (!ReadBody(Reader, Body)) return Refuse(Res, 413, "The request body is too long.");
+    if (const std::string Error = System::Utf8::Utf8Error(Body, "The request body"); !Error.empty())
+      return Refuse(Res, 400, Error + ".");
     bool TooDeep = false;
     nlohmann::json Args = ParseBody(Body, TooDeep);
     if (TooDeep) return Refuse(Res, 400, "The request body nests too deeply.");

@@ -54,7 +54,8 @@ TEST(ServeInput, LinesFromActions) {
       "select lbBindings 1");
   EXPECT_EQ(Serve::InputLine({{"action", "key"}, {"key", "Enter"}}, Snapshot), "key Enter");
   EXPECT_EQ(Serve::InputLine({{"action", "key"}, {"key", "Shift+Tab"}}, Snapshot), "key Shift+Tab");
-  EXPECT_EQ(Serve::InputLine({{"action", "focus"}, {"name", "edtPort"}}, Snapshot), "focus edtPort");
+  EXPECT_EQ(Serve::InputLine({{"action", "focus"}, {"name", "edtPort"}}, Snapshot),
+            "focus edtPort");
   EXPECT_EQ(Serve::InputLine({{"action", "close"}}, Snapshot), "close");
   const json Refused[] = {{{"action", "click"}, {"name", "btnDelete"}},
                           {{"action", "click"}, {"name", "btnMissing"}},
@@ -249,6 +250,38 @@ TEST_F(ServeServerTest, RefusesStrangers) {
   EXPECT_EQ(C.Get("/api/bitmap?name=TKvTCPServer&t=" + Token)->get_header_value("Content-Type"),
             "image/bmp");
   EXPECT_EQ(C.Get("/api/bitmap?name=TNone&t=" + Token)->status, 404);
+}
+
+// Text that is not UTF-8 never reaches the form: the request is refused, naming the first bad
+// byte; well-formed text of any script passes.
+TEST_F(ServeServerTest, RefusesTextThatIsNotUtf8) {
+  httplib::Client C("127.0.0.1", Server->Port());
+  const httplib::Headers Headers{{"X-Kivo-Token", Token}, {"X-Kivo-Tab", "a"}};
+  const std::string Set = R"({"component":"KvTCPServer1","property":"Bindings","value":")";
+  struct {
+    std::string Body;
+    int Status;
+    std::string Error;
+  } const Posts[] = {
+      {Set + "h\xffst\"}", 400, "The request body is not UTF-8: byte 61 is 0xFF."},
+      {Set + "\xc3(\"}", 400, "The request body is not UTF-8: byte 60 is 0xC3."},
+      {Set + "\xed\xa0\x80\"}", 400, "The request body is not UTF-8: byte 60 is 0xED."},
+      {Set + "h\xc3\xbcst \xe2\x82\xac\"}", 200, ""},
+  };
+  for (const auto& P : Posts) {
+    const auto R = C.Post("/api/set", Headers, P.Body, "application/json");
+    ASSERT_TRUE(R);
+    EXPECT_EQ(R->status, P.Status) << P.Body;
+    if (P.Status != 200) {
+      EXPECT_EQ(Body(R)["error"], P.Error);
+    }
+  }
+  EXPECT_EQ(Session.Bindings, "h\xc3\xbcst \xe2\x82\xac");
+  const auto Verbs = C.Get("/api/verbs?component=Kv%FF1", Headers);
+  EXPECT_EQ(Verbs->status, 400);
+  EXPECT_EQ(Body(Verbs)["error"], "The parameter \"component\" is not UTF-8: byte 3 is 0xFF.");
+  EXPECT_EQ(Body(C.Get("/api/state?%FE=1", Headers))["error"],
+            "A parameter's name is not UTF-8: byte 1 is 0xFE.");
 }
 
 TEST_F(ServeServerTest, HeadersThatCountAreGivenOnce) {
