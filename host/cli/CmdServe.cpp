@@ -4,8 +4,10 @@
 // serves at, with the access token, is printed here.
 #include <dlfcn.h>
 
+#include <filesystem>
 #include <ostream>
 
+#include "AtomicFile.hpp"
 #include "CheckRules.hpp"
 #include "ComponentName.hpp"
 #include "ComponentPalette.hpp"
@@ -14,6 +16,7 @@
 #include "FormFileClipboard.hpp"
 #include "FormFilePositions.hpp"
 #include "HostCommand.hpp"
+#include "HostRecovery.hpp"
 #include "ServeDesigner.hpp"
 #include "System.Guards.hpp"
 #include "System.ResourceImage.hpp"
@@ -70,13 +73,18 @@ const char* KindName(ObjectInspector::TRowKind AKind) {
 
 class TServeSession final : public Serve::TDesignSession {
  public:
-  explicit TServeSession(HostSession::THostSession& AHost) : FHost(AHost) {}
+  explicit TServeSession(HostSession::THostSession& AHost)
+      : FHost(AHost), FRecovery(AHost.FormFile() ? HostRecovery::Offered(FilePath()) : String()) {}
+
+  // The recovery file of an earlier run while it is offered, else empty.
+  const String& OfferedRecovery() const { return FRecovery; }
 
   json FormInfo() override {
     const FormFilePositions::TSize Size = FormFilePositions::FormSize(Text().Root());
     return {{"name", Form().Name()},
             {"class", FHost.FormClassName()},
-            {"file", FHost.Options().FormFile},
+            {"file", FilePath()},
+            {"recovery", FRecovery},
             {"modified", FHost.Designer().IsModified()},
             {"width", Size.Width},
             {"height", Size.Height}};
@@ -212,8 +220,8 @@ class TServeSession final : public Serve::TDesignSession {
     FHost.SetProperty({AComponent}, "Name", ANewName);
   }
 
-  void SetProperty(const std::vector<String>& AComponents, const String& AProperty,
-                   const String& AText) override {
+  std::vector<String> SetProperty(const std::vector<String>& AComponents, const String& AProperty,
+                                  const String& AText) override {
     if (IsFormSide(AComponents, AProperty)) {
       int Side = 0;
       if (!System::SysUtils::TryStrToInt(AText, Side) || Side < 16 || Side > 10000)
@@ -222,9 +230,13 @@ class TServeSession final : public Serve::TDesignSession {
       Text().Store();
       FormFilePositions::SetFormSide(Text().Root(), AProperty, Side);
       FHost.Designer().Modified();
-      return;
+      return {};
     }
-    FHost.SetProperty(AComponents, AProperty, AText);
+    std::vector<String> Lines;
+    for (const SocketBindings::TDroppedBinding& Dropped :
+         FHost.SetProperty(AComponents, AProperty, AText))
+      Lines.push_back(SocketBindings::Describe(Dropped));
+    return Lines;
   }
 
   void NameHandler(const std::vector<String>& AComponents, const String& AEvent) override {
@@ -274,14 +286,62 @@ class TServeSession final : public Serve::TDesignSession {
   }
 
   String Save() override {
-    const String& File = FHost.Options().FormFile;
-    if (File.empty()) return "The built-in demo form is not saved: start with --form FILE.";
-    return FHost.FormChanged() ? "Saved " + File + "."
-                               : "Nothing to save: " + File + " already holds the form.";
+    if (!FHost.FormFile()) return DemoNotSaved;
+    try {
+      if (!FHost.FormChanged()) return NothingToSave();
+    } catch (const FormFileSession::EFileChanged& E) {
+      throw Serve::ESaveConflict(E.Message(), FHost.FormFile()->DiskChange());
+    }
+    return Saved();
+  }
+
+  String SaveOver() override { return FormFile().SaveOver() ? Saved() : NothingToSave(); }
+
+  String SaveAs(const String& AFile) override {
+    std::filesystem::path Path(AFile);
+    if (Path.is_relative()) Path = std::filesystem::path(FormFile().Path()).parent_path() / Path;
+    FormFile().SaveAs(Path.string());
+    return Saved() + " It is the form's file from now on.";
+  }
+
+  String Reload() override {
+    FHost.Designer().SetSelections({});
+    FormFile().Reload();
+    FHost.Designer().ClearModified();
+    return "Reloaded " + FilePath() + " from disk.";
+  }
+
+  String Recover(bool ARestore) override {
+    if (FRecovery.empty()) throw System::SysUtils::Exception("No recovery file is offered.");
+    if (ARestore) {
+      RestoreForm(AtomicFile::LoadFile(FRecovery));
+      FRestored = std::exchange(FRecovery, String());
+      return "Restored the changes kept in " + FRestored + "; Save writes them to " + FilePath() +
+             ".";
+    }
+    std::error_code Error;
+    if (!std::filesystem::remove(FRecovery, Error) && Error)
+      throw System::SysUtils::Exception("cannot remove " + FRecovery + ": " + Error.message());
+    return "Removed " + std::exchange(FRecovery, String()) + ".";
   }
 
  private:
+  static constexpr const char* DemoNotSaved =
+      "The built-in demo form is not saved: start with --form FILE.";
+
   TComponent& Form() { return FHost.Form(); }
+  String FilePath() { return FHost.FormFile() ? FHost.FormFile()->Path() : String(); }
+  FormFileSession::TFormFileSession& FormFile() {
+    if (!FHost.FormFile()) throw System::SysUtils::Exception(DemoNotSaved);
+    return *FHost.FormFile();
+  }
+  String NothingToSave() { return "Nothing to save: " + FilePath() + " already holds the form."; }
+  // After a save: the form is no longer modified, and restored changes need their file no more.
+  String Saved() {
+    FHost.Designer().ClearModified();
+    if (!FRestored.empty()) std::filesystem::remove(std::exchange(FRestored, String()));
+    return "Saved " + FilePath() + ".";
+  }
   FormFileSession::TFormFileSession& Text() { return FHost.FormText(); }
 
   // Where a component stands: AAt when given, else where its object says, else the next free
@@ -335,9 +395,30 @@ class TServeSession final : public Serve::TDesignSession {
   }
 
   HostSession::THostSession& FHost;
+  String FRecovery;  // offered until restored or removed
+  String FRestored;  // restored, removed once its changes are saved
   std::optional<std::vector<ComponentPalette::TPalettePage>> FPalette;
   std::unique_ptr<System::ResourceImage::TResourceImage> FResources;
 };
+
+// After the run: changes that were not saved are named and, for a form file, kept in a recovery
+// file beside it (see HostRecovery). The exit status: 2 when they could not be kept.
+int KeepUnsavedChanges(HostSession::THostSession& ASession, const String& AOffered) {
+  if (!ASession.Designer().IsModified()) return 0;
+  const String Unsaved = "kivo-ide: " + ASession.Form().Name() + " had changes that were not saved";
+  if (!ASession.FormFile()) {
+    ASession.Err() << Unsaved << "\n";
+    return 0;
+  }
+  try {
+    const String Kept = HostRecovery::Keep(*ASession.FormFile(), AOffered);
+    ASession.Err() << Unsaved << "; they are kept in " << Kept << "\n";
+    return 0;
+  } catch (const std::exception& E) {
+    ASession.Err() << Unsaved << ", and they could not be kept: " << E.what() << "\n";
+    return 2;
+  }
+}
 
 int RunServe(HostSession::THostSession& ASession, const std::vector<String>&) {
   // The option parser has checked the port's digits and range.
@@ -356,14 +437,15 @@ int RunServe(HostSession::THostSession& ASession, const std::vector<String>&) {
 
   TServeSession Session(ASession);
   RunDesigner(Session, Port, [&](const String& AAddress) {
+    if (!Session.OfferedRecovery().empty())
+      ASession.Err() << "kivo-ide: " << Session.OfferedRecovery() << " holds changes to "
+                     << ASession.FormFile()->Path()
+                     << " that an earlier run did not save; the page offers to restore them\n";
     ASession.Out() << "Designing " << ASession.Form().Name() << " at " << AAddress << "\n"
                    << "Open that address in a browser on this machine; Ctrl+C stops.\n";
     HostSession::FlushOutput(ASession.Out());
   });
-  if (ASession.Designer().IsModified())
-    ASession.Err() << "kivo-ide: " << ASession.Form().Name()
-                   << " had changes that were not saved\n";
-  return 0;
+  return KeepUnsavedChanges(ASession, Session.OfferedRecovery());
 }
 
 }  // namespace

@@ -1,13 +1,62 @@
 // host/formfile/FormFileSession.cpp: opening a form file for design and saving it back.
 #include "FormFileSession.hpp"
 
+#include <algorithm>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
 #include "AtomicFile.hpp"
 #include "FormFileReader.hpp"
 #include "FormFileWriter.hpp"
+#include "System.QuotedText.hpp"
 
 namespace FormFileSession {
 
+EFileChanged::~EFileChanged() = default;
+
 namespace {
+
+// The text's lines, each without its line break (LF, CR LF or CR).
+std::vector<std::string_view> Lines(std::string_view AText) {
+  std::vector<std::string_view> Result;
+  while (!AText.empty()) {
+    const std::size_t End = std::min(AText.find_first_of("\r\n"), AText.size());
+    Result.push_back(AText.substr(0, End));
+    const std::size_t Break = AText.compare(End, 2, "\r\n") == 0 ? 2 : 1;
+    AText.remove_prefix(std::min(End + Break, AText.size()));
+  }
+  return Result;
+}
+
+// A line as a person reads it in a message: quoted, without its indentation.
+String Shown(std::string_view ALine) {
+  ALine.remove_prefix(std::min(ALine.find_first_not_of(" \t"), ALine.size()));
+  return System::QuotedText::Quote(ALine);
+}
+
+// The first line in which two texts differ, as "line 3 now reads 'X' where it read 'Y'", and how
+// many other lines differ.
+String LineChange(std::string_view AWas, std::string_view ANow) {
+  const std::vector<std::string_view> Was = Lines(AWas), Now = Lines(ANow);
+  std::size_t First = std::string_view::npos, Others = 0;
+  for (std::size_t I = 0; I < std::max(Was.size(), Now.size()); ++I)
+    if (I >= Was.size() || I >= Now.size() || Was[I] != Now[I]) {
+      if (First == std::string_view::npos)
+        First = I;
+      else
+        ++Others;
+    }
+  if (First == std::string_view::npos) return "its line breaks changed";
+  String Said = "line " + std::to_string(First + 1);
+  if (First >= Now.size())
+    Said += " and what follows were removed";
+  else
+    Said += " now reads " + Shown(Now[First]) +
+            (First < Was.size() ? " where it read " + Shown(Was[First]) : String());
+  if (Others > 0) Said += ", and " + std::to_string(Others) + " more lines differ";
+  return Said;
+}
 
 // The root's published values back to what a root of its class starts with, before a text sets
 // the ones it stores: a value the text leaves out is the default, not what the form held last.
@@ -97,14 +146,48 @@ FormFile::TFormObject* TFormFileSession::Find(const String& AName) {
 }
 
 bool TFormFileSession::Save() {
+  if (FPath.empty() || Text() == FSavedText) return false;
+  // Someone else's change to the file since it was read is never overwritten unasked.
+  if (!DiskChange().empty())
+    throw EFileChanged(FPath + ": the file changed since it was read; not saved");
+  return SaveOver();
+}
+
+String TFormFileSession::DiskChange() const {
+  std::error_code Error;
+  if (!std::filesystem::exists(FPath, Error) && !Error) return "it was removed";
+  const String Now = AtomicFile::LoadFile(FPath);
+  return Now == FSavedText ? String() : LineChange(FSavedText, Now);
+}
+
+bool TFormFileSession::SaveOver() {
   String Text = this->Text();
-  if (FPath.empty() || Text == FSavedText) return false;
-  // Someone else's change to the file since it was read is never overwritten.
-  if (AtomicFile::LoadFile(FPath) != FSavedText)
-    throw System::SysUtils::Exception(FPath + ": the file changed since it was read; not saved");
+  if (FPath.empty() || (Text == FSavedText && DiskChange().empty())) return false;
   AtomicFile::SaveFile(FPath, Text);
   FSavedText = std::move(Text);
   return true;
 }
+
+void TFormFileSession::SaveAs(const String& APath) {
+  std::error_code Error;
+  if (std::filesystem::exists(std::filesystem::symlink_status(APath, Error)))
+    throw System::SysUtils::Exception(APath + " already exists; not saved");
+  String Text = this->Text();
+  AtomicFile::SaveFile(APath, Text);
+  FPath = APath;
+  FSavedText = std::move(Text);
+}
+
+void TFormFileSession::Reload() {
+  String Disk = AtomicFile::LoadFile(FPath);
+  try {
+    Restore(Disk);
+  } catch (const System::SysUtils::Exception& E) {
+    throw System::SysUtils::Exception(FPath + ": " + E.Message());
+  }
+  FSavedText = std::move(Disk);
+}
+
+void TFormFileSession::WriteCopy(const String& APath) { AtomicFile::SaveFile(APath, Text()); }
 
 }  // namespace FormFileSession

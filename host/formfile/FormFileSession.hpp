@@ -1,6 +1,6 @@
-// host/formfile/FormFileSession.hpp: a form file opened for design: read from its file into components,
-// and saved back atomically when, and only when, its text changed. The designer may also replace
-// the whole form by another text of it (a step undone, components pasted).
+// host/formfile/FormFileSession.hpp: a form file opened for design: read from its file into
+// components, and saved back atomically when, and only when, its text changed. The designer may
+// also replace the whole form by another text of it (a step undone, components pasted).
 #pragma once
 
 #include <memory>
@@ -10,6 +10,14 @@
 namespace FormFileSession {
 
 using System::String;
+
+// Raised by a save that finds the file changed on disk since it was read or last saved (or
+// removed); the file is left as it is.
+class EFileChanged : public System::SysUtils::Exception {
+ public:
+  using Exception::Exception;
+  ~EFileChanged() override;
+};
 
 class TFormFileSession {
  public:
@@ -33,8 +41,19 @@ class TFormFileSession {
   void Store();
   // Puts the components' changed properties into the form and writes the file when its text
   // differs from what it held; returns whether it wrote. A file that another program changed
-  // since it was read (or last saved) is left as it is and the save raises.
+  // since it was read (or last saved) is left as it is and the save raises EFileChanged.
   bool Save();
+  // What became of the file on disk since it was read or last saved, in a few words for a person
+  // who is to decide whether to save over it; empty when it holds what it held.
+  String DiskChange() const;
+  // Saves as Save does, over whatever the file holds now, or where it was removed.
+  bool SaveOver();
+  // Writes the form to APath, which must not exist yet, and designs that file from now on.
+  void SaveAs(const String& APath);
+  // Makes the form anew from the file as it is on disk now, dropping the form's changes.
+  void Reload();
+  // Writes the form's text, changes and all, to another file, and goes on designing this one.
+  void WriteCopy(const String& APath);
   // The form's text as a save would write it now, and whether it differs from what the file holds.
   String Text();
   bool Unsaved() { return Text() != FSavedText; }

@@ -4,16 +4,30 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace Serve {
 
+// Raised by a save that finds the form file changed on disk, or removed, since it was read: the
+// file is left as it is, and the person chooses how to go on, knowing what changed.
+class ESaveConflict : public std::runtime_error {
+ public:
+  ESaveConflict(const std::string& AMessage, std::string AChange)
+      : std::runtime_error(AMessage), FChange(std::move(AChange)) {}
+  const std::string& Change() const { return FChange; }  // "line 3 now reads ...", "it was removed"
+
+ private:
+  std::string FChange;
+};
+
 class TDesignSession {
  public:
   virtual ~TDesignSession() = default;
 
-  // {"name", "class", "file" (empty for the demo form), "modified", "width", "height"}.
+  // {"name", "class", "file" (empty for the demo form), "modified", "width", "height",
+  // "recovery" (the recovery file of an earlier run that is offered, or empty)}.
   virtual nlohmann::json FormInfo() = 0;
   // [{"name", "class", "left", "top"}] in the form's order; a component without a design
   // position gets the next free place, which it keeps.
@@ -46,8 +60,10 @@ class TDesignSession {
   virtual void DeleteComponent(const std::string& AComponent) = 0;
   virtual void RenameComponent(const std::string& AComponent, const std::string& ANewName) = 0;
   // Types a value into the inspector with those components selected: it reaches every one.
-  virtual void SetProperty(const std::vector<std::string>& AComponents,
-                           const std::string& AProperty, const std::string& AText) = 0;
+  // Returns a line for each part of the text that the property's editor dropped, saying why.
+  virtual std::vector<std::string> SetProperty(const std::vector<std::string>& AComponents,
+                                               const std::string& AProperty,
+                                               const std::string& AText) = 0;
   // A double click on an event's row: an event without a handler gets the default one's name.
   virtual void NameHandler(const std::vector<std::string>& AComponents,
                            const std::string& AEvent) = 0;
@@ -56,7 +72,13 @@ class TDesignSession {
   virtual void RunVerb(const std::string& AComponent, int AIndex) = 0;
   // The component editor's Edit, as a double-click in the IDE.
   virtual void EditComponent(const std::string& AComponent) = 0;
-  virtual std::string Save() = 0;  // a line saying what was written
+  // Each returns a line saying what was done.
+  virtual std::string Save() = 0;      // raises ESaveConflict
+  virtual std::string SaveOver() = 0;  // whatever the file holds now, or where it was removed
+  virtual std::string SaveAs(const std::string& AFile) = 0;  // a new file, designed from then on
+  virtual std::string Reload() = 0;  // the file as it is on disk, dropping the form's changes
+  // Restores the offered recovery file's changes into the form, or removes the file.
+  virtual std::string Recover(bool ARestore) = 0;
 
   // The form's whole text, and the form made anew from such a text (a step undone or redone).
   virtual std::string FormText() = 0;

@@ -232,6 +232,8 @@ void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
       Reply.update(Outcome);
       FPending->Answer(JsonReply(Reply));
     }
+  } catch (const ESaveConflict& E) {
+    if (FPending) FPending->Answer(JsonReply({{"error", E.what()}, {"change", E.Change()}}, 409));
   } catch (const std::exception& E) {
     Record();  // what a failed action did change can be undone too
     ++FRevision;
@@ -288,14 +290,20 @@ json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
   if (Route == "set" || Route == "handler") {
     const std::vector<std::string> Names = ComponentNames(Args);
     const std::string Property = Text(Args, "property");
-    const std::string Where = Names.size() == 1 ? Names.front() + "." + Property
-                                                : Property + " of " + Counted(Names);
+    const std::string Where =
+        Names.size() == 1 ? Names.front() + "." + Property : Property + " of " + Counted(Names);
     AStep = "change of " + Where;
-    if (Route == "set")
-      FSession.SetProperty(Names, Property, Text(Args, "value"));
-    else
+    if (Route == "handler") {
       FSession.NameHandler(Names, Property);
-    return Said("Changed " + Where);
+      return Said("Changed " + Where);
+    }
+    const std::vector<std::string> Dropped =
+        FSession.SetProperty(Names, Property, Text(Args, "value"));
+    if (Dropped.empty()) return Said("Changed " + Where);
+    std::string Lines;
+    for (const std::string& Line : Dropped) Lines += (Lines.empty() ? "" : "; ") + Line;
+    return json{{"message", Lines},
+                {"dropped", {{"components", Names}, {"property", Property}, {"lines", Dropped}}}};
   }
   if (Route == "move") {
     const auto Moves = Args.find("moves");
@@ -344,7 +352,19 @@ json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
     FSession.RestoreForm(Undo ? FHistory.Undo() : FHistory.Redo());
     return Said((Undo ? "Undid " : "Redid ") + Name);
   }
-  if (Route == "save") return Said(FSession.Save());
+  if (Route == "save") {
+    if (Args.contains("as")) return Said(FSession.SaveAs(Text(Args, "as")));
+    return Said(Args.value("over", false) ? FSession.SaveOver() : FSession.Save());
+  }
+  if (Route == "reload") {
+    AStep = "reload from disk";
+    return Said(FSession.Reload());
+  }
+  if (Route == "recover") {
+    const bool Restore = Args.value("restore", false);
+    if (Restore) AStep = "restore of recovered changes";
+    return Said(FSession.Recover(Restore));
+  }
   throw std::invalid_argument("Unknown request \"" + Route + "\".");
 }
 

@@ -55,12 +55,11 @@ class TPageInput final : public Vcl::Forms::TInputSource {
 }  // namespace
 
 void RunDesigner(TDesignSession& ASession, int APort, const TServing& AServing) {
-  // SIGINT and SIGTERM are taken by a thread of their own, which stops the designer; every
-  // thread started below inherits the blocked mask.
+  // SIGINT, SIGTERM and SIGHUP (the terminal closed) are taken by a thread of their own, which
+  // stops the designer; every thread started below inherits the blocked mask.
   sigset_t Stops;
   sigemptyset(&Stops);
-  sigaddset(&Stops, SIGINT);
-  sigaddset(&Stops, SIGTERM);
+  for (const int Signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&Stops, Signal);
   sigset_t Before;
   pthread_sigmask(SIG_BLOCK, &Stops, &Before);
   System::TScopeExit Unblock([&] { pthread_sigmask(SIG_SETMASK, &Before, nullptr); });

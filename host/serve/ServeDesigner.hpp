@@ -14,8 +14,8 @@ namespace Serve {
 using TServing = std::function<void(const std::string& AAddress)>;
 
 // Serves the page for ASession on 127.0.0.1:APort (0: a free port) and runs its requests on this,
-// the UI thread, until SIGINT or SIGTERM; a dialog that a request opens takes the page's input
-// actions. Raises std::runtime_error when the port cannot be bound; an error of AServing ends
+// the UI thread, until SIGINT, SIGTERM or SIGHUP; a dialog that a request opens takes the page's
+// input actions. Raises std::runtime_error when the port cannot be bound; an error of AServing ends
 // the run.
 void RunDesigner(TDesignSession& ASession, int APort, const TServing& AServing);
 

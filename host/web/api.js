@@ -1,5 +1,5 @@
 // host/web/api.js: the page's requests to the server. Every request carries the access token and
-// the tab's own name; a refusal comes back as an Error with the server's message.
+// the tab's own name; a refusal comes back as an Error with the server's message and reply.
 export const token = document.querySelector('meta[name="kivo-token"]').content;
 // The tab's own name: kept across a reload, so that a reloaded tab still owns its dialog.
 export const tab = sessionStorage.getItem('kivo-tab') || crypto.randomUUID();
@@ -41,7 +41,11 @@ export async function call(method, route, body) {
       throw new Error('The designer does not answer: is kivo-ide serve still running?');
     }
     const reply = await response.json().catch(() => ({}));
-    if (!response.ok) throw new Error(reply.error || `The server answered ${response.status}.`);
+    if (!response.ok) {
+      const error = new Error(reply.error || `The server answered ${response.status}.`);
+      error.reply = reply;  // a refused save says what changed on disk
+      throw error;
+    }
     return reply;
   } finally {
     setBusy(-1);

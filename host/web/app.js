@@ -10,7 +10,9 @@ import {designerKey} from './keys.js';
 import {closeMenus, openMenu} from './menus.js';
 import {loadPalette} from './palette.js';
 import {cutSelection, copySelection, duplicateSelection, pasteClipboard} from './clipboard.js';
+import {drawDropped} from './dropped.js';
 import {drawProblems} from './problems.js';
+import {drawRecovery, save as saveForm} from './saving.js';
 import {select, selectedNames} from './selection.js';
 import {say} from './status.js';
 import {buildStructure, drawStructure} from './structure.js';
@@ -55,7 +57,7 @@ function build() {
   const helpMenu =
       menuBarItem('help', 'Help', () => [{caption: 'About...', run: showAboutBox}]);
   const save =
-      el('button', {type: 'button', id: 'save', text: 'Save', onclick: () => act('save', {})});
+      el('button', {type: 'button', id: 'save', text: 'Save', onclick: () => saveForm(current())});
   document.body.replaceChildren(
       el('header', {class: 'menu-bar'}, el('span', {class: 'app-title', text: 'Kivo designer'}),
          save, editMenu, helpMenu, el('span', {id: 'busy', class: 'busy', hidden: '', text: 'Working...'})),
@@ -93,6 +95,8 @@ async function start() {
   onShow(drawForm);
   onShow(drawStructure);
   onShow(drawInspector);
+  onShow(drawDropped);
+  onShow(drawRecovery);
   onShow(drawProblems);
   onShow(showDialog);
   onShow((state) => {

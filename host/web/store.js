@@ -2,6 +2,7 @@
 // design action or a waiting dialog's input goes out from here, and the state that comes back is
 // handed to the views that draw it.
 import {call} from './api.js';
+import {noteDropped} from './dropped.js';
 import {say} from './status.js';
 
 let state = null;
@@ -52,10 +53,12 @@ export async function refresh() {
 export async function act(route, body) {
   try {
     const reply = await call('POST', route, body);
+    if (route !== 'select') noteDropped(reply.dropped);
     show(reply);
-    if (route !== 'select') say(reply.message || '');
+    if (route !== 'select') say(reply.message || '', !!reply.dropped);
     return reply;
   } catch (error) {
+    noteDropped(null);
     say(error.message, true);
     refresh();
     return null;

@@ -6,11 +6,14 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <thread>
 
 #include "KivoIdeRun.hpp"
+#include "SlowClients.hpp"
 
 namespace {
 
@@ -36,6 +39,12 @@ class ServeFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FFile = Ide.Write("Module1.dfm", Form);
+    StartServer();
+  }
+
+  // Starts kivo-ide --form FILE serve and waits for its address.
+  void StartServer() {
+    FPort = 0;
     FPid = Ide.Start({"--form", FFile.string(), "serve"});
     ASSERT_NE(FPid, 0);
     const std::regex Address(R"(http://127\.0\.0\.1:(\d+)/\?t=([0-9a-f]{64}))");
@@ -52,10 +61,11 @@ class ServeFormTest : public ::testing::Test {
     ASSERT_NE(FPort, 0) << KivoIdeTests::ReadFile(Ide.Dir() / "err");
   }
 
-  // Stops the server as Ctrl+C does; returns what it said on its error stream.
-  std::string Stop() {
+  // Stops the server with the signal (SIGTERM as a session's end sends it, SIGINT as Ctrl+C,
+  // SIGHUP as a closed terminal); returns what it said on its error stream.
+  std::string Stop(int ASignal = SIGTERM) {
     if (FPid == 0) return {};
-    kill(FPid, SIGTERM);
+    kill(FPid, ASignal);
     const KivoIdeTests::TRun Ended = Ide.Wait(FPid);
     FPid = 0;
     EXPECT_EQ(Ended.Status, 0);
@@ -70,6 +80,12 @@ class ServeFormTest : public ::testing::Test {
     const auto R = C.Post("/api/" + ARoute, Headers, ABody.dump(), "application/json");
     if (!R) return {-1, json()};
     return {R->status, json::parse(R->body, nullptr, false)};
+  }
+
+  int SetPort(const std::string& APort) {
+    return Post("set",
+                {{"component", "KvUDPServer1"}, {"property", "DefaultPort"}, {"value", APort}})
+        .first;
   }
 
   KivoIdeTests::TKivoIde Ide;
@@ -165,8 +181,9 @@ TEST_F(ServeFormTest, UndoRedoCopyAndPasteWorkOnTheFormsText) {
   EXPECT_EQ(KivoIdeTests::ReadFile(FFile), B);
 
   const std::string Copied = Post("copy", {{"components", {"KvUDPServer1"}}}).second["text"];
-  EXPECT_EQ(Copied,
-            "object KvUDPServer1: TKvUDPServer\n  DefaultPort = 53\n  Left = 136\n  Top = 8\nend\n");
+  EXPECT_EQ(
+      Copied,
+      "object KvUDPServer1: TKvUDPServer\n  DefaultPort = 53\n  Left = 136\n  Top = 8\nend\n");
   const auto [Pasted, Reply] = Post("paste", {{"text", Copied}});
   EXPECT_EQ(Reply["names"], json({"KvUDPServer2"}));
   EXPECT_EQ(Reply["undo"], "paste of KvUDPServer2");
@@ -181,18 +198,141 @@ TEST_F(ServeFormTest, UndoRedoCopyAndPasteWorkOnTheFormsText) {
   EXPECT_EQ(Why["error"].get<std::string>().rfind("The clipboard holds no form text", 0), 0u);
 }
 
-TEST_F(ServeFormTest, SaveLeavesAFileThatAnotherProgramChangedMeanwhile) {
-  EXPECT_EQ(
-      Post("set", {{"component", "KvUDPServer1"}, {"property", "DefaultPort"}, {"value", "5353"}})
-          .first,
-      200);
+// A save refused because another program changed the file names what changed and leaves the file
+// as it is; the form can then be saved under another name, which it keeps from then on.
+TEST_F(ServeFormTest, ARefusedSaveNamesTheChangeAndTheFormCanBeSavedAsAnotherFile) {
+  EXPECT_EQ(SetPort("5353"), 200);
   const std::string Theirs = std::string(Form) + "// edited elsewhere\n";
   Ide.Write("Module1.dfm", Theirs);
   const auto [Status, Reply] = Post("save", json::object());
-  EXPECT_EQ(Status, 400);
+  EXPECT_EQ(Status, 409);
   EXPECT_EQ(Reply["error"], FFile.string() + ": the file changed since it was read; not saved");
+  EXPECT_EQ(Reply["change"], "line 14 now reads '// edited elsewhere'");
   EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Theirs);
-  EXPECT_EQ(Stop(), "kivo-ide: Module1 had changes that were not saved\n");
+
+  EXPECT_EQ(Post("save", {{"as", "Module1.dfm"}}).second["error"],
+            FFile.string() + " already exists; not saved");
+  const std::string Copy = (Ide.Dir() / "Copy.dfm").string();
+  const auto [Saved, As] = Post("save", {{"as", "Copy.dfm"}});
+  EXPECT_EQ(Saved, 200);
+  EXPECT_EQ(As["message"], "Saved " + Copy + ". It is the form's file from now on.");
+  EXPECT_EQ(As["form"]["file"], Copy);
+  EXPECT_NE(KivoIdeTests::ReadFile(Copy).find("DefaultPort = 5353"), std::string::npos);
+  EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Theirs);
+  EXPECT_EQ(Stop(), "");
+}
+
+// After a refusal the form can be saved over the other program's change, or over a removed file,
+// or read anew from the file as it is on disk, dropping the form's changes.
+TEST_F(ServeFormTest, ARefusedSaveCanSaveOverTheFileOrReloadIt) {
+  EXPECT_EQ(SetPort("5353"), 200);
+  std::filesystem::remove(FFile);
+  const auto [Refused, Reply] = Post("save", json::object());
+  EXPECT_EQ(Refused, 409);
+  EXPECT_EQ(Reply["change"], "it was removed");
+  EXPECT_EQ(Post("save", {{"over", true}}).first, 200);
+  EXPECT_NE(KivoIdeTests::ReadFile(FFile).find("DefaultPort = 5353"), std::string::npos);
+
+  EXPECT_EQ(SetPort("5454"), 200);
+  std::string Theirs = Form;
+  Theirs.replace(Theirs.find("53"), 2, "99");
+  Ide.Write("Module1.dfm", Theirs);
+  const auto [Again, Changed] = Post("save", json::object());
+  EXPECT_EQ(Again, 409);
+  EXPECT_EQ(Changed["change"].get<std::string>().rfind(
+                "line 8 now reads 'DefaultPort = 99' where it read 'DefaultPort = 5353'", 0),
+            0u);
+  const auto [Reloaded, State] = Post("reload", json::object());
+  EXPECT_EQ(Reloaded, 200);
+  EXPECT_EQ(State["message"], "Reloaded " + FFile.string() + " from disk.");
+  EXPECT_EQ(State["form"]["modified"], false);
+  EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Theirs);
+  const json Selected = Post("select", {{"name", "KvUDPServer1"}}).second;
+  json Port;
+  for (const json& Row : Selected["inspector"])
+    if (Row["name"] == "DefaultPort") Port = Row["value"];
+  EXPECT_EQ(Port, "99");
+  EXPECT_EQ(Stop(), "");
+}
+
+// A server stopped with unsaved changes, by any of the signals that end it, keeps them in a
+// recovery file beside the form and names it; the form file is left as it was.
+TEST_F(ServeFormTest, StoppingWithUnsavedChangesKeepsThemInARecoveryFile) {
+  const std::string Recovery = FFile.string() + ".recovery";
+  for (const int Signal : {SIGTERM, SIGINT, SIGHUP}) {
+    if (FPid == 0) StartServer();
+    EXPECT_EQ(SetPort("5353"), 200);
+    // Clients that trickle their requests hold nothing up: each is cut before its time is out.
+    ServeTests::TSlowClients Slow(FPort, 40, 20, std::chrono::milliseconds(250));
+    EXPECT_EQ(Stop(Signal), "kivo-ide: Module1 had changes that were not saved; they are kept in " +
+                                Recovery + "\n")
+        << strsignal(Signal);
+    Slow.Join();
+    EXPECT_EQ(Slow.Cut(), 40);
+    EXPECT_EQ(Slow.ToldLate(), 0);
+    EXPECT_NE(KivoIdeTests::ReadFile(Recovery).find("DefaultPort = 5353"), std::string::npos);
+    EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Form);
+    std::filesystem::remove(Recovery);
+  }
+}
+
+// The next server offers the recovery file it finds; restored, its changes are the form's,
+// unsaved, and once saved the recovery file goes. An offer not taken keeps both runs' changes.
+TEST_F(ServeFormTest, TheNextServerOffersTheRecoveryFile) {
+  const std::string Recovery = FFile.string() + ".recovery";
+  EXPECT_EQ(SetPort("5353"), 200);
+  Stop();
+  StartServer();
+  const std::string Offer = "kivo-ide: " + Recovery + " holds changes to " + FFile.string() +
+                            " that an earlier run did not save; the page offers to restore them\n";
+  EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"), Offer);
+  EXPECT_EQ(Post("select", {{"name", ""}}).second["form"]["recovery"], Recovery);
+  EXPECT_EQ(SetPort("5454"), 200);
+  EXPECT_EQ(Stop(), Offer + "kivo-ide: Module1 had changes that were not saved; they are kept in " +
+                        Recovery + ".2\n");
+  EXPECT_NE(KivoIdeTests::ReadFile(Recovery).find("5353"), std::string::npos);
+  EXPECT_NE(KivoIdeTests::ReadFile(Recovery + ".2").find("5454"), std::string::npos);
+
+  StartServer();
+  const auto [Restored, State] = Post("recover", {{"restore", true}});
+  EXPECT_EQ(Restored, 200);
+  EXPECT_EQ(State["message"], "Restored the changes kept in " + Recovery +
+                                  "; Save writes them to " + FFile.string() + ".");
+  EXPECT_EQ(State["form"]["modified"], true);
+  EXPECT_EQ(State["form"]["recovery"], "");
+  EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Form);
+  EXPECT_EQ(Post("save", json::object()).first, 200);
+  EXPECT_NE(KivoIdeTests::ReadFile(FFile).find("DefaultPort = 5353"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(Recovery));
+  EXPECT_EQ(Stop(), Offer);
+
+  std::filesystem::rename(Recovery + ".2", Recovery);
+  StartServer();
+  EXPECT_EQ(Post("recover", {{"restore", false}}).second["message"], "Removed " + Recovery + ".");
+  EXPECT_FALSE(std::filesystem::exists(Recovery));
+  EXPECT_EQ(Post("recover", {{"restore", false}}).second["error"], "No recovery file is offered.");
+}
+
+// What the bindings editor drops of a typed list is named in the reply, for the status line and
+// the Bindings row; the form keeps what the editor kept.
+TEST_F(ServeFormTest, SetNamesTheBindingsTheEditorDropped) {
+  const auto [Status, Reply] = Post("set", {{"component", "KvUDPServer1"},
+                                            {"property", "Bindings"},
+                                            {"value", "0.0.0.0:53,garbage,1.2.3.4"}});
+  EXPECT_EQ(Status, 200);
+  EXPECT_EQ(Reply["message"],
+            "dropped \"garbage\": not an address and port; dropped \"1.2.3.4\": no port");
+  EXPECT_EQ(
+      Reply["dropped"],
+      (json{{"components", {"KvUDPServer1"}},
+            {"property", "Bindings"},
+            {"lines",
+             {"dropped \"garbage\": not an address and port", "dropped \"1.2.3.4\": no port"}}}));
+  const auto [Kept, Typed] = Post(
+      "set", {{"component", "KvUDPServer1"}, {"property", "Bindings"}, {"value", "0.0.0.0:54"}});
+  EXPECT_EQ(Kept, 200);
+  EXPECT_FALSE(Typed.contains("dropped"));
+  EXPECT_EQ(Typed["message"], "Changed KvUDPServer1.Bindings");
 }
 
 // The port is this server's alone: a second server on it stops at once, naming it.
@@ -226,15 +366,14 @@ TEST_F(ServeFormTest, SeveralSelectedShowWhatTheyShareAndTakeOneValueEach) {
   EXPECT_EQ(State["uses"], json::array());
 
   Selected = Post("set", {{"components", {"KvUDPServer1", "KvUDPServer2"}},
-                                         {"property", "DefaultPort"},
-                                         {"value", "7"}});
+                          {"property", "DefaultPort"},
+                          {"value", "7"}});
   ASSERT_EQ(Selected.first, 200) << State.dump();
   EXPECT_EQ(Row("DefaultPort")["value"], "7");
   EXPECT_EQ(Post("select", {{"names", {"KvUDPServer1", "Nowhere"}}}).first, 400);
 
   // A double click on an empty event row names the handler; the uses list follows at once.
-  Selected =
-      Post("handler", {{"components", {"KvUDPServer1"}}, {"property", "OnUDPRead"}});
+  Selected = Post("handler", {{"components", {"KvUDPServer1"}}, {"property", "OnUDPRead"}});
   ASSERT_EQ(Selected.first, 200) << State.dump();
   EXPECT_EQ(State["uses"], json({"KvUDPServer", "KvGlobal", "KvSocketHandle"}));
   EXPECT_EQ(Post("handler", {{"components", {"KvUDPServer1"}}, {"property", "DefaultPort"}})

@@ -99,14 +99,19 @@ class TFakeSession : public Serve::TDesignSession {
   std::vector<std::string> Paste(const std::string&) override { return {}; }
   void DeleteComponent(const std::string&) override {}
   void RenameComponent(const std::string&, const std::string&) override {}
-  void SetProperty(const std::vector<std::string>&, const std::string&,
-                   const std::string& T) override {
+  std::vector<std::string> SetProperty(const std::vector<std::string>&, const std::string&,
+                                       const std::string& T) override {
     Bindings = T;
+    return {};
   }
   void NameHandler(const std::vector<std::string>&, const std::string&) override {}
   void RunVerb(const std::string&, int) override {}
   void EditComponent(const std::string&) override {}
   std::string Save() override { return "saved"; }
+  std::string SaveOver() override { return "saved over"; }
+  std::string SaveAs(const std::string& A) override { return "saved as " + A; }
+  std::string Reload() override { return "reloaded"; }
+  std::string Recover(bool) override { return "recovered"; }
   void EditProperty(const std::string&, const std::string&) override {
     std::string Port;
     for (;;) {

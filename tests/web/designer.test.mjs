@@ -3,7 +3,7 @@
 // and keeps screenshots of the package's dialogs in tests/web/artifacts.
 import assert from 'node:assert/strict';
 import {execFileSync, spawn} from 'node:child_process';
-import {copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {request} from 'node:http';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
@@ -30,10 +30,10 @@ function findChromium() {
   throw new Error('chromium not found: install Debian\'s chromium or set KIVO_CHROMIUM');
 }
 
-function startServer() {
+function startServer(file = formFile) {
   return new Promise((resolve, reject) => {
     const child =
-        spawn(kivoIde, ['--form', formFile, 'serve'], {stdio: ['ignore', 'pipe', 'pipe']});
+        spawn(kivoIde, ['--form', file, 'serve'], {stdio: ['ignore', 'pipe', 'pipe']});
     let out = '', err = '';
     const timer =
         setTimeout(() => reject(new Error(`kivo-ide serve printed no address: ${err}`)), 20000);
@@ -110,7 +110,12 @@ before(async () => {
 
 after(async () => {
   await context?.close();
-  server?.kill('SIGTERM');
+  // A server stopped with unsaved changes writes a recovery file beside the form first.
+  if (server && server.exitCode === null) {
+    const ended = new Promise((resolve) => server.once('exit', resolve));
+    server.kill('SIGTERM');
+    await ended;
+  }
   rmSync(work, {recursive: true, force: true});
 });
 
@@ -859,3 +864,89 @@ test(
       assert.equal(await page.locator('#inspector tr[data-property]').count(), all);
       assert.equal(await inspectorRow(page, 'ListenQueue').getAttribute('class'), '');
     });
+
+// Types a value into a row of the inspector for the selected component, as a person does.
+async function typeInto(tab, property, value) {
+  const input = inspectorInput(tab, property);
+  await input.fill(value);
+  await input.press('Enter');
+}
+
+test('binding entries the editor drops are named in the status line and under the row', async () => {
+  await page.locator('.component[data-name="KvTCPServer1"]').click();
+  await typeInto(page, 'Bindings', '0.0.0.0:80,garbage');
+  await page.locator('#status.error', {hasText: 'dropped "garbage": not an address and port'})
+      .waitFor();
+  assert.equal(await page.locator('tr[data-property="Bindings"] .dropped').textContent(),
+               'dropped "garbage": not an address and port');
+  assert.equal(await bindingsValue(page).inputValue(), '0.0.0.0:80');
+});
+
+// Changes the root's first line on disk, as another program would.
+function editOnDisk(file) {
+  const text = readFileSync(file, 'utf8');
+  writeFileSync(file, text.replace(/OldCreateOrder = \w+/, 'OldCreateOrder = True'));
+}
+
+test('a save refused by a change on disk offers save as, save over (confirmed) and reload', async () => {
+  const refused = page.getByRole('alertdialog', {name: 'Save refused'});
+  await page.locator('.component[data-name="KvTCPServer1"]').click();
+  await typeInto(page, 'DefaultPort', '8101');
+  editOnDisk(formFile);
+  await page.getByRole('button', {name: 'Save'}).click();
+  await refused.waitFor();
+  assert.match(await refused.textContent(), /now reads 'OldCreateOrder = True'/);
+  await refused.getByRole('button', {name: 'Save as...'}).click();
+  await page.getByRole('textbox', {name: 'New file name'}).fill('Copy.dfm');
+  await page.getByRole('textbox', {name: 'New file name'}).press('Enter');
+  const copy = join(work, 'Copy.dfm');
+  await page.locator('#status', {hasText: `Saved ${copy}. It is the form's file from now on.`})
+      .waitFor();
+  assert.match(readFileSync(copy, 'utf8'), /DefaultPort = 8101/);
+  assert.match(readFileSync(formFile, 'utf8'), /OldCreateOrder = True/);
+
+  await typeInto(page, 'DefaultPort', '8102');
+  editOnDisk(copy);
+  await page.getByRole('button', {name: 'Save'}).click();
+  await refused.getByRole('button', {name: 'Save over it...'}).click();
+  const confirm = page.getByRole('alertdialog', {name: 'Save over the file'});
+  assert.match(await confirm.textContent(),
+               /^Save over .*Copy\.dfm\? Since it was read, line \d+ now reads 'OldCreateOrder = True' where it read 'OldCreateOrder = False'/);
+  await confirm.getByRole('button', {name: 'Save over it'}).click();
+  await page.locator('#status', {hasText: `Saved ${copy}.`}).waitFor();
+  assert.match(readFileSync(copy, 'utf8'), /OldCreateOrder = False[^]*DefaultPort = 8102/);
+
+  await typeInto(page, 'DefaultPort', '8103');
+  editOnDisk(copy);
+  await page.getByRole('button', {name: 'Save'}).click();
+  await refused.getByRole('button', {name: 'Reload from disk'}).click();
+  await page.locator('#status', {hasText: `Reloaded ${copy} from disk.`}).waitFor();
+  await page.locator('.component[data-name="KvTCPServer1"]').click();
+  await page.waitForFunction(
+      () => document.querySelector('tr[data-property="DefaultPort"] input')?.value === '8102');
+  assert.match(readFileSync(copy, 'utf8'), /OldCreateOrder = True/);
+});
+
+test('unsaved changes left by a stopped server are offered by the next, and restored', async () => {
+  await page.locator('.component[data-name="KvTCPServer1"]').click();
+  await typeInto(page, 'DefaultPort', '8104');
+  await page.waitForFunction(
+      () => document.querySelector('tr[data-property="DefaultPort"] input')?.value === '8104');
+  const ended = new Promise((resolve) => server.once('exit', resolve));
+  server.kill('SIGHUP');
+  await ended;
+  const copy = join(work, 'Copy.dfm');
+  assert.match(readFileSync(`${copy}.recovery`, 'utf8'), /DefaultPort = 8104/);
+  ({child: server, address, port} = await startServer(copy));
+  page = await openPage();
+  const offer = page.getByRole('alertdialog', {name: 'Unsaved changes found'});
+  await offer.waitFor();
+  assert.match(await offer.textContent(), /Copy\.dfm\.recovery holds changes to .*Copy\.dfm/);
+  await offer.getByRole('button', {name: 'Restore them'}).click();
+  await offer.waitFor({state: 'detached'});
+  await page.locator('#status', {hasText: 'Restored the changes kept in'}).waitFor();
+  await page.getByRole('button', {name: 'Save'}).click();
+  await page.locator('#status', {hasText: `Saved ${copy}.`}).waitFor();
+  assert.match(readFileSync(copy, 'utf8'), /DefaultPort = 8104/);
+  assert.equal(existsSync(`${copy}.recovery`), false);
+});

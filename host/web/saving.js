@@ -1,0 +1,93 @@
+// host/web/saving.js: Save, and what the page offers when the form file changed on disk or was
+// removed since it was read (save over it after a confirmation naming the change, save under
+// another name, reload from disk), and when an earlier run left unsaved changes in a recovery
+// file (restore them, or remove the file).
+import {call} from './api.js';
+import {el} from './dom.js';
+import {say} from './status.js';
+import {act, show} from './store.js';
+
+// A small panel of the page's own, above everything but the package's dialogs.
+function panel(id, label, ...children) {
+  document.getElementById(id)?.remove();
+  const box =
+      el('div', {id, class: 'offer', role: 'alertdialog', 'aria-label': label}, ...children);
+  document.body.append(box);
+  box.querySelector('button, input')?.focus();
+  return box;
+}
+
+function button(text, run) {
+  return el('button', {type: 'button', text, onclick: run});
+}
+
+function closePanel() {
+  document.getElementById('save-refused')?.remove();
+}
+
+function offerSaveOver(file, change) {
+  panel(
+      'save-refused', 'Save over the file',
+      el('p', {text: `Save over ${file}? Since it was read, ${change}; saving replaces that.`}),
+      el('div', {class: 'offer-buttons'}, button('Save over it', async () => {
+           closePanel();
+           await act('save', {over: true});
+         }), button('Cancel', closePanel)));
+}
+
+function offerSaveAs(file) {
+  const name = el('input', {type: 'text', 'aria-label': 'New file name', spellcheck: 'false'});
+  const save = async () => {
+    if (!name.value) return;
+    closePanel();
+    if (!(await act('save', {as: name.value}))) offerSaveAs(file);
+  };
+  name.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') save();
+  });
+  panel(
+      'save-refused', 'Save as',
+      el('p', {text: `Save the form under another name, beside ${file} or as a full path:`}), name,
+      el('div', {class: 'offer-buttons'}, button('Save', save), button('Cancel', closePanel)));
+}
+
+// Offers the ways on after a save that the file's change on disk refused.
+function offerWaysOn(file, refused) {
+  panel(
+      'save-refused', 'Save refused', el('p', {text: refused.error}),
+      el('p', {text: `Since it was read, ${refused.change}.`}),
+      el('div', {class: 'offer-buttons'},
+         button('Save over it...', () => offerSaveOver(file, refused.change)),
+         button('Save as...', () => offerSaveAs(file)), button('Reload from disk', async () => {
+           closePanel();
+           await act('reload', {});
+         }), button('Cancel', closePanel)));
+}
+
+export async function save(state) {
+  try {
+    const reply = await call('POST', 'save', {});
+    show(reply);
+    say(reply.message || '');
+  } catch (error) {
+    say(error.message, true);
+    if (error.reply?.change) offerWaysOn(state.form.file, error.reply);
+  }
+}
+
+// Shows the offer of an earlier run's recovery file while the server makes it.
+export function drawRecovery(state) {
+  const file = state.form?.recovery;
+  if (!file) {
+    document.getElementById('recovery')?.remove();
+    return;
+  }
+  if (document.getElementById('recovery')) return;
+  panel(
+      'recovery', 'Unsaved changes found',
+      el('p',
+         {text: `${file} holds changes to ${state.form.file} that an earlier run did not save.`}),
+      el('div', {class: 'offer-buttons'},
+         button('Restore them', () => act('recover', {restore: true})),
+         button('Remove the file', () => act('recover', {restore: false}))));
+}
