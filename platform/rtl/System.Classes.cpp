@@ -3,6 +3,9 @@
 #include "System.Classes.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "System.QuotedText.hpp"
@@ -84,6 +87,43 @@ String QuotedItem(const String& S) {
 bool IsSeparatorBlank(char C) {
   const auto U = static_cast<unsigned char>(C);
   return U >= 1 && U <= ' ';
+}
+
+// The first position from APos on that holds no separator blank. The text and the position are
+// passed by value, so that the loop runs on registers.
+std::size_t SkipSeparatorBlanks(std::string_view AText, std::size_t APos) {
+  while (APos < AText.size() && IsSeparatorBlank(AText[APos])) ++APos;
+  return APos;
+}
+
+// The bytes of AWord that end an unquoted item (a comma, a blank or a control character), each
+// marked by its top bit. The least significant marked byte is exact; a borrow may mark bytes
+// above it falsely.
+std::uint64_t ItemEndMarks(std::uint64_t AWord) {
+  constexpr std::uint64_t Ones = 0x0101010101010101;
+  constexpr std::uint64_t Tops = 0x8080808080808080;
+  const std::uint64_t BelowBang = (AWord - Ones * '!') & ~AWord;
+  const std::uint64_t NoComma = AWord ^ (Ones * ',');
+  const std::uint64_t Commas = (NoComma - Ones) & ~NoComma;
+  return (BelowBang | Commas) & Tops;
+}
+
+// The end of the unquoted item that starts at APos: the first blank, control character or comma.
+// Where the first character of a text is a word's least significant byte, the text is read eight
+// characters at a time; the last few, and every one elsewhere, one by one.
+std::size_t UnquotedItemEnd(std::string_view AText, std::size_t APos) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t Word;
+    while (AText.size() - APos >= sizeof Word) {
+      std::memcpy(&Word, AText.data() + APos, sizeof Word);
+      if (const std::uint64_t Marks = ItemEndMarks(Word))
+        return APos + static_cast<std::size_t>(std::countr_zero(Marks)) / 8;
+      APos += sizeof Word;
+    }
+  }
+  while (APos < AText.size() && static_cast<unsigned char>(AText[APos]) > ' ' && AText[APos] != ',')
+    ++APos;
+  return APos;
 }
 
 }  // namespace
@@ -176,43 +216,8 @@ String TStrings::CommaText() const {
 void TStrings::SetCommaText(const String& AValue) {
   TUpdateGuard<TStrings> Update(*this);
   Clear();
-  const std::size_t End = std::min(AValue.find('\0'), AValue.size());
-  std::size_t P = 0;
-  const auto SkipBlanks = [&] {
-    while (P < End && IsSeparatorBlank(AValue[P])) ++P;
-  };
-  SkipBlanks();
-  String Item;  // one buffer for all items: Add keeps a copy
-  while (P < End) {
-    if (AValue[P] == '"') {
-      Item.clear();
-      ++P;
-      while (P < End) {
-        const std::size_t Quote = std::min(AValue.find('"', P), End);
-        Item.append(AValue, P, Quote - P);
-        P = Quote;
-        if (P == End) break;
-        if (P + 1 < End && AValue[P + 1] == '"') {
-          Item += '"';
-          P += 2;
-          continue;
-        }
-        ++P;
-        break;
-      }
-    } else {
-      const std::size_t Start = P;
-      while (P<End&& static_cast<unsigned char>(AValue[P])> ' ' && AValue[P] != ',') ++P;
-      Item.assign(AValue, Start, P - Start);
-    }
-    Add(Item);
-    SkipBlanks();
-    if (P < End && AValue[P] == ',') {
-      if (P + 1 == End) Add(String());
-      ++P;
-      SkipBlanks();
-    }
-  }
+  TCommaTextScanner Scanner(AValue);
+  for (std::string_view Item; Scanner.Next(Item);) Add(String(Item));
 }
 
 String TStrings::Text() const {
@@ -233,6 +238,69 @@ void TStrings::SetText(const String& AValue) {
     if (P < AValue.size() && AValue[P] == '\n') ++P;
     Start = P;
   }
+}
+
+// TCommaTextScanner
+
+TCommaTextScanner::TCommaTextScanner(std::string_view AText)
+    : FText(AText.substr(0, AText.find('\0'))), FPos(SkipSeparatorBlanks(FText, 0)) {}
+
+std::string_view TCommaTextScanner::ReadQuotedItem() {
+  const std::size_t Start = ++FPos;
+  std::size_t Quote = FText.find('"', Start);
+  // The common case, no doubled quote inside: the item is a view of the text.
+  if (Quote == std::string_view::npos) {
+    FPos = FText.size();
+    return FText.substr(Start);
+  }
+  if (Quote + 1 >= FText.size() || FText[Quote + 1] != '"') {
+    FPos = Quote + 1;
+    return FText.substr(Start, Quote - Start);
+  }
+  FUnquoted.assign(FText, Start, Quote + 1 - Start);
+  FPos = Quote + 2;
+  for (;;) {
+    Quote = std::min(FText.find('"', FPos), FText.size());
+    FUnquoted.append(FText, FPos, Quote - FPos);
+    FPos = Quote;
+    if (FPos == FText.size()) break;
+    if (FPos + 1 < FText.size() && FText[FPos + 1] == '"') {
+      FUnquoted += '"';
+      FPos += 2;
+      continue;
+    }
+    ++FPos;
+    break;
+  }
+  return FUnquoted;
+}
+
+bool TCommaTextScanner::Next(std::string_view& AItem) {
+  if (FTrailingEmpty) {
+    FTrailingEmpty = false;
+    AItem = {};
+    return true;
+  }
+  // The text and the position in locals: AItem may be any view, so a member read after writing
+  // it would be read again from memory.
+  const std::string_view Text = FText;
+  std::size_t P = FPos;
+  if (P >= Text.size()) return false;
+  if (Text[P] == '"') {
+    AItem = ReadQuotedItem();
+    P = FPos;
+  } else {
+    const std::size_t End = UnquotedItemEnd(Text, P);
+    AItem = Text.substr(P, End - P);
+    P = End;
+  }
+  P = SkipSeparatorBlanks(Text, P);
+  if (P < Text.size() && Text[P] == ',') {
+    FTrailingEmpty = P + 1 == Text.size();
+    P = SkipSeparatorBlanks(Text, P + 1);
+  }
+  FPos = P;
+  return true;
 }
 
 // TStringList
@@ -349,7 +417,7 @@ TCollection::TCollection(TClass AItemClass) : FItemClass(AItemClass) {}
 
 TCollection::~TCollection() {
   FUpdateCount = 1;  // no notifications while the items go
-  while (!FItems.empty()) delete FItems.back();
+  FreeAllItems();
 }
 
 TCollectionItem* TCollection::Add() {
@@ -372,7 +440,18 @@ void TCollection::Delete(int AIndex) { delete Items(AIndex); }
 void TCollection::Clear() {
   if (FItems.empty()) return;
   TUpdateGuard<TCollection> Update(*this);
-  while (!FItems.empty()) delete FItems.back();
+  FreeAllItems();
+}
+
+void TCollection::FreeAllItems() {
+  // The items leave the collection first, so that each is freed without being searched for;
+  // they go the last one first, as a one-by-one removal would free them.
+  std::vector<TCollectionItem*> Items;
+  Items.swap(FItems);
+  for (TCollectionItem* Item : Items) Item->FCollection = nullptr;
+  for (auto It = Items.rbegin(); It != Items.rend(); ++It) delete *It;
+  Items.clear();
+  if (FItems.empty()) FItems.swap(Items);  // keeps the room for the next items
 }
 
 void TCollection::BeginUpdate() { ++FUpdateCount; }

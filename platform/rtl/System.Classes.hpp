@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +39,27 @@ class TEvent {
 
 using TNotifyEvent = TEvent<TObject*>;
 KV_EXPORT PTypeInfo TypeInfoNotifyEvent();  // procedure(Sender: TObject) of object
+
+// Reads comma text item by item: items separated by commas and, outside double quotes, by
+// characters from code 1 up to the blank; leading separators skipped; a quoted item holds doubled
+// quotes for quotes and runs to the end of the text when never closed; a character right after a
+// closing quote starts the next item; a comma at the end adds an empty item; the text ends at its
+// first NUL. The string list's CommaText reads through it, and so does any reader that takes the
+// items one by one without a list.
+class KV_EXPORT TCommaTextScanner {
+ public:
+  // AText must outlive the scanner and every item it gives.
+  explicit TCommaTextScanner(std::string_view AText);
+  // The next item; false when the text is used up. The item stays valid until the next call.
+  bool Next(std::string_view& AItem);
+
+ private:
+  std::string_view ReadQuotedItem();
+  std::string_view FText;  // up to the first NUL
+  std::size_t FPos;
+  bool FTrailingEmpty = false;
+  String FUnquoted;  // a quoted item with doubled quotes, made single
+};
 
 class KV_EXPORT TPersistent : public TObject {
   KV_CLASS(TPersistent)
@@ -180,6 +202,7 @@ class KV_EXPORT TCollection : public TPersistent {
   friend class TCollectionItem;
   void InsertItem(TCollectionItem* AItem);
   void RemoveItem(TCollectionItem* AItem);
+  void FreeAllItems();
   TClass FItemClass;
   std::vector<TCollectionItem*> FItems;
   int FUpdateCount = 0;

@@ -23,16 +23,40 @@ namespace {
                       " invalid or incompatible with argument");
 }
 
-int DigitValue(char C, bool AHex) {
-  if (C >= '0' && C <= '9') return C - '0';
-  if (!AHex) return -1;
-  if (C >= 'a' && C <= 'f') return C - 'a' + 10;
-  if (C >= 'A' && C <= 'F') return C - 'A' + 10;
-  return -1;
+// The value of C as a digit of base ABase (10 or 16, either letter case); ABase or more for a
+// character that is no such digit.
+template <unsigned ABase>
+unsigned DigitValue(char C) {
+  const unsigned Decimal = static_cast<unsigned char>(C) - unsigned{'0'};
+  if (ABase == 10 || Decimal < 10) return Decimal;
+  const unsigned Letter = (static_cast<unsigned char>(C) | 0x20u) - unsigned{'a'};
+  return Letter < 6 ? Letter + 10 : ABase;
+}
+
+// The digits of S from AStart on, in base ABase, as a value of at most ALimit (at most 2^63).
+// Past the leading zeros, a run longer than such a limit's (19 decimal or 16 hexadecimal digits)
+// is refused at once; a shorter one adds up in 64 bits without overflow, so that no digit costs an
+// overflow check or a division, and the limit is compared once, at the end.
+template <unsigned ABase>
+bool TryParseDigits(std::string_view S, std::size_t AStart, std::uint64_t ALimit,
+                    std::uint64_t& AValue) {
+  constexpr std::size_t MaxDigits = ABase == 16 ? 16 : 19;
+  std::size_t I = AStart;
+  while (I < S.size() && S[I] == '0') ++I;
+  if (S.size() - I > MaxDigits) return false;
+  std::uint64_t Value = 0;
+  for (; I < S.size(); ++I) {
+    const unsigned Digit = DigitValue<ABase>(S[I]);
+    if (Digit >= ABase) return false;
+    Value = Value * ABase + Digit;
+  }
+  if (Value > ALimit) return false;
+  AValue = Value;
+  return true;
 }
 
 // The platform's integer syntax, the value between -(AMax + 1) and AMax.
-bool TryParseInteger(const String& S, std::uint64_t AMax, Int64& AValue) {
+bool TryParseInteger(std::string_view S, std::uint64_t AMax, Int64& AValue) {
   std::size_t I = 0;
   while (I < S.size() && S[I] == ' ') ++I;
   bool Negative = false;
@@ -47,13 +71,9 @@ bool TryParseInteger(const String& S, std::uint64_t AMax, Int64& AValue) {
   }
   if (I >= S.size()) return false;
   const std::uint64_t Limit = Negative ? AMax + 1 : AMax;
-  const unsigned Base = Hex ? 16 : 10;
   std::uint64_t Value = 0;
-  for (; I < S.size(); ++I) {
-    const int Digit = DigitValue(S[I], Hex);
-    if (Digit < 0 || Value > (Limit - Digit) / Base) return false;
-    Value = Value * Base + Digit;
-  }
+  if (!(Hex ? TryParseDigits<16>(S, I, Limit, Value) : TryParseDigits<10>(S, I, Limit, Value)))
+    return false;
   AValue = static_cast<Int64>(Negative ? 0 - Value : Value);
   return true;
 }
@@ -96,9 +116,9 @@ String Format(const String& AFormat, std::initializer_list<TVarRec> AArgs) {
   return Result;
 }
 
-bool TryStrToInt64(const String& S, Int64& AValue) { return TryParseInteger(S, INT64_MAX, AValue); }
+bool TryStrToInt64(std::string_view S, Int64& AValue) { return TryParseInteger(S, INT64_MAX, AValue); }
 
-bool TryStrToInt(const String& S, Integer& AValue) {
+bool TryStrToInt(std::string_view S, Integer& AValue) {
   Int64 Value = 0;
   if (!TryParseInteger(S, INT32_MAX, Value)) return false;
   AValue = static_cast<Integer>(Value);
@@ -112,9 +132,9 @@ Integer StrToInt(const String& S) {
   return Value;
 }
 
-Integer StrToIntDef(const String& S, Integer ADefault) {
-  Integer Value = 0;
-  return TryStrToInt(S, Value) ? Value : ADefault;
+Integer StrToIntDef(std::string_view S, Integer ADefault) {
+  Int64 Value = 0;
+  return TryParseInteger(S, INT32_MAX, Value) ? static_cast<Integer>(Value) : ADefault;
 }
 
 String IntToStr(Int64 AValue) { return std::to_string(AValue); }

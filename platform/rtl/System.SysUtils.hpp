@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <initializer_list>
+#include <string_view>
 #include <variant>
 
 #include "System.hpp"
@@ -55,11 +56,11 @@ KV_EXPORT String Format(const String& AFormat, std::initializer_list<TVarRec> AA
 // The platform's integer syntax: optional leading blanks, an optional sign, then decimal digits
 // or hexadecimal digits after "$", "0x" or "0X"; nothing may follow and the value must fit a
 // 32-bit signed integer.
-KV_EXPORT bool TryStrToInt(const String& S, Integer& AValue);
+KV_EXPORT bool TryStrToInt(std::string_view S, Integer& AValue);
 // The same syntax for a value that must fit a 64-bit signed integer.
-KV_EXPORT bool TryStrToInt64(const String& S, Int64& AValue);
+KV_EXPORT bool TryStrToInt64(std::string_view S, Int64& AValue);
 KV_EXPORT Integer StrToInt(const String& S);  // raises EConvertError
-KV_EXPORT Integer StrToIntDef(const String& S, Integer ADefault);
+KV_EXPORT Integer StrToIntDef(std::string_view S, Integer ADefault);
 KV_EXPORT String IntToStr(Int64 AValue);
 
 KV_EXPORT String UpperCase(const String& S);  // ASCII letters only

@@ -45,6 +45,23 @@ TEST(CommaText, ReadsByThePlatformRule) {
   for (const Case& C : Cases) EXPECT_EQ(ReadCommaText(C.Text), C.Items) << "text: " << C.Text;
 }
 
+TEST(CommaText, AnItemEndsAtItsFirstSeparatorWhereverItFallsInALongText) {
+  // Items longer than a machine word, ending at every offset, with each kind of separator; the
+  // bytes from 0x80 up belong to an item.
+  for (std::size_t Length = 0; Length <= 24; ++Length) {
+    for (const char Separator : {',', ' ', '\t', '\x01', '\x1f'}) {
+      String Item;
+      for (std::size_t I = 0; I < Length; ++I) Item += "x!\x7f\x80\xff+\"~"[I % 8];
+      const String Text = Item + Separator + "tail part of it";
+      std::vector<String> Expected;
+      if (!Item.empty() || Separator == ',') Expected.push_back(Item);
+      Expected.insert(Expected.end(), {"tail", "part", "of", "it"});
+      EXPECT_EQ(ReadCommaText(Text), Expected) << "length " << Length << ", separator "
+                                               << static_cast<int>(Separator);
+    }
+  }
+}
+
 TEST(CommaText, WritesQuotingWhatNeedsIt) {
   TStringList List;
   for (const char* S : {"plain", "with blank", "a,b", "q\"uote", "", "tab\there"}) List.Add(S);
@@ -71,6 +88,9 @@ TEST(IntegerSyntax, AcceptsExactlyThePlatformForms) {
       {"4294967376", false, 0}, {"2147483648", false, 0}, {"$", false, 0},
       {"0x", false, 0},        {"+", false, 0},         {"- 1", false, 0},
       {"\t1", false, 0},       {"$G", false, 0},        {"x50", false, 0},
+      {"0000000000000000000000000080", true, 80},       {"-$00000000000000000080000000", true, INT32_MIN},
+      {"18446744073709551696", false, 0},               {"$10000000000000050", false, 0},
+      {"99999999999999999999", false, 0},               {"$fFfF", true, 65535},
   };
   // clang-format on
   for (const Case& C : Cases) {
@@ -99,6 +119,11 @@ TEST(IntegerSyntax, TheSixtyFourBitFormTakesTheSameSyntaxToItsOwnLimits) {
       {"9223372036854775808", false, 0},
       {"$10000000000000000", false, 0},
       {"1 ", false, 0},
+      {"-$8000000000000000", true, INT64_MIN},
+      {"$8000000000000000", false, 0},
+      {"9999999999999999999", false, 0},
+      {"18446744073709551616", false, 0},
+      {"00000000000000000000009223372036854775807", true, INT64_MAX},
   };
   for (const Case& C : Cases) {
     Int64 Value = -99;

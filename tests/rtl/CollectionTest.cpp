@@ -1,0 +1,87 @@
+// Collections: clearing one, and freeing it with its items.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "System.Classes.hpp"
+
+using namespace System;
+using namespace System::Classes;
+
+namespace {
+
+// Each item records, as it goes, its number and how many items its collection still holds.
+struct TGone {
+  int Number;
+  bool InCollection;
+};
+std::vector<TGone> Gone;
+int ItemsMade = 0;
+
+class TRecordingItem : public TCollectionItem {
+ public:
+  explicit TRecordingItem(TCollection* ACollection)
+      : TCollectionItem(ACollection), FNumber(ItemsMade++) {}
+  ~TRecordingItem() override { Gone.push_back({FNumber, Collection() != nullptr}); }
+
+ private:
+  int FNumber;
+};
+
+constexpr TTypeInfo RecordingItemInfo{
+    .Kind = TypInfo::tkClass,
+    .Name = "TRecordingItem",
+    .UnitName = "",
+    .Parent = &TCollectionItem::ClassInfo,
+    .Create = [](TObject* AOwner) -> TObject* {
+      return new TRecordingItem(static_cast<TCollection*>(AOwner));
+    }};
+
+class TCountingCollection : public TCollection {
+ public:
+  TCountingCollection() : TCollection(&RecordingItemInfo) {}
+  int Updates = 0;
+
+ protected:
+  void Update(TCollectionItem*) override { ++Updates; }
+};
+
+// Gives the collection ACount new items, with no item gone yet and no change told.
+void Fill(TCountingCollection& AItems, int ACount) {
+  Gone.clear();
+  ItemsMade = 0;
+  for (int I = 0; I < ACount; ++I) AItems.Add();
+  AItems.Updates = 0;
+}
+
+}  // namespace
+
+TEST(Collection, ClearFreesEveryItemTheLastFirstAndTellsOfTheChangeOnce) {
+  TCountingCollection Items;
+  Fill(Items, 4);
+  Items.Clear();
+  EXPECT_EQ(Items.Count(), 0);
+  EXPECT_EQ(Items.Updates, 1);
+  ASSERT_EQ(Gone.size(), 4u);
+  for (int I = 0; I < 4; ++I) {
+    EXPECT_EQ(Gone[I].Number, 3 - I);
+    EXPECT_FALSE(Gone[I].InCollection) << "item " << Gone[I].Number;
+  }
+  // The collection takes new items after the clear, and they go as items do.
+  TCollectionItem* Kept = Items.Add();
+  Items.Add();
+  EXPECT_EQ(Kept->Index(), 0);
+  Items.Delete(0);
+  EXPECT_EQ(Items.Count(), 1);
+  EXPECT_EQ(Items.Items(0)->Index(), 0);
+}
+
+TEST(Collection, FreeingItFreesItsItemsTheLastFirst) {
+  {
+    TCountingCollection Items;
+    Fill(Items, 3);
+  }
+  ASSERT_EQ(Gone.size(), 3u);
+  EXPECT_EQ(Gone[0].Number, 2);
+  EXPECT_EQ(Gone[2].Number, 0);
+}
