@@ -52,7 +52,7 @@ bool IsNumeric(char16_t AChar) { return AChar >= u'0' && AChar <= u'9'; }
 
 bool IsNumeric(char AChar) { return AChar >= '0' && AChar <= '9'; }
 
-bool TextStartsWith(const String& S, const String& ASubText) {
+bool TextStartsWith(std::string_view S, std::string_view ASubText) {
   if (ASubText.size() > S.size()) return false;
   for (std::size_t I = 0; I < ASubText.size(); ++I)
     if (AsciiLower(S[I]) != AsciiLower(ASubText[I])) return false;
@@ -62,14 +62,19 @@ bool TextStartsWith(const String& S, const String& ASubText) {
 bool TextIsSame(const String& A1, const String& A2) { return System::SysUtils::SameText(A1, A2); }
 
 String Fetch(String& AInput, const String& ADelim) {
-  const std::size_t P = ADelim.empty() ? String::npos : AInput.find(ADelim);
-  if (P == String::npos) {
-    String Result = std::move(AInput);
-    AInput.clear();
-    return Result;
-  }
-  String Result(AInput, 0, P);
-  AInput.erase(0, P + ADelim.size());
+  std::string_view Rest = AInput;
+  String Result(Fetch(Rest, ADelim));
+  AInput.erase(0, AInput.size() - Rest.size());
+  return Result;
+}
+
+std::string_view Fetch(std::string_view& AInput, std::string_view ADelim) {
+  // A delimiter of one character is found by a plain search for the character.
+  const std::size_t P = ADelim.empty()       ? std::string_view::npos
+                        : ADelim.size() == 1 ? AInput.find(ADelim[0])
+                                             : AInput.find(ADelim);
+  const std::string_view Result = AInput.substr(0, P);
+  AInput.remove_prefix(P == std::string_view::npos ? AInput.size() : P + ADelim.size());
   return Result;
 }
 

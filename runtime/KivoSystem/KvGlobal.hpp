@@ -2,6 +2,7 @@
 // type and the list of well-known ports.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "System.Classes.hpp"
@@ -31,13 +32,15 @@ KV_EXPORT bool IsNumeric(char16_t AChar);
 KV_EXPORT bool IsNumeric(char AChar);
 
 // Prefix test and equality, both ignoring ASCII letter case.
-KV_EXPORT bool TextStartsWith(const String& S, const String& ASubText);
+KV_EXPORT bool TextStartsWith(std::string_view S, std::string_view ASubText);
 KV_EXPORT bool TextIsSame(const String& A1, const String& A2);
 
 // Returns the text before the first ADelim (case-sensitive) and leaves in AInput the text after
 // it; without a delimiter in AInput (or with an empty one) returns all of AInput and leaves it
 // empty.
 KV_EXPORT String Fetch(String& AInput, const String& ADelim);
+// The same on a view: the returned text and what is left are views of the same characters.
+KV_EXPORT std::string_view Fetch(std::string_view& AInput, std::string_view ADelim);
 
 // The well-known ports of the protocols the library serves, ascending, one port number per
 // item (the item's pointer value is the port). Built on first use; never changes.

@@ -7,6 +7,7 @@
 #include <netdb.h>
 
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "KvException.hpp"
@@ -54,6 +55,13 @@ constexpr std::size_t MaxServiceEntrySize = 1 << 20;
 
 int UsageCounter = 0;
 TKvStackFactory StackFactory = nullptr;  // null: the operating system's stack
+
+// The longest address text inet_pton reads is 45 characters (six groups and an IPv4 tail);
+// longer ones are refused before it is asked, with room to spare.
+constexpr std::size_t MaxAddressText = 63;
+
+// inet_pton reads up to the first NUL; a text holding one is not an address as a whole.
+bool HoldsNul(std::string_view AText) { return AText.find('\0') != std::string_view::npos; }
 
 // Text of an IPv4 or IPv6 socket address; empty for any other family.
 String AddressText(const sockaddr* AAddress) {
@@ -136,14 +144,27 @@ TKvIPAddress::TKvIPAddress(TKvIPVersion AAddrType, const TRawAddress& ARaw)
 TKvIPAddress::~TKvIPAddress() = default;
 
 std::unique_ptr<TKvIPAddress> TKvIPAddress::MakeAddressObject(const String& AIP) {
-  // inet_pton reads up to the first NUL; a text holding one is not an address as a whole.
-  if (AIP.find('\0') != String::npos) return nullptr;
+  if (HoldsNul(AIP)) return nullptr;
   TRawAddress Raw{};
   if (inet_pton(AF_INET, AIP.c_str(), Raw.data()) == 1)
     return std::unique_ptr<TKvIPAddress>(new TKvIPAddress(Id_IPv4, Raw));
   if (inet_pton(AF_INET6, AIP.c_str(), Raw.data()) == 1)
     return std::unique_ptr<TKvIPAddress>(new TKvIPAddress(Id_IPv6, Raw));
   return nullptr;
+}
+
+bool TKvIPAddress::IsAddress(std::string_view AIP, TKvIPVersion AFirstTried) {
+  // The NUL is looked for in the caller's text, not in the copy just written, which a wide read
+  // would have to wait for.
+  if (AIP.size() > MaxAddressText || HoldsNul(AIP)) return false;
+  // The text, NUL-terminated for inet_pton, on the stack.
+  char Text[MaxAddressText + 1];
+  std::memcpy(Text, AIP.data(), AIP.size());
+  Text[AIP.size()] = '\0';
+  TRawAddress Raw;
+  const int First = AFirstTried == Id_IPv6 ? AF_INET6 : AF_INET;
+  const int Second = First == AF_INET6 ? AF_INET : AF_INET6;
+  return inet_pton(First, Text, Raw.data()) == 1 || inet_pton(Second, Text, Raw.data()) == 1;
 }
 
 String TKvIPAddress::IPAsString() const {

@@ -6,7 +6,7 @@
 using namespace KvGlobal;
 using System::SysUtils::EConvertError;
 
-TEST(Fetch, SplitsAtTheFirstDelimiterAndDeletesWhatItReturns) {
+TEST(Fetch, SplitsAtTheFirstDelimiterAndDeletesWhatItReturnsOfATextOrAView) {
   struct Case {
     String Input, Delim, Result, Rest;
   };
@@ -21,6 +21,9 @@ TEST(Fetch, SplitsAtTheFirstDelimiterAndDeletesWhatItReturns) {
     String Input = C.Input;
     EXPECT_EQ(Fetch(Input, C.Delim), C.Result) << C.Input << " at " << C.Delim;
     EXPECT_EQ(Input, C.Rest) << C.Input << " at " << C.Delim;
+    std::string_view View = C.Input;
+    EXPECT_EQ(Fetch(View, std::string_view(C.Delim)), C.Result) << C.Input << " at " << C.Delim;
+    EXPECT_EQ(View, C.Rest) << C.Input << " at " << C.Delim;
   }
 }
 

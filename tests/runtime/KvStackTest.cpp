@@ -157,10 +157,15 @@ TEST(IPAddress, MakeAddressObjectTakesExactlyIPv4AndIPv6Text) {
       {"::1%lo", false},
       {":::1", false},
       {String("1.2.3.4\0x", 9), false},
+      {"0000:0000:0000:0000:0000:ffff:255.255.255.255", true, Id_IPv6, "::ffff:255.255.255.255"},
+      {String(64, '0'), false},
   };
   for (const Case& C : Cases) {
     const std::unique_ptr<TKvIPAddress> Address = TKvIPAddress::MakeAddressObject(C.Text);
     ASSERT_EQ(Address != nullptr, C.Valid) << "'" << C.Text << "'";
+    // The check without an object answers the same, whichever version it tries first.
+    EXPECT_EQ(TKvIPAddress::IsAddress(C.Text, Id_IPv4), C.Valid) << "'" << C.Text << "'";
+    EXPECT_EQ(TKvIPAddress::IsAddress(C.Text, Id_IPv6), C.Valid) << "'" << C.Text << "'";
     if (!Address) continue;
     EXPECT_EQ(Address->AddrType(), C.Version) << C.Text;
     EXPECT_EQ(Address->IPAsString(), C.Canonical) << C.Text;
