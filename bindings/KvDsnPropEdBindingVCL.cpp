@@ -34,7 +34,8 @@ void AppendHandleText(String& AText, const TKvSocketHandle& AHandle) {
       static_cast<std::size_t>(std::to_chars(Port, Port + sizeof Port, AHandle.Port()).ptr - Port);
   if (IPv6) AText += '[';
   AText += AHandle.IP();
-  AText += IPv6 ? "]:" : ":";
+  if (IPv6) AText += ']';
+  AText += ':';
   AText.append(Port, PortLength);
 }
 
@@ -45,25 +46,26 @@ String HandleText(const TKvSocketHandle& AHandle) {
   return Result;
 }
 
-// True when the stack reads the text as an IPv4 or IPv6 address.
-bool IsValidBindingIP(const String& AIP) {
-  return KvStack::TKvIPAddress::MakeAddressObject(AIP) != nullptr;
+// True when the stack reads the text as an IPv4 or IPv6 address; AExpected, the version the
+// entry's shape gives, is only tried first.
+bool IsValidBindingIP(std::string_view AIP, KvSocketHandle::TKvIPVersion AExpected) {
+  return KvStack::TKvIPAddress::IsAddress(AIP, AExpected);
 }
 
 }  // namespace
 
+// Each item of the comma text is taken as a view of AText, and its address and port as views of
+// the item: the only copy made is the accepted binding's address.
 void FillHandleList(const String& AText, TKvSocketHandles& AHandles) {
   System::TUpdateGuard<System::Classes::TCollection> Update(AHandles);
   AHandles.Clear();
-  System::Classes::TStringList Items;
-  Items.SetCommaText(AText);
-  for (int I = 0; I < Items.Count(); ++I) {
-    String Item = Items.Get(I);
+  System::Classes::TCommaTextScanner Items(AText);
+  for (std::string_view Item; Items.Next(Item);) {
     if (Item.empty()) continue;
-    String Address;
+    std::string_view Address;
     KvSocketHandle::TKvIPVersion Version;
     if (KvGlobal::TextStartsWith(Item, "[")) {
-      Item.erase(0, 1);
+      Item.remove_prefix(1);
       Address = KvGlobal::Fetch(Item, "]:");
       Version = KvSocketHandle::Id_IPv6;
     } else {
@@ -71,10 +73,10 @@ void FillHandleList(const String& AText, TKvSocketHandles& AHandles) {
       Version = KvSocketHandle::Id_IPv4;
     }
     const System::Integer Port = System::SysUtils::StrToIntDef(Item, -1);
-    if (!IsValidBindingIP(Address) || Port < 0 || Port >= 0x10000) continue;
+    if (!IsValidBindingIP(Address, Version) || Port < 0 || Port >= 0x10000) continue;
     TKvSocketHandle* Handle = AHandles.Add();
     Handle->SetIPVersion(Version);
-    Handle->SetIP(Address);
+    Handle->SetIP(String(Address));
     Handle->SetPort(static_cast<System::Word>(Port));
   }
 }

@@ -1,10 +1,12 @@
-// Fuzz target: any bytes as binding list text into FillHandleList. Every binding read has a port
-// in range, and writing the collection and reading that text back gives the same collection.
+// Fuzz target: any bytes as binding list text into FillHandleList. It reads the same bindings as
+// the plain reference reader, and writing the collection and reading that text back gives the
+// same collection.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include "KvDsnPropEdBindingVCL.hpp"
+#include "ReferenceBindingList.hpp"
 
 using KvSocketHandle::TKvSocketHandle;
 using KvSocketHandle::TKvSocketHandles;
@@ -22,12 +24,23 @@ bool SameBindings(const TKvSocketHandles& A, const TKvSocketHandles& B) {
   return true;
 }
 
+bool SameBindings(const TKvSocketHandles& A, const std::vector<ReferenceBindingList::TBinding>& B) {
+  if (A.Count() != static_cast<int>(B.size())) return false;
+  for (int I = 0; I < A.Count(); ++I) {
+    const TKvSocketHandle* X = A.Items(I);
+    if (ReferenceBindingList::TBinding{X->IP(), X->Port(), X->IPVersion()} != B[I]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ASize) {
   using namespace KvDsnPropEdBindingVCL;
+  const System::String Input(reinterpret_cast<const char*>(AData), ASize);
   TKvSocketHandles First;
-  FillHandleList(System::String(reinterpret_cast<const char*>(AData), ASize), First);
+  FillHandleList(Input, First);
+  if (!SameBindings(First, ReferenceBindingList::ReadBindings(Input))) std::abort();
   const System::String Text = GetListValues(First);
   TKvSocketHandles Second;
   FillHandleList(Text, Second);
