@@ -1,80 +1,28 @@
 // bench/BindingListBench.cpp: the binding list round trip (FillHandleList then GetListValues)
 // beside the floor of the same work: a bare split at commas and port colons, inet_pton and strtol
 // on the pieces, the results appended to a vector and written back.
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "BenchReport.hpp"
+#include "BindingListFloor.hpp"
 #include "KvDsnPropEdBindingVCL.hpp"
 #include "KvSocketHandle.hpp"
 
 namespace {
 
-constexpr long Sizes[] = {1000, 10000, 100000, 1000000};
+using BindingListFloor::FloorRoundTrip;
 
-// Every fourth entry is IPv6; the addresses and ports vary so that no branch is always taken.
-std::string MakeBindingText(long ACount) {
-  std::string Text;
-  Text.reserve(static_cast<std::size_t>(ACount) * 20);
-  for (long I = 0; I < ACount; ++I) {
-    if (I) Text += ',';
-    const unsigned Port = static_cast<unsigned>(I * 7919 % 65536);
-    if (I % 4 == 3)
-      Text += "[fd00::" + std::to_string(I % 65536 % 9999 + 1) + "]:" + std::to_string(Port);
-    else
-      Text += "10." + std::to_string(I / 65536 % 256) + "." + std::to_string(I / 256 % 256) + "." +
-              std::to_string(I % 256) + ":" + std::to_string(Port);
-  }
-  return Text;
-}
+constexpr long Sizes[] = {1000, 10000, 100000, 1000000};
 
 const std::string& BindingText(long ACount) {
   static std::vector<std::pair<long, std::string>> Cache;
   for (const auto& [Count, Text] : Cache)
     if (Count == ACount) return Text;
-  Cache.emplace_back(ACount, MakeBindingText(ACount));
+  Cache.emplace_back(ACount, BindingListFloor::MakeBindingText(ACount));
   return Cache.back().second;
-}
-
-struct TFloorBinding {
-  std::string IP;
-  unsigned short Port;
-  bool IPv6;
-};
-
-std::string FloorRoundTrip(const std::string& AText) {
-  std::vector<TFloorBinding> Bindings;
-  std::size_t Start = 0;
-  char Address[64];
-  unsigned char Binary[16];
-  while (Start < AText.size()) {
-    std::size_t End = AText.find(',', Start);
-    if (End == std::string::npos) End = AText.size();
-    const bool IPv6 = AText[Start] == '[';
-    const std::size_t AddressStart = Start + (IPv6 ? 1 : 0);
-    const std::size_t Colon = IPv6 ? AText.find("]:", AddressStart) : AText.find(':', AddressStart);
-    if (Colon != std::string::npos && Colon < End && Colon - AddressStart < sizeof Address) {
-      std::memcpy(Address, AText.data() + AddressStart, Colon - AddressStart);
-      Address[Colon - AddressStart] = '\0';
-      const long Port = std::strtol(AText.c_str() + Colon + (IPv6 ? 2 : 1), nullptr, 10);
-      if ((inet_pton(AF_INET, Address, Binary) == 1 || inet_pton(AF_INET6, Address, Binary) == 1) &&
-          Port >= 0 && Port < 65536)
-        Bindings.push_back({Address, static_cast<unsigned short>(Port), IPv6});
-    }
-    Start = End + 1;
-  }
-  std::string Result;
-  for (const TFloorBinding& B : Bindings) {
-    if (!Result.empty()) Result += ',';
-    Result += B.IPv6 ? "[" + B.IP + "]:" : B.IP + ":";
-    Result += std::to_string(B.Port);
-  }
-  return Result;
 }
 
 void BM_FloorRoundTrip(benchmark::State& AState) {
@@ -89,7 +37,9 @@ void BM_FillHandleListRoundTrip(benchmark::State& AState) {
     KvDsnPropEdBindingVCL::FillHandleList(Text, Handles);
     benchmark::DoNotOptimize(KvDsnPropEdBindingVCL::GetListValues(Handles));
   }
-  if (KvDsnPropEdBindingVCL::GetListValues(Handles) != FloorRoundTrip(Text))
+  if (Handles.Count() != AState.range(0))
+    AState.SkipWithError("not every entry of the text was read");
+  else if (KvDsnPropEdBindingVCL::GetListValues(Handles) != FloorRoundTrip(Text))
     AState.SkipWithError("the package and the floor disagree");
 }
 
