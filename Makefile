@@ -36,6 +36,7 @@ fuzz: build-sanitize
 	@cmake -DKV_FUZZ_SECONDS=30 build-sanitize >/dev/null
 
 bench: build
+	@build/bin/kivo-bench-count report build/binding-list-counts.txt
 	@build/bin/kivo-bench docs/performance.md --benchmark_min_time=0.2
 	@build/bin/kivo-bench-package docs/performance.md --append --benchmark_min_time=0.2
 

@@ -1,8 +1,11 @@
 // bench/BindingListBench.cpp: the binding list round trip (FillHandleList then GetListValues)
-// beside the floor of the same work: a bare split at commas and port colons, inet_pton and strtol
-// on the pieces, the results appended to a vector and written back.
+// beside its floor in the same run, timed here and counted in instructions by kivo-bench-count
+// (run before this program by `make bench`, its figures read from KV_BINDING_LIST_COUNTS).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,8 +17,11 @@
 namespace {
 
 using BindingListFloor::FloorRoundTrip;
+using BindingListFloor::Sizes;
 
-constexpr long Sizes[] = {1000, 10000, 100000, 1000000};
+constexpr double RatioTarget = 1.5;
+constexpr double GrowthLow = 8.0;
+constexpr double GrowthHigh = 12.0;
 
 const std::string& BindingText(long ACount) {
   static std::vector<std::pair<long, std::string>> Cache;
@@ -59,63 +65,90 @@ const bool BenchmarksRegistered = [] {
   return true;
 }();
 
-// Why a size misses the ratio target, from an instruction profile of one round trip of 1,000
-// entries (valgrind --tool=callgrind, release build).
-constexpr const char* MissedNote =
-    "\nWhere the ratio is above 2.0: the package takes about 300 ns an entry at each size in "
-    "nearly every run, while the floor's time per entry moves between runs and sizes (from "
-    "about 115 to 200 ns on this machine, with the state of its heap and of the machine). The "
-    "repeatable figure is the instruction count: a profile of one round trip of 1,000 entries "
-    "(callgrind) counts about 2,670 instructions an entry for the package against 1,020 for "
-    "the floor, 2.6 times as many: the comma-text split into a temporary string list (about "
-    "470 for the split and 180 for reading the items back and freeing the list), the address "
-    "object that the address check builds and frees (390, of which inet_pton is the floor's "
-    "own share), a binding object added to the collection (350) and the earlier bindings "
-    "freed by the clear (220), the split at the port delimiter (190), the integer syntax "
-    "(150), and writing the text back (270). Each of these is a step that the binding list "
-    "reader is defined by (the comma-text rule of a string list, Fetch, the address object, a "
-    "binding object per entry). Gone are a new buffer per item in the split, a temporary text "
-    "and a format parse per written entry, and a type cast per new binding: before them the "
-    "same runs gave 2.0 to 5.3 times the floor.\n";
+// The instruction counts that kivo-bench-count wrote, by "package 1000" and "floor 1000".
+std::map<std::string, double> InstructionCounts() {
+  std::map<std::string, double> Counts;
+  std::ifstream In(KV_BINDING_LIST_COUNTS);
+  std::string What;
+  long Entries = 0;
+  double Instructions = 0;
+  while (In >> What >> Entries >> Instructions)
+    Counts[What + " " + std::to_string(Entries)] = Instructions;
+  return Counts;
+}
+
+// One figure of each side at each size and their ratio.
+struct TPair {
+  double Package = 0;
+  double Floor = 0;
+  bool Known() const { return Package > 0 && Floor > 0; }
+  double Ratio() const { return Package / Floor; }
+};
+
+std::string Format(const char* AFormat, double A, double B = 0) {
+  char Text[160];
+  std::snprintf(Text, sizeof Text, AFormat, A, B);
+  return Text;
+}
+
+// "met" or "missed" for each figure against the target, in words.
+std::string Verdict(const std::vector<double>& ARatios, double ALimit) {
+  bool Met = !ARatios.empty();
+  for (double Ratio : ARatios) Met = Met && Ratio <= ALimit;
+  return Met ? "met at every size" : "missed";
+}
 
 std::string WriteSection(const BenchReport::TResults& AResults) {
+  const std::map<std::string, double> Counts = InstructionCounts();
   std::string Out =
-      "FillHandleList then GetListValues on N entries (a quarter IPv6), beside the floor of the "
-      "same work in the same binary: split at commas and port colons, inet_pton and strtol on the "
-      "pieces, append to a vector, write back. Target: at most 2.0 times the floor, and linear "
-      "growth (the 1,000,000 figure 8 to 12 times the 100,000 one). Fastest of five runs "
-      "each.\n\n"
-      "| entries | package | floor | ratio | per entry |\n|---:|---:|---:|---:|---:|\n";
+      "FillHandleList then GetListValues on N entries (a quarter IPv6, every one valid), beside "
+      "the floor of the same work in the same run: split with memchr, the port at the last colon, "
+      "one inet_pton for the entry's family, strtol with an end check, the bindings appended to a "
+      "reserved vector and written back into reserved room. Times are the fastest of five runs "
+      "each; instructions are callgrind's count of one round trip after a first one (the state "
+      "that repeated runs see), by kivo-bench-count in the same `make bench`.\n\n"
+      "| entries | package | floor | ratio | per entry | instructions per entry, package | floor "
+      "| ratio |\n|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+  std::vector<double> TimeRatios, InstructionRatios;
+  std::map<long, TPair> Times;
   for (long N : Sizes) {
     const std::string Arg = "/" + std::to_string(N);
     const auto Package = AResults.find("BM_FillHandleListRoundTrip" + Arg);
     const auto Floor = AResults.find("BM_FloorRoundTrip" + Arg);
     if (Package == AResults.end() || Floor == AResults.end()) continue;
-    char Row[160];
-    std::snprintf(Row, sizeof Row, "| %ld | %s | %s | %.2f | %.0f ns |\n", N,
-                  BenchReport::FormatTime(Package->second).c_str(),
-                  BenchReport::FormatTime(Floor->second).c_str(), Package->second / Floor->second,
-                  Package->second / static_cast<double>(N));
-    Out += Row;
+    const TPair Time{Package->second, Floor->second};
+    const auto Count = [&](const char* AWhat) {
+      const auto At = Counts.find(AWhat + std::string(" ") + std::to_string(N));
+      return At == Counts.end() ? 0.0 : At->second / static_cast<double>(N);
+    };
+    const TPair Instructions{Count("package"), Count("floor")};
+    Times[N] = Time;
+    TimeRatios.push_back(Time.Ratio());
+    Out += "| " + std::to_string(N) + " | " + BenchReport::FormatTime(Time.Package) + " | " +
+           BenchReport::FormatTime(Time.Floor) + " | " + Format("%.2f", Time.Ratio()) + " | " +
+           Format("%.0f ns", Time.Package / static_cast<double>(N)) + " | ";
+    if (Instructions.Known()) {
+      InstructionRatios.push_back(Instructions.Ratio());
+      Out += Format("%.0f | %.0f | ", Instructions.Package, Instructions.Floor) +
+             Format("%.2f |\n", Instructions.Ratio());
+    } else {
+      Out += "not counted | | |\n";
+    }
   }
-  const auto Big = AResults.find("BM_FillHandleListRoundTrip/1000000");
-  const auto Small = AResults.find("BM_FillHandleListRoundTrip/100000");
-  if (Big != AResults.end() && Small != AResults.end()) {
-    char Line[128];
-    std::snprintf(Line, sizeof Line, "\nGrowth from 100,000 to 1,000,000 entries: %.2f times.\n",
-                  Big->second / Small->second);
-    Out += Line;
+  Out += "\nTarget: the package within " + Format("%.1f", RatioTarget) +
+         " times its floor at every size: in time " + Verdict(TimeRatios, RatioTarget) +
+         ", in instructions " +
+         (InstructionRatios.size() == TimeRatios.size() ? Verdict(InstructionRatios, RatioTarget)
+                                                        : std::string("not counted at every size")) +
+         ".";
+  if (Times.count(100000) && Times.count(1000000)) {
+    const double Growth = Times[1000000].Package / Times[100000].Package;
+    const bool Linear = Growth >= GrowthLow && Growth <= GrowthHigh;
+    Out += Format(" Growth of the package's time from 100,000 to 1,000,000 entries: %.2f times "
+                  "(target %.0f to ", Growth, GrowthLow) +
+           Format("%.0f: ", GrowthHigh) + (Linear ? "met" : "missed") + ").";
   }
-  bool Missed = false;
-  for (long N : Sizes) {
-    const std::string Arg = "/" + std::to_string(N);
-    const auto Package = AResults.find("BM_FillHandleListRoundTrip" + Arg);
-    const auto Floor = AResults.find("BM_FloorRoundTrip" + Arg);
-    if (Package != AResults.end() && Floor != AResults.end())
-      Missed = Missed || Package->second > 2.0 * Floor->second;
-  }
-  if (Missed) Out += MissedNote;
-  return Out;
+  return Out + "\n";
 }
 
 const bool Registered = BenchReport::AddSection({"Binding list text round trip", &WriteSection});

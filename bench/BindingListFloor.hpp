@@ -7,6 +7,9 @@
 
 namespace BindingListFloor {
 
+// The sizes of the text that the benchmark times and kivo-bench-count counts.
+inline constexpr long Sizes[] = {1000, 10000, 100000, 1000000};
+
 // N entries, every fourth one IPv6; each address and port valid and the addresses all different,
 // so that every entry is read whatever the size.
 std::string MakeBindingText(long ACount);
