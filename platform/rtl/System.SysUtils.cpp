@@ -57,6 +57,13 @@ bool TryParseDigits(std::string_view S, std::size_t AStart, std::uint64_t ALimit
 
 // The platform's integer syntax, the value between -(AMax + 1) and AMax.
 bool TryParseInteger(std::string_view S, std::uint64_t AMax, Int64& AValue) {
+  // The common text, a decimal number without blank, sign or prefix, goes straight to its digits.
+  if (!S.empty() && S[0] >= '1' && S[0] <= '9') {
+    std::uint64_t Value = 0;
+    if (!TryParseDigits<10>(S, 0, AMax, Value)) return false;
+    AValue = static_cast<Int64>(Value);
+    return true;
+  }
   std::size_t I = 0;
   while (I < S.size() && S[I] == ' ') ++I;
   bool Negative = false;
