@@ -48,9 +48,18 @@ export async function refresh() {
   }
 }
 
+let actions = 0;
+
+// How many design actions this tab has sent: a state asked for before the last of them is not
+// shown, since that action's own answer follows it.
+export function actionsSent() {
+  return actions;
+}
+
 // Runs a design action and shows the state it returns, which it also returns; an error is
 // shown, never thrown, and returns null.
 export async function act(route, body) {
+  actions++;
   try {
     const reply = await call('POST', route, body);
     if (route !== 'select') noteDropped(reply.dropped);

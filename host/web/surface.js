@@ -56,8 +56,12 @@ export function startRename(name) {
       'input', {type: 'text', class: 'rename', 'aria-label': `New name of ${name}`, value: name});
   input.addEventListener('keydown', (event) => {
     event.stopPropagation();
-    if (event.key === 'Enter' && input.value !== name) act('rename', {name, newName: input.value});
+    if (event.key === 'Enter' && input.value !== name) {
+      input.dataset.done = 'yes';
+      act('rename', {name, newName: input.value});
+    }
     if (event.key === 'Escape') {
+      input.dataset.done = 'yes';
       drawForm(current());
       surface().focus();
     }
@@ -209,6 +213,9 @@ let shownSelection = '';
 
 export function drawForm(state) {
   prune(state);
+  // A name being typed is not drawn over; the state shown once it is sent or dropped has it all.
+  const renaming = surface().querySelector('input.rename:not([data-done])');
+  if (renaming && renaming === document.activeElement) return;
   const form = state.form || {};
   document.title = `${form.name ?? ''} - Kivo designer`;
   document.querySelector('#form .form-title').textContent =
