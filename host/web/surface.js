@@ -105,7 +105,7 @@ function pressComponent(event, component) {
     if (!moved) {
       if (adding)
         toggle(component.name);
-      else
+      else if (selectedNames().join('\n') !== component.name)
         select([component.name]);
       return;
     }

@@ -346,8 +346,8 @@ test(
       assert.equal(await page.locator('.inspector-title').textContent(), 'KvTCPServer1');
       await afterRedraw(page, 'DefaultPort', () => port.press('Enter'));
       assert.equal(await port.inputValue(), '8181');
-      await afterRedraw(
-          other, 'DefaultPort', () => other.locator(`.component[data-name="${added}"]`).click());
+      await other.locator(`.component[data-name="${added}"]`).click();
+      await other.locator('.inspector-title', {hasText: added}).waitFor();
       assert.equal(await inspectorInput(other, 'DefaultPort').inputValue(), '5454');
 
       // An edit whose component another tab deleted meanwhile is refused, not applied elsewhere.
@@ -734,6 +734,43 @@ test('the structure view selects both ways and filters; the form itself is inspe
   assert.match(text, /\r\n  Width = 400\r\n/);
 });
 
+test('the keyboard: arrows select the nearest, menus by key, Escape closes them, F2, Ctrl+D', async () => {
+  await component(page, 'KvTCPServer1').click();
+  const left = async () => page.locator('.component.selected').evaluate((n) => n.offsetLeft);
+  const from = await left();
+  await page.keyboard.press('ArrowRight');
+  await page.locator('.component.selected:not([data-name="KvTCPServer1"])').waitFor();
+  assert.ok(await left() > from);
+  await page.keyboard.press('ArrowLeft');  // and back to the one it came from
+  await page.locator('.component.selected[data-name="KvTCPServer1"]').waitFor();
+  await component(page, 'Listener').click();
+  await page.keyboard.press('Shift+F10');
+  await page.locator('#context-menu').getByRole('menuitem', {name: 'Rename...'}).waitFor();
+  await page.keyboard.press('Escape');
+  await page.locator('#context-menu').waitFor({state: 'detached'});
+  await page.locator('.component.selected[data-name="Listener"]').waitFor();  // still selected
+  await page.locator('#help').click();
+  await page.getByRole('menuitem', {name: 'About...'}).click();
+  await page.getByRole('dialog', {name: 'About the IDE'}).waitFor();
+  await page.keyboard.press('Escape');
+  await page.getByRole('dialog', {name: 'About the IDE'}).waitFor({state: 'detached'});
+
+  await component(page, 'Listener').click();
+  await page.keyboard.press('F2');
+  const rename = page.getByRole('textbox', {name: 'New name of Listener'});
+  await rename.fill('Receiver');
+  await rename.press('Enter');
+  await page.locator('#status', {hasText: 'Renamed Listener to Receiver'}).waitFor();
+  await page.keyboard.press('Control+D');
+  await page.locator('#status', {hasText: /^Duplicated as Receiver1$/}).waitFor();
+  await page.locator('.component.selected[data-name="Receiver1"]').waitFor();
+  await page.keyboard.press('Delete');
+  await component(page, 'Receiver1').waitFor({state: 'detached'});
+  await page.keyboard.press('Escape');  // the form: Delete leaves it be
+  await page.keyboard.press('Delete');
+  assert.equal(await page.locator('#status.error').count(), 0);
+});
+
 const inspectorRow = (tab, property) => tab.locator(`#inspector tr[data-property="${property}"]`);
 
 // The form file's lines, whatever its line breaks.
@@ -949,40 +986,4 @@ test('unsaved changes left by a stopped server are offered by the next, and rest
   await page.locator('#status', {hasText: `Saved ${copy}.`}).waitFor();
   assert.match(readFileSync(copy, 'utf8'), /DefaultPort = 8104/);
   assert.equal(existsSync(`${copy}.recovery`), false);
-
-test('the keyboard: arrows select the nearest, menus by key, Escape closes them, F2, Ctrl+D', async () => {
-  await component(page, 'KvTCPServer1').click();
-  const left = async () => page.locator('.component.selected').evaluate((n) => n.offsetLeft);
-  const from = await left();
-  await page.keyboard.press('ArrowRight');
-  await page.locator('.component.selected:not([data-name="KvTCPServer1"])').waitFor();
-  assert.ok(await left() > from);
-  await page.keyboard.press('ArrowLeft');  // and back to the one it came from
-  await page.locator('.component.selected[data-name="KvTCPServer1"]').waitFor();
-  await component(page, 'Listener').click();
-  await page.keyboard.press('Shift+F10');
-  await page.locator('#context-menu').getByRole('menuitem', {name: 'Rename...'}).waitFor();
-  await page.keyboard.press('Escape');
-  await page.locator('#context-menu').waitFor({state: 'detached'});
-  await page.locator('.component.selected[data-name="Listener"]').waitFor();  // still selected
-  await page.locator('#help').click();
-  await page.getByRole('menuitem', {name: 'About...'}).click();
-  await page.getByRole('dialog', {name: 'About the IDE'}).waitFor();
-  await page.keyboard.press('Escape');
-  await page.getByRole('dialog', {name: 'About the IDE'}).waitFor({state: 'detached'});
-
-  await component(page, 'Listener').click();
-  await page.keyboard.press('F2');
-  const rename = page.getByRole('textbox', {name: 'New name of Listener'});
-  await rename.fill('Receiver');
-  await rename.press('Enter');
-  await page.locator('#status', {hasText: 'Renamed Listener to Receiver'}).waitFor();
-  await page.keyboard.press('Control+D');
-  await page.locator('#status', {hasText: /^Duplicated as Receiver1$/}).waitFor();
-  await page.locator('.component.selected[data-name="Receiver1"]').waitFor();
-  await page.keyboard.press('Delete');
-  await component(page, 'Receiver1').waitFor({state: 'detached'});
-  await page.keyboard.press('Escape');  // the form: Delete leaves it be
-  await page.keyboard.press('Delete');
-  assert.equal(await page.locator('#status.error').count(), 0);
 });
