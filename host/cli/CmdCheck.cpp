@@ -1,6 +1,7 @@
 // host/cli/CmdCheck.cpp: `kivo-ide [--form FILE]... check [--here] [--ignore RULE]...`: each
 // form's bindings and wiring checked before it runs, one line a finding in the compiler's
-// format, then a summary; exit status 1 when anything is an error.
+// format, then a summary; exit status 1 when anything is an error, 2 when a form could not be
+// read (which is reported as a finding of its own, the others checked on).
 #include <algorithm>
 #include <memory>
 #include <ostream>
@@ -26,32 +27,51 @@ void RequireKnownRules(const std::vector<String>& ARules) {
                                      NearestName::NearestHint(Rule, Known));
 }
 
+// The finding that stands for a form that could not be read: at the fault in its text, else at
+// its start.
+CheckFindings::TFinding Unreadable(const std::exception& AFault) {
+  CheckFindings::TFinding F{CheckFindings::TSeverity::Error, "unreadable-form", {}, {1, 1},
+                            System::QuotedText::Escaped(AFault.what())};
+  if (const auto* Fault = dynamic_cast<const FormFileSession::EFormFileFault*>(&AFault)) {
+    F.Place = {Fault->Fault().Line(), Fault->Fault().Column()};
+    F.Text = System::QuotedText::Escaped(Fault->Fault().Detail());
+  }
+  return F;
+}
+
 int RunCheck(HostSession::THostSession& ASession, const std::vector<String>&) {
   const HostOptions::THostOptions& Options = ASession.Options();
   RequireKnownRules(Options.Ignored);
   std::unique_ptr<CheckMachine::THereMachine> Here;
   if (Options.Here) Here = std::make_unique<CheckMachine::THereMachine>();
   CheckFindings::TTally Tally;
-  const auto Report = [&](const String& AFile, const CheckedForm::TCheckedForm& AForm) {
-    const std::vector<CheckFindings::TFinding> Findings =
-        CheckRules::Check(AForm, Here.get(), Options.Ignored);
-    for (const CheckFindings::TFinding& F : Findings)
+  const auto Print = [&](const String& AFile, const std::vector<CheckFindings::TFinding>& AFound) {
+    for (const CheckFindings::TFinding& F : AFound)
       ASession.Out() << CheckFindings::FindingLine(AFile, F) << "\n";
-    Tally.Count(Findings);
+    Tally.Count(AFound);
   };
+  const auto Report = [&](const String& AFile, const CheckedForm::TCheckedForm& AForm) {
+    Print(AFile, CheckRules::Check(AForm, Here.get(), Options.Ignored));
+  };
+  bool BadInput = false;
   if (Options.FormFiles.empty()) {
     Report(ASession.Form().Name(), CheckedForm::ReadCheckedForm(ASession.Form(), nullptr));
   } else {
     ASession.Package();
-    for (const String& File : Options.FormFiles) {
-      DataModule::TDataModule Root(nullptr);
-      Root.SetDesigning(true);
-      const FormFileSession::TFormFileSession Form(File, Root, &DesignRegistry::FindComponentClass);
-      Report(File, CheckedForm::ReadCheckedForm(Root, &Form.Binding()));
-    }
+    // A form that cannot be read is reported in its place and the others are checked on.
+    for (const String& File : Options.FormFiles) try {
+        DataModule::TDataModule Root(nullptr);
+        Root.SetDesigning(true);
+        const FormFileSession::TFormFileSession Form(File, Root,
+                                                     &DesignRegistry::FindComponentClass);
+        Report(File, CheckedForm::ReadCheckedForm(Root, &Form.Binding()));
+      } catch (const System::SysUtils::Exception& E) {
+        BadInput = true;
+        Print(File, {Unreadable(E)});
+      }
   }
   ASession.Out() << CheckFindings::SummaryLine(Tally) << "\n";
-  return Tally.Errors > 0 ? 1 : 0;
+  return BadInput ? 2 : Tally.Errors > 0 ? 1 : 0;
 }
 
 }  // namespace

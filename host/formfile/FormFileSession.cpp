@@ -76,13 +76,18 @@ void ResetRoot(System::Classes::TComponent& ARoot) {
 
 }  // namespace
 
+EFormFileFault::EFormFileFault(const String& APath, const FormFile::EFormFileError& AFault)
+    : Exception(APath + ": " + AFault.Message()), FFault(AFault) {}
+
+EFormFileFault::~EFormFileFault() = default;
+
 TFormFileSession::TFormFileSession(const String& APath, System::Classes::TComponent& ARoot,
                                    const FormFileBinding::TClassFinder& AFindClass)
     : FPath(APath), FRoot(ARoot), FFindClass(AFindClass), FSavedText(AtomicFile::LoadFile(APath)) {
   try {
     Bind(FSavedText);
   } catch (const FormFile::EFormFileError& E) {
-    throw System::SysUtils::Exception(FPath + ": " + E.Message());
+    throw EFormFileFault(FPath, E);
   }
 }
 

@@ -19,10 +19,22 @@ class EFileChanged : public System::SysUtils::Exception {
   ~EFileChanged() override;
 };
 
+// A fault in a form file's text as its session raises it: the message names the file, and the
+// fault itself, with its line and column, is at hand for a caller that shows the place its own way.
+class EFormFileFault final : public System::SysUtils::Exception {
+ public:
+  EFormFileFault(const String& APath, const FormFile::EFormFileError& AFault);
+  ~EFormFileFault() override;
+  const FormFile::EFormFileError& Fault() const { return FFault; }
+
+ private:
+  FormFile::EFormFileError FFault;
+};
+
 class TFormFileSession {
  public:
-  // Reads APath and makes its components under ARoot. A missing file or a fault in it raises
-  // System::SysUtils::Exception naming the file (and the line and column of the fault).
+  // Reads APath and makes its components under ARoot. A missing file raises
+  // System::SysUtils::Exception naming the file, a fault in it EFormFileFault.
   TFormFileSession(const String& APath, System::Classes::TComponent& ARoot,
                    const FormFileBinding::TClassFinder& AFindClass);
   // A form of no file (the built-in demo form): the root's own name and class, and the

@@ -222,11 +222,22 @@ TEST_F(CheckCommandTest, WrongUsageAndBadFormsAreRefusedWithOneLine) {
   EXPECT_EQ(TwoForms.Status, 1);
   EXPECT_NE(TwoForms.Err.find("only check takes several"), string::npos);
 
+  // A form that cannot be read is a finding at its fault, and the others are checked on.
   const string Damaged =
       Ide.Write("damaged.dfm", "object Module1: TDataModule\n  Tag = \n").string();
-  const TRun Bad = Ide.Run({"--form", Form, "--form", Damaged, "check"});
+  const string Missing = (Ide.Dir() / "missing.dfm").string();
+  const string Used = Write("used.dfm", {Server("Server1", {Item("0.0.0.0", 80)})});
+  const TRun Bad = Ide.Run({"--form", Damaged, "--form", Missing, "--form", Used, "check"});
+  EXPECT_EQ(Bad.Out, Damaged +
+                         ":3:1: error: expected a value, found the end of the file "
+                         "[unreadable-form]\n" +
+                         Missing + ":1:1: error: cannot open " + Missing +
+                         ": No such file or directory [unreadable-form]\n" + Used +
+                         ":4:7: warning: 0.0.0.0:80 on Server1: a port under 1024 needs "
+                         "privileges to bind [privileged-port]\n"
+                         "2 errors, 1 warning in 3 forms\n");
+  EXPECT_EQ(Bad.Err, "");
   EXPECT_EQ(Bad.Status, 2);
-  EXPECT_EQ(Bad.Err.rfind("kivo-ide: " + Damaged + ": line 3", 0), 0u) << Bad.Err;
 }
 
 TEST_F(CheckCommandTest, HereFindsAPortInUseAndAddressesThatAreNotThisMachines) {
