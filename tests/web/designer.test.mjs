@@ -480,11 +480,20 @@ test(
       await page.locator(`.component.has-error[data-name="${name}"]`).waitFor();
       assert.equal(await page.locator('.component.has-error').count(), 1);
 
-      // With another component selected, the line selects the server, and opens nothing.
+      // With another component selected and the server scrolled out of sight, the line selects
+      // the server, brings it into view, and opens nothing.
       await page.locator('.component[data-name="KvTCPServer1"]').click();
       await page.locator('.component.selected[data-name="KvTCPServer1"]').waitFor();
+      const viewport = page.viewportSize();
+      await page.setViewportSize({width: viewport.width, height: 240});
+      await duplicate.scrollIntoViewIfNeeded();
+      const inView = (node) => node.getBoundingClientRect().top >= 0 &&
+          node.getBoundingClientRect().bottom <= window.innerHeight;
+      assert.equal(await added.evaluate(inView), false);
       await duplicate.click();
       await page.locator(`.component.selected[data-name="${name}"]`).waitFor();
+      await page.waitForFunction(inView, await added.elementHandle());
+      await page.setViewportSize(viewport);
       assert.equal(await page.locator('.component.selected').count(), 1);
       assert.equal(await page.locator('#dialog-layer').isHidden(), true);
 
