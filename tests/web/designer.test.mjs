@@ -911,15 +911,18 @@ test(
       assert.equal(await inspectorRow(page, 'ListenQueue').getAttribute('class'), '');
     });
 
-// Types a value into a row of the inspector for the selected component, as a person does.
+// Types a value into a row of the inspector for KvTCPServer1, as a person does, once the
+// inspector shows it, and waits for the inspector's redraw.
 async function typeInto(tab, property, value) {
-  const input = inspectorInput(tab, property);
-  await input.fill(value);
-  await input.press('Enter');
+  await tab.locator('.component[data-name="KvTCPServer1"]').click();
+  await tab.locator('.inspector-title', {hasText: 'KvTCPServer1'}).waitFor();
+  await afterRedraw(tab, property, async () => {
+    await inspectorInput(tab, property).fill(value);
+    await inspectorInput(tab, property).press('Enter');
+  });
 }
 
 test('binding entries the editor drops are named in the status line and under the row', async () => {
-  await page.locator('.component[data-name="KvTCPServer1"]').click();
   await typeInto(page, 'Bindings', '0.0.0.0:80,garbage');
   await page.locator('#status.error', {hasText: 'dropped "garbage": not an address and port'})
       .waitFor();
@@ -936,7 +939,6 @@ function editOnDisk(file) {
 
 test('a save refused by a change on disk offers save as, save over (confirmed) and reload', async () => {
   const refused = page.getByRole('alertdialog', {name: 'Save refused'});
-  await page.locator('.component[data-name="KvTCPServer1"]').click();
   await typeInto(page, 'DefaultPort', '8101');
   editOnDisk(formFile);
   await page.getByRole('button', {name: 'Save'}).click();
@@ -974,7 +976,6 @@ test('a save refused by a change on disk offers save as, save over (confirmed) a
 });
 
 test('unsaved changes left by a stopped server are offered by the next, and restored', async () => {
-  await page.locator('.component[data-name="KvTCPServer1"]').click();
   await typeInto(page, 'DefaultPort', '8104');
   await page.waitForFunction(
       () => document.querySelector('tr[data-property="DefaultPort"] input')?.value === '8104');
