@@ -74,7 +74,9 @@ TEST_F(ShellExecuteTest, StartsTheOpenerWithTheTextAsOneArgumentAndDoesNotWait) 
 }
 
 TEST_F(ShellExecuteTest, TheOpenerRunsInTheGivenDirectory) {
-  std::ofstream(Opener) << "#!/bin/sh\npwd > '" << (Dir / "args").string() << "'\n";
+  // Written whole, then moved into place, so that it is never read half written.
+  std::ofstream(Opener) << "#!/bin/sh\npwd > '" << (Dir / "args.tmp").string() << "'\nmv '"
+                        << (Dir / "args.tmp").string() << "' '" << (Dir / "args").string() << "'\n";
   fs::create_directories(Dir / "work");
   EXPECT_GT(ShellExecuteW(0, "open", "x", "", (Dir / "work").c_str(), SW_SHOWNORMAL), 32);
   EXPECT_EQ(Recorded(), fs::canonical(Dir / "work").string() + "\n");
