@@ -1,16 +1,18 @@
 // host/formfile/FormFileReader.cpp: the lexer and parser of the text form. Tokens remember where
-// their text lies so that the tree can point back into the file.
+// their text lies so that the tree can point back into the file; a token's text is a view into
+// the file (or, for strings and binary data, into the lexer's decoded text), copied only when
+// the tree keeps it.
 #include "FormFileReader.hpp"
 
 #include <array>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace FormFileReader {
 
 using namespace FormFile;
 using System::SysUtils::IntToStr;
-using System::SysUtils::SameText;
 
 namespace {
 
@@ -24,7 +26,9 @@ enum class TKeyword { None, Object, Inherited, Inline, End, Item };
 
 struct TToken {
   TTokenKind Kind = TTokenKind::End;
-  String Text;  // Ident and numbers: as written; String: decoded; Binary: the digits
+  // Ident and numbers: as written; String: decoded; Binary: the digits. Valid until the next
+  // token is read.
+  std::string_view Text;
   Int64 Int = 0;
   char Symbol = 0;
   TKeyword Keyword = TKeyword::None;  // Ident: the word it is
@@ -60,18 +64,27 @@ bool IsIdentChar(char C) { return HasClass(C, ccIdentStart | ccDigit); }
 // A byte that starts a character, not one that continues it: the column counts these.
 bool StartsCharacter(char C) { return (static_cast<unsigned char>(C) & 0xC0) != 0x80; }
 
-TKeyword KeywordOf(const String& AText) {
+// Whether AText is ALowerWord, of the same length, in any ASCII letter case.
+bool IsWord(std::string_view AText, const char* ALowerWord) {
+  for (const char C : AText) {
+    const char Lower = C >= 'A' && C <= 'Z' ? static_cast<char>(C + 32) : C;
+    if (Lower != *ALowerWord++) return false;
+  }
+  return true;
+}
+
+TKeyword KeywordOf(std::string_view AText) {
   switch (AText.size()) {
     case 3:
-      return SameText(AText, "end") ? TKeyword::End : TKeyword::None;
+      return IsWord(AText, "end") ? TKeyword::End : TKeyword::None;
     case 4:
-      return SameText(AText, "item") ? TKeyword::Item : TKeyword::None;
+      return IsWord(AText, "item") ? TKeyword::Item : TKeyword::None;
     case 6:
-      return SameText(AText, "object")   ? TKeyword::Object
-             : SameText(AText, "inline") ? TKeyword::Inline
-                                         : TKeyword::None;
+      return IsWord(AText, "object")   ? TKeyword::Object
+             : IsWord(AText, "inline") ? TKeyword::Inline
+                                       : TKeyword::None;
     case 9:
-      return SameText(AText, "inherited") ? TKeyword::Inherited : TKeyword::None;
+      return IsWord(AText, "inherited") ? TKeyword::Inherited : TKeyword::None;
     default:
       return TKeyword::None;
   }
@@ -112,13 +125,14 @@ class TLexer {
     if (FText.compare(0, 3, "\xEF\xBB\xBF") == 0) FPos = 3;
   }
 
-  TToken Next() {
+  // Reads the next token into AToken, in place of the one it held.
+  void Next(TToken& Token) {
     SkipBlanks();
-    TToken Token;
+    Token = TToken();
     Token.Pos = Here();
     if (FPos >= FText.size()) {
       Token.EndOffset = FPos;
-      return Token;
+      return;
     }
     const char C = FText[FPos];
     const char After = FPos + 1 < FText.size() ? FText[FPos + 1] : '\0';
@@ -139,7 +153,6 @@ class TLexer {
       Fail(Token.Pos, "unexpected character " + Shown(C));
     }
     Token.EndOffset = FPos;
-    return Token;
   }
 
   [[noreturn]] static void Fail(const TTextPos& APos, const String& ADetail) {
@@ -199,7 +212,7 @@ class TLexer {
     for (; Pos < Size && IsIdentChar(Text[Pos]); ++Pos) Column += StartsCharacter(Text[Pos]);
     FPos = Pos;
     FColumn = Column;
-    AToken.Text.assign(Text + Start, Pos - Start);
+    AToken.Text = std::string_view(Text + Start, Pos - Start);
     AToken.Keyword = KeywordOf(AToken.Text);
   }
 
@@ -225,7 +238,7 @@ class TLexer {
     }
     if (!AtEnd() && IsIdentChar(Peek()))
       Fail(Here(), "unexpected character " + Shown(Peek()) + " in a number");
-    AToken.Text.assign(FText, Start, FPos - Start);
+    AToken.Text = std::string_view(FText).substr(Start, FPos - Start);
   }
 
   void ReadFloatRest(TToken& AToken) {
@@ -265,19 +278,20 @@ class TLexer {
   // them make one string. Codes are UTF-16 units; a surrogate pair makes one character.
   void ReadString(TToken& AToken) {
     AToken.Kind = TTokenKind::String;
+    FDecoded.clear();
     std::uint32_t High = 0;
     TTextPos HighPos;
     while (Peek() == '\'' || Peek() == '#') {
       const TTextPos PiecePos = Here();
       if (Peek() == '\'') {
         if (High) Fail(HighPos, "unpaired surrogate character code");
-        ReadQuoted(AToken.Text, PiecePos);
+        ReadQuoted(FDecoded, PiecePos);
         continue;
       }
       const std::uint32_t Code = ReadCharCode(PiecePos);
       if (Code >= 0xDC00 && Code <= 0xDFFF) {
         if (!High) Fail(PiecePos, "unpaired surrogate character code");
-        AppendUtf8(AToken.Text, 0x10000 + ((High - 0xD800) << 10) + (Code - 0xDC00));
+        AppendUtf8(FDecoded, 0x10000 + ((High - 0xD800) << 10) + (Code - 0xDC00));
         High = 0;
       } else if (High) {
         Fail(HighPos, "unpaired surrogate character code");
@@ -285,10 +299,11 @@ class TLexer {
         High = Code;
         HighPos = PiecePos;
       } else {
-        AppendUtf8(AToken.Text, Code);
+        AppendUtf8(FDecoded, Code);
       }
     }
     if (High) Fail(HighPos, "unpaired surrogate character code");
+    AToken.Text = FDecoded;
   }
 
   void ReadQuoted(String& AOut, const TTextPos& AStart) {
@@ -322,6 +337,7 @@ class TLexer {
 
   void ReadBinary(TToken& AToken) {
     AToken.Kind = TTokenKind::Binary;
+    FDecoded.clear();
     Advance();
     for (;;) {
       SkipBlanks();
@@ -329,14 +345,16 @@ class TLexer {
       if (Peek() == '}') break;
       if (!IsHexDigit(Peek()))
         Fail(Here(), "unexpected character " + Shown(Peek()) + " in binary data");
-      AToken.Text += Peek();
+      FDecoded += Peek();
       Advance();
     }
     Advance();
+    AToken.Text = FDecoded;
     if (AToken.Text.size() % 2 != 0) Fail(AToken.Pos, "binary data with an odd number of digits");
   }
 
   const String& FText;
+  String FDecoded;  // the text of the last string or binary token
   std::size_t FPos = 0;
   int FLine = 1;
   int FColumn = 1;
@@ -363,7 +381,7 @@ String Describe(const TToken& AToken) {
     case TTokenKind::Binary:
       return "binary data";
     default:
-      return "'" + AToken.Text + "'";
+      return "'" + String(AToken.Text) + "'";
   }
 }
 
@@ -373,7 +391,8 @@ class TParser {
 
   TFormObject ReadDocumentRoot() {
     if (!IsObjectKeyword(FToken)) Expected("'object'");
-    TFormObject Root = ReadObject(0);
+    TFormObject Root;
+    ReadObject(Root, 0);
     if (FToken.Kind != TTokenKind::End) TLexer::Fail(FToken.Pos, "text after the form's 'end'");
     return Root;
   }
@@ -381,11 +400,11 @@ class TParser {
  private:
   void Take() {
     FLastEnd = FToken.EndOffset;
-    FToken = FLexer.Next();
+    FLexer.Next(FToken);
   }
 
-  [[noreturn]] void Expected(const String& AWhat) const {
-    TLexer::Fail(FToken.Pos, "expected " + AWhat + ", found " + Describe(FToken));
+  [[noreturn]] void Expected(std::string_view AWhat) const {
+    TLexer::Fail(FToken.Pos, "expected " + String(AWhat) + ", found " + Describe(FToken));
   }
 
   bool IsSymbol(char C) const { return FToken.Kind == TTokenKind::Symbol && FToken.Symbol == C; }
@@ -395,18 +414,20 @@ class TParser {
     Take();
   }
 
-  String ReadIdent(const String& AWhat) {
+  // Appends the identifier to AOut.
+  void ReadIdent(String& AOut, const char* AWhat) {
     if (FToken.Kind != TTokenKind::Ident) Expected(AWhat);
-    String Name = std::move(FToken.Text);
+    AOut += FToken.Text;
     Take();
-    return Name;
   }
 
-  String ReadDottedIdent(const String& AWhat) {
-    String Name = ReadIdent(AWhat);
+  String ReadDottedIdent(const char* AWhat) {
+    String Name;
+    ReadIdent(Name, AWhat);
     while (IsSymbol('.')) {
       Take();
-      Name += "." + ReadIdent("a name after '.'");
+      Name += '.';
+      ReadIdent(Name, "a name after '.'");
     }
     return Name;
   }
@@ -418,84 +439,81 @@ class TParser {
   String ReadOrder() {
     Take();
     if (FToken.Kind != TTokenKind::Integer) Expected("an integer");
-    String Order = std::move(FToken.Text);
+    String Order(FToken.Text);
     Take();
     ExpectSymbol(']');
     return Order;
   }
 
-  TFormObject ReadObject(int ADepth) {
+  // Each piece of the tree is read in place, into the list that keeps it: a reference stays
+  // valid while it is read, since what is nested in it goes into lists of its own.
+  void ReadObject(TFormObject& Object, int ADepth) {
     CheckNesting(ADepth);
-    TFormObject Object;
     Object.Pos = FToken.Pos;
     Object.Kind = FToken.Keyword == TKeyword::Object      ? TObjectKind::Object
                   : FToken.Keyword == TKeyword::Inherited ? TObjectKind::Inherited
                                                           : TObjectKind::Inline;
     Take();
-    String First = ReadDottedIdent("the object's name");
+    String FirstName = ReadDottedIdent("the object's name");
     if (IsSymbol(':')) {
       Take();
-      Object.Name = std::move(First);
+      Object.Name = std::move(FirstName);
       Object.ClassName = ReadDottedIdent("the object's class name");
     } else {
-      Object.ClassName = std::move(First);
+      Object.ClassName = std::move(FirstName);
     }
     if (IsSymbol('[')) Object.Order = ReadOrder();
     Object.HeaderEnd = FLastEnd;
     while (FToken.Kind == TTokenKind::Ident && !IsKeyword(FToken, TKeyword::End) &&
            !IsObjectKeyword(FToken))
-      Object.Properties.push_back(ReadProperty(ADepth));
-    while (IsObjectKeyword(FToken)) Object.Children.push_back(ReadObject(ADepth + 1));
+      ReadProperty(Object.Properties.emplace_back(), ADepth);
+    while (IsObjectKeyword(FToken)) ReadObject(Object.Children.emplace_back(), ADepth + 1);
     if (!IsKeyword(FToken, TKeyword::End))
       Expected(Object.Children.empty() ? "a property, an object or 'end'" : "an object or 'end'");
     Object.EndStart = FToken.Pos.Offset;
     Object.EndEnd = FToken.EndOffset;
     Take();
-    return Object;
   }
 
-  TFormProperty ReadProperty(int ADepth) {
-    TFormProperty Property;
+  void ReadProperty(TFormProperty& Property, int ADepth) {
     Property.Pos = FToken.Pos;
     Property.Name = ReadDottedIdent("a property name");
     ExpectSymbol('=');
     Property.ValueStart = FToken.Pos.Offset;
-    Property.Value = ReadValue(ADepth + 1);
+    ReadValue(Property.Value, ADepth + 1);
     Property.ValueEnd = FLastEnd;
-    return Property;
   }
 
-  TFormValue ReadValue(int ADepth) {
+  void ReadValue(TFormValue& Value, int ADepth) {
     CheckNesting(ADepth);
-    TFormValue Value;
     Value.Pos = FToken.Pos;
     switch (FToken.Kind) {
       case TTokenKind::Integer:
         Value.Kind = TValueKind::Integer;
         Value.Int = FToken.Int;
-        Value.Text = std::move(FToken.Text);
+        Value.Text = FToken.Text;
         Take();
-        return Value;
+        return;
       case TTokenKind::Float:
         Value.Kind = TValueKind::Float;
-        Value.Text = std::move(FToken.Text);
+        Value.Text = FToken.Text;
         Take();
-        return Value;
+        return;
       case TTokenKind::String:
         Value.Kind = TValueKind::String;
         ReadStringSum(Value.Text);
-        return Value;
+        return;
       case TTokenKind::Binary:
         Value.Kind = TValueKind::Binary;
-        Value.Text = std::move(FToken.Text);
+        Value.Text = FToken.Text;
         Take();
-        return Value;
+        return;
       case TTokenKind::Ident:
         // A missing value would otherwise take the object's 'end' for one.
         if (IsKeyword(FToken, TKeyword::End)) Expected("a value");
         Value.Kind = TValueKind::Ident;
         Value.Text = ReadDottedIdent("a value");
-        return Value;
+        return;
       default:
         break;
     }
@@ -507,7 +525,7 @@ class TParser {
       Take();
       while (!IsSymbol(')')) {
         if (FToken.Kind == TTokenKind::End) Expected("')'");
-        Value.Items.push_back(ReadValue(ADepth + 1));
+        ReadValue(Value.Items.emplace_back(), ADepth + 1);
       }
       Take();
     } else if (IsSymbol('<')) {
@@ -516,12 +534,11 @@ class TParser {
     } else {
       Expected("a value");
     }
-    return Value;
   }
 
   // Strings joined with '+', also across lines.
   void ReadStringSum(String& AText) {
-    AText = std::move(FToken.Text);
+    AText = FToken.Text;
     Take();
     while (IsSymbol('+')) {
       Take();
@@ -538,7 +555,7 @@ class TParser {
       return;
     }
     for (;;) {
-      AElements.push_back(ReadIdent("a set element"));
+      ReadIdent(AElements.emplace_back(), "a set element");
       if (IsSymbol(']')) break;
       ExpectSymbol(',');
     }
@@ -548,17 +565,16 @@ class TParser {
   void ReadCollection(std::vector<TFormItem>& AItems, int ADepth) {
     Take();
     while (IsKeyword(FToken, TKeyword::Item)) {
-      TFormItem Item;
+      TFormItem& Item = AItems.emplace_back();
       Item.Pos = FToken.Pos;
       Take();
       if (IsSymbol('[')) Item.Order = ReadOrder();
       Item.HeaderEnd = FLastEnd;
       while (FToken.Kind == TTokenKind::Ident && !IsKeyword(FToken, TKeyword::End))
-        Item.Properties.push_back(ReadProperty(ADepth + 1));
+        ReadProperty(Item.Properties.emplace_back(), ADepth + 1);
       if (!IsKeyword(FToken, TKeyword::End)) Expected("a property or 'end'");
       Item.EndEnd = FToken.EndOffset;
       Take();
-      AItems.push_back(std::move(Item));
     }
     if (!IsSymbol('>')) Expected("'item' or '>'");
     Take();
@@ -579,13 +595,13 @@ String DetectLineBreak(const String& AText) {
 
 }  // namespace
 
-TFormDocument ReadForm(const String& AText) {
+TFormDocument ReadForm(String AText) {
   // The platform's other, binary form format: its signature, alone or after a resource header.
   if (AText.starts_with("TPF0") || AText.starts_with(String("\xFF\x0A\x00", 3)))
     throw EFormFileError(1, 1, "a form in the binary format; only the text form is read");
   TFormDocument Document;
-  Document.Source = AText;
   Document.LineBreak = DetectLineBreak(AText);
+  Document.Source = std::move(AText);
   TParser Parser(Document.Source);
   Document.Root = Parser.ReadDocumentRoot();
   return Document;

@@ -8,6 +8,7 @@ namespace FormFileReader {
 
 // `object NAME: CLASS` (or `inherited`, `inline`) with its properties and nested objects, up to
 // its `end`; nothing but blanks may follow.
-FormFile::TFormDocument ReadForm(const System::String& AText);
+// The text is taken over as the document's Source.
+FormFile::TFormDocument ReadForm(System::String AText);
 
 }  // namespace FormFileReader
