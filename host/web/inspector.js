@@ -167,9 +167,13 @@ export function drawInspector(state) {
   waiting = null;
   const box = document.getElementById('inspector');
   const key = inspectedNames(state).join(',');
-  // The row that had the focus keeps it across the redraw, when it is the same selection's.
+  // The row that had the focus keeps it across the redraw, when it is the same selection's, and
+  // a text box its selection while its value is the same.
   const active = document.activeElement;
   const focusedRow = active?.closest?.('#inspector tr[data-property]')?.dataset.property;
+  const typed = active?.tagName === 'INPUT' ?
+      {value: active.value, from: active.selectionStart, to: active.selectionEnd} :
+      null;
   const sameSelection = box.dataset.component === key;
   box.dataset.component = key;
   const description = el('div', {class: 'inspector-description', 'aria-live': 'polite'});
@@ -191,6 +195,10 @@ export function drawInspector(state) {
   box.replaceChildren(heading(state), pageTabs(state), search, table, description, usesView(state));
   const focused = focusedRow && sameSelection &&
       table.querySelector(`tr[data-property="${CSS.escape(focusedRow)}"] :is(input, select)`);
-  if (focused) focused.focus();
+  if (focused) {
+    focused.focus();
+    if (typed && focused.tagName === 'INPUT' && focused.value === typed.value)
+      focused.setSelectionRange(typed.from, typed.to);
+  }
   if (active?.classList?.contains('inspector-filter')) search.focus();
 }

@@ -54,6 +54,7 @@ bool DialogChar(TCustomForm& AForm, WPARAM AKey) {
       Controls::TWinControl* Target = Label->FocusControl();
       if (!Target || !Target->CanFocus() || !IsAccel(AKey, Label->Caption())) continue;
       Target->SetFocus();
+      Target->SelectAll();  // as Tab does: typing replaces the text
       return true;
     }
   }

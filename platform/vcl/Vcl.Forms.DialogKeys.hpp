@@ -11,9 +11,9 @@ namespace Vcl::Forms {
 KV_EXPORT bool IsAccel(Winapi::Messages::WPARAM AKey, const String& ACaption);
 
 // Acts on the first showing, enabled control of AForm, in parenting order, whose caption marks
-// AKey: a button is clicked, a label with a focus control focuses it, a radio group's item is
-// picked (the group taking the focus), a radio group's caption focuses the group. False when no
-// control does.
+// AKey: a button is clicked, a label with a focus control focuses it (a text all selected, as
+// Tab leaves it), a radio group's item is picked (the group taking the focus), a radio group's
+// caption focuses the group. False when no control does.
 KV_EXPORT bool DialogChar(TCustomForm& AForm, Winapi::Messages::WPARAM AKey);
 
 }  // namespace Vcl::Forms

@@ -141,6 +141,7 @@ TEST(DialogKeys, TabbingIntoATextSelectsItSoThatTypingReplacesIt) {
     const char* Text;
   } Cases[] = {{"key Tab\nkey n\nkey 1\n", "n1"},
                {"key Tab\nkey Backspace\n", ""},
+               {"key Alt+T\nkey n\n", "n"},  // the label's accelerator selects as Tab does
                {"focus edtText\nkey n\n", "oldn"},  // a click places the caret at the end
                {"key Tab\nfocus edtText\nkey n\n", "n"},  // a click on the focused box keeps it
                {"key Tab\ntype edtText xy\n", "y"}};     // x is dropped, y replaces the text
