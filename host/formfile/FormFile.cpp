@@ -23,13 +23,13 @@ bool ItemChanged(const TFormItem& AItem) {
          std::any_of(AItem.Properties.begin(), AItem.Properties.end(), PropertyChanged);
 }
 
+}  // namespace
+
 bool ObjectChanged(const TFormObject& AObject) {
   if (AObject.Removed || AObject.HeaderModified || AObject.Pos.Offset == NoPos) return true;
   return std::any_of(AObject.Properties.begin(), AObject.Properties.end(), PropertyChanged) ||
          std::any_of(AObject.Children.begin(), AObject.Children.end(), ObjectChanged);
 }
-
-}  // namespace
 
 bool PropertyChanged(const TFormProperty& AProperty) {
   if (AProperty.Modified || AProperty.Removed || AProperty.Pos.Offset == NoPos) return true;

@@ -108,6 +108,8 @@ void SetProperty(std::vector<TFormProperty>& AProperties, const String& AName, T
 void RemoveProperty(std::vector<TFormProperty>& AProperties, const String& AName);
 // Whether a property's value or anything in it was replaced, added or left out.
 bool PropertyChanged(const TFormProperty& AProperty);
+// Whether the object, its header, a property or an object in it was replaced, added or left out.
+bool ObjectChanged(const TFormObject& AObject);
 
 struct TFormDocument {
   String Source;     // the text as read

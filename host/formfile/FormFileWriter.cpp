@@ -146,7 +146,8 @@ class TWriter {
     bool Copied = false;
     for (const TFormObject& Child : AObject.Children) {
       if (Child.Pos.Offset != NoPos) {
-        WriteObject(Child);
+        // An object as it was read is copied with the text around it.
+        if (ObjectChanged(Child)) WriteObject(Child);
         continue;
       }
       if (Child.Removed) continue;
@@ -165,29 +166,34 @@ class TWriter {
                        const String& AOuterIndent) {
     const auto FirstRead = std::find_if(AProperties.begin(), AProperties.end(),
                                         [](const auto& P) { return P.Pos.Offset != NoPos; });
-    String Indent =
-        FirstRead == AProperties.end() ? AOuterIndent + "  " : LineIndent(FirstRead->Pos.Offset);
+    // The property read from the file whose line's indentation is the one to write with, found
+    // only when something is written: most properties are copied as they are.
+    std::size_t IndentPlace = FirstRead == AProperties.end() ? NoPos : FirstRead->Pos.Offset;
+    const auto Indent = [&] {
+      return IndentPlace == NoPos ? AOuterIndent + "  " : LineIndent(IndentPlace);
+    };
     std::size_t After = AHeaderEnd;
     bool Inserted = false;
     for (const TFormProperty& P : AProperties) {
       if (P.Pos.Offset == NoPos) {
         CopyTo(After);
-        FOut += FLineBreak + Indent + P.Name + " = " + ValueText(P.Value, Indent, FLineBreak);
+        const String NewIndent = Indent();
+        FOut += FLineBreak + NewIndent + P.Name + " = " + ValueText(P.Value, NewIndent, FLineBreak);
         Inserted = true;
         continue;
       }
-      if (Inserted) Separate(FLineBreak + Indent);
+      if (Inserted) Separate(FLineBreak + Indent());
       Inserted = false;
-      Indent = LineIndent(P.Pos.Offset);
+      IndentPlace = P.Pos.Offset;
       if (P.Removed) {
         CopyTo(EndOfPrevious(P.Pos.Offset));
         SkipTo(P.ValueEnd, " ");
       } else if (P.Modified) {
         CopyTo(P.ValueStart);
-        FOut += ValueText(P.Value, Indent, FLineBreak);
+        FOut += ValueText(P.Value, Indent(), FLineBreak);
         SkipTo(P.ValueEnd, " ");
       } else if (PropertyChanged(P)) {
-        WriteItems(P.Value.Collection, P.Value.Pos.Offset + 1, Indent);
+        WriteItems(P.Value.Collection, P.Value.Pos.Offset + 1, Indent());
       }
       After = P.ValueEnd;
     }
