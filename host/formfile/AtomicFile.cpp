@@ -3,6 +3,7 @@
 #include "AtomicFile.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -77,9 +79,9 @@ bool ReadOnlyByBits(const struct stat& AInfo) {
 }
 
 // The prefix of the new files that saves of ATarget write beside it; the writer's process id and
-// a random part follow.
+// a random part follow. The marker tells them from any other file a user keeps beside the form.
 String TemporaryPrefix(const std::filesystem::path& ATarget) {
-  return "." + ATarget.filename().string() + ".";
+  return "." + ATarget.filename().string() + ".kivo-ide-save.";
 }
 
 // Whether ARest (what follows the prefix) names a process that is gone: "PID.XXXXXX".
@@ -103,11 +105,75 @@ void RemoveLeftovers(const std::filesystem::path& ATarget) {
   std::error_code Error;
   for (const auto& Entry : std::filesystem::directory_iterator(Folder, Error)) {
     const String Name = Entry.path().filename().string();
+    struct stat Info {};
     if (Name.starts_with(Prefix) && WriterGone(std::string_view(Name).substr(Prefix.size())) &&
-        Entry.is_regular_file(Error))
+        ::lstat(Entry.path().c_str(), &Info) == 0 && S_ISREG(Info.st_mode) &&
+        Info.st_uid == ::geteuid())
       std::filesystem::remove(Entry.path(), Error);
   }
 }
+
+// An exclusive advisory lock on the file at APath, held while it lives, so that another save of
+// this program waits from its check to its rename; none where there is no file yet. The lock is
+// taken again where the file was replaced while this one waited for it.
+class TFileLock {
+ public:
+  explicit TFileLock(const String& APath) {
+    for (;;) {
+      FHandle = ::open(APath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      if (FHandle < 0) return;  // nothing there to hold, or nothing this user may read
+      while (::flock(FHandle, LOCK_EX) != 0)
+        if (errno != EINTR) RaiseError("lock", APath, errno);
+      struct stat Held {}, Now {};
+      if (::fstat(FHandle, &Held) == 0 && ::stat(APath.c_str(), &Now) == 0 &&
+          Held.st_dev == Now.st_dev && Held.st_ino == Now.st_ino)
+        return;
+      ::close(FHandle);
+    }
+  }
+  ~TFileLock() {
+    if (FHandle >= 0) ::close(FHandle);
+  }
+  TFileLock(const TFileLock&) = delete;
+  TFileLock& operator=(const TFileLock&) = delete;
+
+ private:
+  int FHandle = -1;
+};
+
+// While it lives, SIGINT, SIGTERM and SIGHUP, where they would end the program, first remove the
+// new file of the save under way; the signal then ends the program as before.
+class TRemoveOnSignal {
+ public:
+  explicit TRemoveOnSignal(const String& ATemporary) {
+    if (ATemporary.size() >= sizeof Pending) return;
+    std::memcpy(Pending, ATemporary.c_str(), ATemporary.size() + 1);
+    struct sigaction Remove {};
+    Remove.sa_handler = &RemoveAndEnd;
+    for (std::size_t I = 0; I < std::size(Signals); ++I) {
+      ::sigaction(Signals[I], nullptr, &Before[I]);
+      Installed[I] = Before[I].sa_handler == SIG_DFL && ::sigaction(Signals[I], &Remove, nullptr) == 0;
+    }
+  }
+  ~TRemoveOnSignal() {
+    for (std::size_t I = 0; I < std::size(Signals); ++I)
+      if (Installed[I]) ::sigaction(Signals[I], &Before[I], nullptr);
+    Pending[0] = '\0';
+  }
+  TRemoveOnSignal(const TRemoveOnSignal&) = delete;
+  TRemoveOnSignal& operator=(const TRemoveOnSignal&) = delete;
+
+ private:
+  static void RemoveAndEnd(int ASignal) {
+    if (Pending[0] != '\0') ::unlink(Pending);
+    ::signal(ASignal, SIG_DFL);
+    ::raise(ASignal);
+  }
+  static constexpr int Signals[] = {SIGINT, SIGTERM, SIGHUP};
+  static inline char Pending[4096] = {};
+  struct sigaction Before[std::size(Signals)] {};
+  bool Installed[std::size(Signals)] = {};
+};
 
 void SyncFolder(const std::filesystem::path& AFolder) {
   const int Handle = ::open(AFolder.empty() ? "." : AFolder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -147,9 +213,12 @@ String LoadFile(const String& APath) {
   }
 }
 
-void SaveFile(const String& APath, const String& AText, TWriteCall AWrite) {
+void SaveFile(const String& APath, const String& AText, const TSaveCheck& ACheck,
+              TWriteCall AWrite) {
   const String Target = TargetPath(APath);
   const std::filesystem::path TargetFile(Target);
+  const TFileLock Lock(Target);
+  if (ACheck) ACheck();
   struct stat Old {};
   const bool Existed = ::stat(Target.c_str(), &Old) == 0;
   if (Existed && ReadOnlyByBits(Old)) throw EFileError(APath + " is read-only; not saved");
@@ -165,6 +234,7 @@ void SaveFile(const String& APath, const String& AText, TWriteCall AWrite) {
                          .string();
   const int Handle = ::mkstemp(Temporary.data());
   if (Handle < 0) RaiseError("create a file beside", Target, errno);
+  const TRemoveOnSignal RemoveOnSignal(Temporary);
   bool Renamed = false;
   bool Closed = false;
   System::TScopeExit Cleanup([&] {

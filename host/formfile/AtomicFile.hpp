@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 #include "System.SysUtils.hpp"
 
@@ -21,6 +22,10 @@ class EFileError : public System::SysUtils::Exception {
 using TWriteCall = long (*)(int AHandle, const void* ABuffer, std::size_t ACount);
 long SystemWrite(int AHandle, const void* ABuffer, std::size_t ACount);
 
+// Run by SaveFile while it holds the file against other saves of this program, before it writes:
+// it raises to refuse the save (say, because the file is no longer what was read).
+using TSaveCheck = std::function<void()>;
+
 // The largest file that LoadFile reads.
 inline constexpr long long MaxFileSize = 1LL << 30;
 
@@ -33,8 +38,12 @@ String LoadFile(const String& APath);
 // disk and renames it over APath. On any failure the new file is removed, APath is untouched and
 // EFileError is raised; the file-size limit is such a failure, never the end of the program. A
 // file that its permission bits keep this user from writing is refused ("FILE is read-only; not
-// saved"), also for the superuser. A symbolic link is followed: its target is replaced. New files
-// left beside it by a save whose process is gone (killed during the save) are removed.
-void SaveFile(const String& APath, const String& AText, TWriteCall AWrite = &SystemWrite);
+// saved"), also for the superuser. A symbolic link is followed: its target is replaced. From
+// ACheck to the rename, the file is locked (an advisory lock) against every other save of this
+// program, which waits for it. SIGINT, SIGTERM and SIGHUP during the save remove the new file
+// before the program ends. New files left beside it by a save whose process is gone (killed
+// during the save) are removed, and no other file: their names carry this program's marker.
+void SaveFile(const String& APath, const String& AText, const TSaveCheck& ACheck = {},
+              TWriteCall AWrite = &SystemWrite);
 
 }  // namespace AtomicFile

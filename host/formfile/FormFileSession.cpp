@@ -151,11 +151,16 @@ FormFile::TFormObject* TFormFileSession::Find(const String& AName) {
 }
 
 bool TFormFileSession::Save() {
-  if (FPath.empty() || Text() == FSavedText) return false;
-  // Someone else's change to the file since it was read is never overwritten unasked.
-  if (!DiskChange().empty())
-    throw EFileChanged(FPath + ": the file changed since it was read; not saved");
-  return SaveOver();
+  String Text = this->Text();
+  if (FPath.empty() || Text == FSavedText) return false;
+  // Someone else's change to the file since it was read is never overwritten unasked; the check
+  // is made while the file is held against other saves, up to the rename.
+  AtomicFile::SaveFile(FPath, Text, [&] {
+    if (!DiskChange().empty())
+      throw EFileChanged(FPath + ": the file changed since it was read; not saved");
+  });
+  FSavedText = std::move(Text);
+  return true;
 }
 
 String TFormFileSession::DiskChange() const {

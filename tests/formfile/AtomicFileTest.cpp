@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "AtomicFile.hpp"
 
@@ -76,7 +79,7 @@ TEST_F(AtomicFileTest, AFailingWriteLeavesTheOldFileIntact) {
   SaveFile(FPath, "the old form");
   for (TWriteCall Write : {&HalfThenFull, &WritesNothing}) {
     try {
-      SaveFile(FPath, String(100000, 'x'), Write);
+      SaveFile(FPath, String(100000, 'x'), {}, Write);
       ADD_FAILURE() << "the failing save reported success";
     } catch (const EFileError& E) {
       EXPECT_NE(E.Message().find("cannot write " + FPath), String::npos) << E.Message();
@@ -148,12 +151,76 @@ TEST_F(AtomicFileTest, RemovesWhatAKilledSaveOfThisFileLeftAndNothingElse) {
     SaveFile(Path, "x");
     return Path;
   };
-  const String Killed = Beside(".Unit1.dfm." + std::to_string(Gone) + ".a1B2c3");
-  const String Running = Beside(".Unit1.dfm." + std::to_string(::getppid()) + ".a1B2c3");
-  const String OtherForm = Beside(".Unit2.dfm." + std::to_string(Gone) + ".a1B2c3");
+  const String Dead = std::to_string(Gone);
+  const String Killed = Beside(".Unit1.dfm.kivo-ide-save." + Dead + ".a1B2c3");
+  const String Running = Beside(".Unit1.dfm.kivo-ide-save." + std::to_string(::getppid()) + ".a1B2c3");
+  const String OtherForm = Beside(".Unit2.dfm.kivo-ide-save." + Dead + ".a1B2c3");
+  const String UsersBackup = Beside(".Unit1.dfm." + Dead + ".backup");
   const String NotOurs = Beside(".Unit1.dfm.notes");
   SaveFile(FPath, "new text");
   EXPECT_FALSE(fs::exists(Killed));
-  for (const String& Kept : {Running, OtherForm, NotOurs}) EXPECT_TRUE(fs::exists(Kept)) << Kept;
+  for (const String& Kept : {Running, OtherForm, UsersBackup, NotOurs})
+    EXPECT_TRUE(fs::exists(Kept)) << Kept;
   EXPECT_EQ(LoadFile(FPath), "new text");
+}
+
+// A second save that starts while the first writes waits for it, and its check then sees the
+// first one's text: it is refused, and the first one's change is kept.
+TEST_F(AtomicFileTest, ASaveThatStartsDuringAnotherChecksTheFileAfterThatOneReplacedIt) {
+  SaveFile(FPath, "as read");
+  const TSaveCheck StillAsRead = [&] {
+    if (LoadFile(FPath) != "as read") throw EFileError("changed since it was read; not saved");
+  };
+  static std::thread* Second = nullptr;
+  static String SecondsError;
+  static String SecondsPath;
+  static TSaveCheck SecondsCheck;
+  SecondsPath = FPath;
+  SecondsCheck = StillAsRead;
+  SecondsError.clear();
+  std::thread Other;
+  Second = &Other;
+  const TWriteCall StartTheSecondThenWrite = [](int AHandle, const void* ABuffer, std::size_t ACount) {
+    if (Second && !Second->joinable()) {
+      *Second = std::thread([] {
+        try {
+          SaveFile(SecondsPath, "second", SecondsCheck);
+        } catch (const EFileError& E) {
+          SecondsError = E.Message();
+        }
+      });
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    return SystemWrite(AHandle, ABuffer, ACount);
+  };
+  SaveFile(FPath, "first", StillAsRead, StartTheSecondThenWrite);
+  Second = nullptr;
+  Other.join();
+  EXPECT_EQ(SecondsError, "changed since it was read; not saved");
+  EXPECT_EQ(LoadFile(FPath), "first");
+  EXPECT_EQ(EntryCount(), 1);
+}
+
+// A save ended by a signal that ends the program leaves only the old file.
+TEST_F(AtomicFileTest, ASignalThatEndsTheProgramDuringASaveLeavesNoNewFile) {
+  SaveFile(FPath, "the old form");
+  for (const int Signal : {SIGINT, SIGTERM, SIGHUP}) {
+    const pid_t Child = ::fork();
+    ASSERT_GE(Child, 0);
+    if (Child == 0) {
+      static int Raised = 0;
+      Raised = Signal;
+      SaveFile(FPath, String(100000, 'x'), {}, [](int AHandle, const void* ABuffer, std::size_t) {
+        SystemWrite(AHandle, ABuffer, 10);
+        ::raise(Raised);
+        return 10L;
+      });
+      ::_exit(0);
+    }
+    int Status = 0;
+    ::waitpid(Child, &Status, 0);
+    EXPECT_TRUE(WIFSIGNALED(Status) && WTERMSIG(Status) == Signal) << Signal;
+    EXPECT_EQ(LoadFile(FPath), "the old form");
+    EXPECT_EQ(EntryCount(), 1) << Signal;
+  }
 }
