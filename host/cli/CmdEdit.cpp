@@ -21,8 +21,9 @@ int RunEdit(HostSession::THostSession& ASession, const std::vector<System::Strin
   // opens, which drops every entry that is not an IP address and a port, even on Cancel.
   const System::String Before = Inspector.GetValue(Path.Property);
 
-  const HostScript::THostScript Script(ASession);
+  HostScript::THostScript Script(ASession);
   Inspector.Edit(Path.Property);
+  Script.CheckRestUnused();
   if (SocketBindings::IsSocketBindings(Editor->GetPropType()))
     ASession.NameDropped(SocketBindings::DroppedBindings(Before));
   if (ASession.Designer().IsModified()) ASession.FormChanged();

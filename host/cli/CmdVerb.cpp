@@ -16,8 +16,9 @@ int RunVerb(HostSession::THostSession& ASession, const std::vector<String>& AArg
     throw HostOptions::EUsageError("verb INDEX must be a number, not " +
                                    System::QuotedText::Quote(AArgs[1]));
   const auto Editor = ASession.VerbEditor(AArgs[0], Index);
-  const HostScript::THostScript Script(ASession);
+  HostScript::THostScript Script(ASession);
   Editor->ExecuteVerb(Index);
+  Script.CheckRestUnused();
   return 0;
 }
 

@@ -34,6 +34,10 @@ THostScript::THostScript(HostSession::THostSession& ASession)
   Vcl::Forms::Application().SetInputSource(&FScript);
 }
 
+void THostScript::CheckRestUnused() {
+  if (FFile.is_open() || !isatty(STDIN_FILENO)) FScript.CheckRestUnused();
+}
+
 THostScript::~THostScript() { Vcl::Forms::Application().SetInputSource(nullptr); }
 
 }  // namespace HostScript

@@ -19,6 +19,10 @@ class THostScript {
   THostScript(const THostScript&) = delete;
   THostScript& operator=(const THostScript&) = delete;
 
+  // Called once the command's dialogs are done: a script that still holds actions is an error
+  // naming the first unused line. A script typed at a terminal is not read on.
+  void CheckRestUnused();
+
  private:
   std::ifstream FFile;
   Vcl::TInputScript FScript;

@@ -162,19 +162,34 @@ void TInputScript::Fail(const String& AMessage) const {
 
 bool TInputScript::PostNextInput() {
   String Line;
-  while (std::getline(FInput, Line)) {
-    ++FLineNumber;
-    if (!Line.empty() && Line.back() == '\r') Line.pop_back();
-    CheckLine(Line);
+  while (ReadLine(Line))
     if (RunLine(Line)) return true;
-  }
   return false;
 }
 
-void TInputScript::CheckLine(const String& ALine) const {
-  if (const std::size_t Nul = ALine.find('\0'); Nul != String::npos)
-    Fail("byte " + std::to_string(Nul + 1) + " of the line is a NUL byte");
+void TInputScript::CheckRestUnused() {
+  String Line;
+  while (ReadLine(Line))
+    if (!TLineReader(Line).AtEnd())
+      Fail("the command's dialogs are done, but the script holds more actions from here on");
+}
+
+bool TInputScript::ReadLine(String& ALine) {
+  ALine.clear();
+  std::streambuf& Input = *FInput.rdbuf();
+  using Traits = std::streambuf::traits_type;
+  Traits::int_type Next = Input.sbumpc();
+  if (Traits::eq_int_type(Next, Traits::eof())) return false;
+  ++FLineNumber;
+  for (; !Traits::eq_int_type(Next, Traits::eof()) && Next != '\n'; Next = Input.sbumpc()) {
+    if (Next == '\0') Fail("byte " + std::to_string(ALine.size() + 1) + " of the line is a NUL byte");
+    if (ALine.size() == MaxLineLength)
+      Fail("the line is longer than " + std::to_string(MaxLineLength >> 20) + " MiB");
+    ALine += Traits::to_char_type(Next);
+  }
+  if (!ALine.empty() && ALine.back() == '\r') ALine.pop_back();
   if (const String Error = System::Utf8::Utf8Error(ALine, "the line"); !Error.empty()) Fail(Error);
+  return true;
 }
 
 bool TInputScript::RunLine(const String& ALine) {

@@ -30,7 +30,8 @@ class KV_EXPORT EInputScriptError : public System::SysUtils::Exception {
 // "#" after an action's last word starts a comment. TEXT is the rest of the line, or a text in
 // double quotes holding \" and \\. Each line is checked against the active form when it comes
 // up: a control the form does not have, or that is hidden or disabled, is an error, and so is a
-// line holding a NUL byte or bytes that are not UTF-8.
+// line holding bytes that are not UTF-8, a NUL byte or more than MaxLineLength bytes (the last
+// two refused as soon as they are read, before the rest of the line).
 class KV_EXPORT TInputScript : public Forms::TInputSource {
  public:
   // Reads the script from AInput as the loop asks for it; dump lines write to AOutput.
@@ -39,13 +40,20 @@ class KV_EXPORT TInputScript : public Forms::TInputSource {
   TInputScript(const String& AScript, std::ostream& AOutput);
   ~TInputScript() override;
 
+  // The longest line a script may hold, in bytes.
+  static constexpr std::size_t MaxLineLength = std::size_t{16} << 20;
+
   bool PostNextInput() override;
+  // Reads the rest of the script once the command's dialogs are done: a line that is not blank
+  // or a comment is an error naming that line.
+  void CheckRestUnused();
   String Description() const override { return "the input script"; }
   int LineNumber() const { return FLineNumber; }
 
  private:
-  // Refuses a line holding a NUL byte or bytes that are not UTF-8, naming the first.
-  void CheckLine(const String& ALine) const;
+  // Reads the next line into ALine, without its line end; false at the end of the script. A NUL
+  // byte, a line past MaxLineLength or bytes that are not UTF-8 are an error naming the first.
+  bool ReadLine(String& ALine);
   // Carries out one line; false for a line that posts nothing (a blank, a comment, a dump).
   bool RunLine(const String& ALine);
   [[noreturn]] void Fail(const String& AMessage) const;

@@ -52,6 +52,49 @@ TEST(KivoIdeInput, TextThatIsNotUtf8IsRefusedNamingTheFirstBadByte) {
   }
 }
 
+TEST(KivoIdeInput, AnEndlessOrOverlongScriptLineIsRefusedAsItIsRead) {
+  const TKivoIde Ide;
+  const TRun Zeros = Ide.Run({"--script", "/dev/zero", "edit", "KvTCPServer1.Bindings"});
+  EXPECT_EQ(Zeros.Status, 2);
+  EXPECT_EQ(Zeros.Err, "kivo-ide: script line 1: byte 1 of the line is a NUL byte\n");
+
+  const std::string Long((std::size_t{16} << 20) + 1, 'a');
+  const TRun Overlong = Ide.Run({"edit", "KvTCPServer1.Bindings"}, "# a comment\n" + Long + "\n");
+  EXPECT_EQ(Overlong.Status, 2);
+  EXPECT_EQ(Overlong.Err, "kivo-ide: script line 2: the line is longer than 16 MiB\n");
+}
+
+TEST(KivoIdeInput, ActionsLeftOverWhenTheDialogIsDoneAreAnErrorNamingTheFirst) {
+  const struct {
+    std::vector<std::string> Args;
+    std::string Script;
+    int Status;
+    std::string Err;
+  } Cases[] = {
+      {{"edit", "KvTCPServer1.Bindings"},
+       "click btnOk\nclick btnNew\nclick btnOk\n",
+       2,
+       "kivo-ide: script line 2: the command's dialogs are done, but the script holds more "
+       "actions from here on\n"},
+      {{"edit", "KvTCPServer1.Bindings"},
+       "key Escape\n\n# done\nfrob\n",
+       2,
+       "kivo-ide: script line 4: the command's dialogs are done, but the script holds more "
+       "actions from here on\n"},
+      {{"verb", "KvTCPServer1", "0"},
+       "key Escape\nclick btnDelete\n",
+       2,
+       "kivo-ide: script line 2: the command's dialogs are done, but the script holds more "
+       "actions from here on\n"},
+      {{"edit", "KvTCPServer1.Bindings"}, "key Escape\n\n  # done\n\n", 0, ""},
+  };
+  for (const auto& C : Cases) {
+    const TRun Run = KivoIde(C.Args, C.Script);
+    EXPECT_EQ(Run.Status, C.Status) << C.Script;
+    EXPECT_EQ(Run.Err, C.Err) << C.Script;
+  }
+}
+
 TEST(KivoIdeInput, ErrorsQuoteUserInputShortAndVisible) {
   const std::string Long(100000, 'k');
   const TRun LongName = KivoIde({"get", Long + ".Bindings"});
