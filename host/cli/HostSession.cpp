@@ -83,6 +83,7 @@ FormDesigner::TFormDesigner& THostSession::Designer() {
     FFormFile = std::make_unique<FormFileSession::TFormFileSession>(
         FOptions.FormFile, *FForm, &DesignRegistry::FindComponentClass);
     FDesigner = std::make_unique<FormDesigner::TFormDesigner>(FForm.get());
+    FDesigner->SetRootClassName(FFormFile->FormClassName());
     return *FDesigner;
   }
   FForm = DemoForm::CreateDemoRoot();

@@ -6,6 +6,7 @@
 
 #include "CommandTable.hpp"
 #include "HostHelp.hpp"
+#include "System.QuotedText.hpp"
 #include "System.Utf8.hpp"
 
 namespace {
@@ -13,14 +14,28 @@ namespace {
 using HostCommands::TCommand;
 using System::String;
 
+// A COMPONENT.PROPERTY argument as an error names it: as typed when it is short and printable,
+// else quoted.
+String PropertyPathInError(const String& APath) {
+  const bool AsTyped = APath.size() <= System::QuotedText::MaxQuotedCharacters &&
+                       System::QuotedText::Escaped(APath) == APath;
+  return AsTyped ? APath : System::QuotedText::Quote(APath);
+}
+
 // Every argument of a command is a name or a text of the form, so it must be UTF-8; the error
-// names the argument as the usage line does ("TEXT is not UTF-8: byte 2 is 0xFF").
+// names the argument as the usage line does ("COMPONENT is not UTF-8: byte 2 is 0xFF"), and a
+// TEXT by the property it is for ("KvTCPServer1.Host: the text is not UTF-8: ...").
 void CheckArgumentsAreUtf8(const TCommand& ACommand, const std::vector<String>& AArgs) {
   std::istringstream Names(ACommand.Arguments);
-  for (const String& Arg : AArgs) {
+  String Previous;
+  for (std::size_t I = 0; I < AArgs.size(); ++I) {
     String Name;
     Names >> Name;
-    System::Utf8::CheckUtf8(Arg, Name);
+    if (Name == "TEXT" && Previous == "COMPONENT.PROPERTY")
+      Name = PropertyPathInError(AArgs[I - 1]) + ": the text";
+    else
+      Previous = Name;
+    System::Utf8::CheckUtf8(AArgs[I], Name);
   }
 }
 

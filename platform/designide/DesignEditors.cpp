@@ -340,7 +340,8 @@ String TComponentProperty::GetValue() {
 
 void TComponentProperty::SetValue(const String& AValue) {
   const String Name = Trim(AValue);
-  if (Name.empty()) return SetOrdValue(0);
+  // "(none)" is the inspector's own text for no component, and no component can be so named.
+  if (Name.empty() || Name == "(none)") return SetOrdValue(0);
   TComponent* Root = Designer() ? Designer()->GetRoot() : nullptr;
   TComponent* Target = Root ? Root->FindComponent(Name) : nullptr;
   if (!Target && Root && System::SysUtils::SameText(Root->Name(), Name)) Target = Root;

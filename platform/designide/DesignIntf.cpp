@@ -7,6 +7,11 @@
 namespace DesignIntf {
 
 IDesigner::~IDesigner() = default;
+
+System::String IDesigner::GetRootClassName() const {
+  const System::Classes::TComponent* Root = GetRoot();
+  return Root ? Root->ClassName() : System::String();
+}
 EPropertyError::~EPropertyError() = default;
 
 void RegisterPropertyEditor(PTypeInfo APropertyType, TClass AComponentClass,

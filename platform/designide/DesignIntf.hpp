@@ -67,6 +67,9 @@ class KV_EXPORT IDesigner {
   virtual const TDesignerSelection& GetSelections() const = 0;
   virtual void SetSelections(const TDesignerSelection& ASelection) = 0;
   virtual void Modified() = 0;
+  // The class of the form being designed, as its source names it; the root's own class name
+  // unless the designer knows better.
+  virtual System::String GetRootClassName() const;
 };
 
 // Raised for a property that a component does not have or a value it does not take.

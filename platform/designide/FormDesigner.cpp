@@ -11,6 +11,10 @@ using System::Classes::TComponent;
 TFormDesigner::TFormDesigner(TComponent* ARoot) : FRoot(ARoot) {}
 TFormDesigner::~TFormDesigner() = default;
 
+System::String TFormDesigner::GetRootClassName() const {
+  return FRootClassName.empty() ? IDesigner::GetRootClassName() : FRootClassName;
+}
+
 void TFormDesigner::SetSelections(const DesignIntf::TDesignerSelection& ASelection) {
   FSelection = ASelection;
 }

@@ -14,6 +14,9 @@ class KV_EXPORT TFormDesigner : public DesignIntf::IDesigner {
   const DesignIntf::TDesignerSelection& GetSelections() const override { return FSelection; }
   void SetSelections(const DesignIntf::TDesignerSelection& ASelection) override;
   void Modified() override { FModified = true; }
+  System::String GetRootClassName() const override;
+  // The form's class as its file names it (TForm1, say), where the root stands in for it.
+  void SetRootClassName(const System::String& AClassName) { FRootClassName = AClassName; }
 
   bool IsModified() const { return FModified; }
   void ClearModified() { FModified = false; }
@@ -25,6 +28,7 @@ class KV_EXPORT TFormDesigner : public DesignIntf::IDesigner {
   System::Classes::TComponent* FRoot;
   DesignIntf::TDesignerSelection FSelection;
   bool FModified = false;
+  System::String FRootClassName;
 };
 
 }  // namespace FormDesigner

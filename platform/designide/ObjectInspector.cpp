@@ -24,12 +24,15 @@ bool IsShown(const TPropInfo* AProp) {
   return AProp->SetOrd || AProp->SetStr || AProp->PropType()->Kind == tkClass;
 }
 
-String DescribeSelection(const DesignIntf::TDesignerSelection& ASelection) {
-  if (ASelection.empty()) return "the empty selection";
-  const TPersistent* First = ASelection.front();
+String DescribeSelection(const DesignIntf::IDesigner& ADesigner) {
+  const DesignIntf::TDesignerSelection& Selection = ADesigner.GetSelections();
+  if (Selection.empty()) return "the empty selection";
+  const TPersistent* First = Selection.front();
   const auto* Component = dynamic_cast<const TComponent*>(First);
   const String Name = Component ? Component->Name() : String();
-  return Name.empty() ? First->ClassName() : Name + " (" + First->ClassName() + ")";
+  const String Class =
+      First == ADesigner.GetRoot() ? ADesigner.GetRootClassName() : First->ClassName();
+  return Name.empty() ? Class : Name + " (" + Class + ")";
 }
 
 // The selection's shared properties: those of the first component that every other selected
@@ -150,7 +153,7 @@ std::unique_ptr<DesignEditors::TPropertyEditor> TObjectInspector::EditorFor(
     Names.emplace_back(P->Name);
   }
   throw EPropertyError("Unknown property " + System::QuotedText::Quote(APropName) + " of " +
-                       DescribeSelection(Selection) + NearestName::NearestHint(APropName, Names));
+                       DescribeSelection(FDesigner) + NearestName::NearestHint(APropName, Names));
 }
 
 String TObjectInspector::GetValue(const String& APropName) const {

@@ -31,7 +31,10 @@ TEST(KivoIdeInput, TextThatIsNotUtf8IsRefusedNamingTheFirstBadByte) {
   const Case Cases[] = {
       {{"set", "KvTCPServer1.Bindings", "h\xFFst"},
        "",
-       "kivo-ide: TEXT is not UTF-8: byte 2 is 0xFF\n"},
+       "kivo-ide: KvTCPServer1.Bindings: the text is not UTF-8: byte 2 is 0xFF\n"},
+      {{"set", "KvTCP\x1BServer1.Host", "h\xFFst"},
+       "",
+       "kivo-ide: 'KvTCP\\x1BServer1.Host': the text is not UTF-8: byte 2 is 0xFF\n"},
       {{"get", "KvTCP\xC3.Bindings"},
        "",
        "kivo-ide: COMPONENT.PROPERTY is not UTF-8: byte 6 is 0xC3\n"},

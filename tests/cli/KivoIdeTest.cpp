@@ -134,6 +134,22 @@ TEST(KivoIde, BadInputAndWrongUsageAreOneClearLine) {
   }
 }
 
+TEST(KivoIde, TheFormIsNamedByItsFilesClassAndNoneClearsAReference) {
+  const KivoIdeTests::TKivoIde Ide;
+  const std::string Form = Ide.Write("f.dfm",
+                                     "object F: TForm1\n"
+                                     "  object KvTCPServer1: TKvTCPServer\n"
+                                     "  end\n"
+                                     "end\n");
+  const TRun Unknown = Ide.Run({"--form", Form, "get", "F.Nope"});
+  EXPECT_EQ(Unknown.Status, 2);
+  EXPECT_EQ(Unknown.Err, "kivo-ide: Unknown property 'Nope' of F (TForm1)\n");
+
+  const TRun None = Ide.Run({"--form", Form, "set", "KvTCPServer1.IOHandler", "(none)"});
+  EXPECT_EQ(None.Status, 0) << None.Err;
+  EXPECT_EQ(None.Out, "\n");
+}
+
 TEST(KivoIde, TheUsageAndTheHelpFitIn100Columns) {
   const std::string Usage =
       "usage: kivo-ide [--package FILE] [--lang LANG] [--form FILE] [--script FILE]\n"
