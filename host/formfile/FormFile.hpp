@@ -50,6 +50,9 @@ struct TFormItem {
   std::size_t HeaderEnd = NoPos;  // just after `item` (or its order value)
   std::size_t EndEnd = NoPos;     // just after the item's `end`
   bool Removed = false;           // the item is left out when written
+  // A new item that is a read one moved whole: where its text as read starts (up to EndEnd);
+  // NoPos for an item written from its values.
+  std::size_t MovedFrom = NoPos;
 };
 
 struct TFormValue {

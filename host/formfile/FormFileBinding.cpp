@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "FormFileWriter.hpp"
@@ -422,11 +423,44 @@ String ItemKey(const TFormItem& AItem) {
 bool StoreProperties(TPropertyTexts& AInFile, const TObject& AInstance, const TPropertyTexts& AOld,
                      const TPropertyTexts& ANow);
 
+// Which of the items now (given as the old item each has the values of, or NoPos) keep their
+// place: the longest run, in the order of the items now, of old items in their old order.
+std::vector<bool> KeptInPlace(const std::vector<std::size_t>& ASameAs) {
+  std::vector<std::size_t> Tails;  // Tails[L]: the item ending the best run of length L + 1
+  std::vector<std::size_t> Before(ASameAs.size(), NoPos);
+  for (std::size_t J = 0; J < ASameAs.size(); ++J) {
+    if (ASameAs[J] == NoPos) continue;
+    const auto At = std::lower_bound(Tails.begin(), Tails.end(), ASameAs[J],
+                                     [&](std::size_t T, std::size_t V) { return ASameAs[T] < V; });
+    if (At != Tails.begin()) Before[J] = *(At - 1);
+    if (At == Tails.end())
+      Tails.push_back(J);
+    else
+      *At = J;
+  }
+  std::vector<bool> Kept(ASameAs.size(), false);
+  for (std::size_t J = Tails.empty() ? NoPos : Tails.back(); J != NoPos; J = Before[J])
+    Kept[J] = true;
+  return Kept;
+}
+
+// An item written at another place than the file had it, with the values it has: its text as
+// read where none of them changed, else written anew.
+TFormItem MovedItem(TFormItem AItem) {
+  const bool AsRead = AItem.Pos.Offset != NoPos &&
+                      std::none_of(AItem.Properties.begin(), AItem.Properties.end(), PropertyChanged);
+  AItem.MovedFrom = AsRead ? AItem.Pos.Offset : NoPos;
+  AItem.Pos.Offset = NoPos;
+  return AItem;
+}
+
 // Puts the items of a collection into AInFile, the items of the form that hold the collection
-// as it was (AOld): the same items at the start and at the end stay as they are; between them
-// each changed item keeps what the package does not know, its order value and its place, and
-// gets its changed values; items that went are left out and new ones are written where they
-// stand. Returns false when AInFile does not hold AOld's items.
+// as it was (AOld). An item is known by its values: an item whose values are an old item's stays
+// as the file has it, and where the order changed, the fewest such items move, each whole; each
+// other item takes the place of an old one that went, between those that stay (or, where none is
+// there, moves it), keeping what the package does not know and its order value and getting its
+// changed values; the old items left over go, and the rest are written as new ones. Returns false when AInFile
+// does not hold AOld's items.
 bool MergeItems(std::vector<TFormItem>& AInFile, const std::vector<TFormItem>& AOld,
                 const std::vector<TFormItem>& ANow, const TCollection& ALive) {
   std::vector<std::size_t> Live;
@@ -435,21 +469,65 @@ bool MergeItems(std::vector<TFormItem>& AInFile, const std::vector<TFormItem>& A
   const std::size_t N = AOld.size();
   const std::size_t M = ANow.size();
   if (Live.size() != N || ALive.Count() != static_cast<int>(M)) return false;
-  std::size_t Same = 0;
-  while (Same < N && Same < M && ItemKey(AOld[Same]) == ItemKey(ANow[Same])) ++Same;
-  std::size_t SameEnd = 0;
-  while (SameEnd < N - Same && SameEnd < M - Same &&
-         ItemKey(AOld[N - 1 - SameEnd]) == ItemKey(ANow[M - 1 - SameEnd]))
-    ++SameEnd;
-  const std::size_t Paired = std::min(N - Same - SameEnd, M - Same - SameEnd);
-  for (std::size_t K = Same; K < Same + Paired; ++K)
-    StoreProperties(AInFile[Live[K]].Properties, *ALive.Items(static_cast<int>(K)),
-                    AOld[K].Properties, ANow[K].Properties);
-  for (std::size_t K = Same + Paired; K < N - SameEnd; ++K) AInFile[Live[K]].Removed = true;
-  const std::size_t InsertAt = SameEnd > 0 ? Live[N - SameEnd] : AInFile.size();
-  AInFile.insert(AInFile.begin() + static_cast<std::ptrdiff_t>(InsertAt),
-                 ANow.begin() + static_cast<std::ptrdiff_t>(Same + Paired),
-                 ANow.begin() + static_cast<std::ptrdiff_t>(M - SameEnd));
+
+  std::unordered_map<String, std::vector<std::size_t>> ByValues;  // old items, last first
+  for (std::size_t I = N; I-- > 0;) ByValues[ItemKey(AOld[I])].push_back(I);
+  std::vector<std::size_t> SameAs(M, NoPos);
+  std::vector<bool> Taken(N, false);
+  for (std::size_t J = 0; J < M; ++J) {
+    auto Found = ByValues.find(ItemKey(ANow[J]));
+    if (Found == ByValues.end() || Found->second.empty()) continue;
+    SameAs[J] = Found->second.back();
+    Found->second.pop_back();
+    Taken[SameAs[J]] = true;
+  }
+  const std::vector<bool> Kept = KeptInPlace(SameAs);
+  std::vector<std::size_t> NextKept(M + 1, N);  // the old place of the next item that stays
+  for (std::size_t J = M; J-- > 0;) NextKept[J] = Kept[J] ? SameAs[J] : NextKept[J + 1];
+
+  const std::vector<TFormItem> Read = AInFile;
+  std::vector<TFormItem> Result;
+  std::size_t Next = 0;   // the next entry of AInFile not yet in Result
+  std::size_t Floor = 0;  // old items before it are behind the last that stayed
+  std::size_t Free = 0;   // the first old item that may take a changed one in its place
+  std::size_t Spare = 0;  // the first old item that may take a changed one elsewhere
+  const auto Through = [&](std::size_t AOldItem) {  // the entries up to AOldItem's, the others gone
+    for (std::size_t K = Floor; K < AOldItem; ++K) AInFile[Live[K]].Removed = true;
+    const std::size_t Upto = AOldItem < N ? Live[AOldItem] + 1 : AInFile.size();
+    while (Next < Upto) Result.push_back(std::move(AInFile[Next++]));
+    Floor = AOldItem + 1;
+  };
+  for (std::size_t J = 0; J < M; ++J) {
+    if (Kept[J]) {
+      Through(SameAs[J]);
+      continue;
+    }
+    if (SameAs[J] != NoPos) {
+      Result.push_back(MovedItem(Read[Live[SameAs[J]]]));
+      continue;
+    }
+    Free = std::max(Free, Floor);
+    while (Free < NextKept[J] && Taken[Free]) ++Free;
+    if (Free < NextKept[J]) {
+      Taken[Free] = true;
+      StoreProperties(AInFile[Live[Free]].Properties, *ALive.Items(static_cast<int>(J)),
+                      AOld[Free].Properties, ANow[J].Properties);
+      Through(Free);
+      continue;
+    }
+    while (Spare < N && Taken[Spare]) ++Spare;
+    if (Spare < N) {
+      Taken[Spare] = true;
+      TFormItem Item = Read[Live[Spare]];
+      StoreProperties(Item.Properties, *ALive.Items(static_cast<int>(J)), AOld[Spare].Properties,
+                      ANow[J].Properties);
+      Result.push_back(MovedItem(std::move(Item)));
+    } else {
+      Result.push_back(ANow[J]);
+    }
+  }
+  Through(N);
+  AInFile = std::move(Result);
   std::erase_if(AInFile, [](const TFormItem& I) { return I.Removed && I.Pos.Offset == NoPos; });
   return true;
 }

@@ -213,7 +213,10 @@ class TWriter {
     for (const TFormItem& Item : AItems) {
       if (Item.Pos.Offset == NoPos) {
         CopyTo(After);
-        FOut += ItemText(Item, Indent, FLineBreak);
+        FOut += Item.MovedFrom == NoPos
+                    ? ItemText(Item, Indent, FLineBreak)
+                    : FLineBreak + Indent +
+                          FSource.substr(Item.MovedFrom, Item.EndEnd - Item.MovedFrom);
         continue;
       }
       Indent = LineIndent(Item.Pos.Offset);

@@ -38,6 +38,13 @@ const String Form =
     "  end\n"
     "end\n";
 
+// The items of Form's Bindings, each from its line's start to its `end`.
+const String FirstItem =
+    "      item\n        IP = '0.0.0.0'\n        Port = 80\n        Mystery = 7\n      end";
+const String SecondItem =
+    "      item [1]\n        Comment = 'kept first'\n        IP = '::'\n"
+    "        IPVersion = Id_IPv6\n        Port = 80\n      end";
+
 // Form with AOld, which must occur once, replaced by ANew.
 String Replaced(const String& AOld, const String& ANew) {
   String Text = Form;
@@ -80,6 +87,14 @@ TEST(FormFileRewrite, ACollectionKeepsWhatDidNotChangeAndWhatThePackageDoesNotKn
        Replaced("      item\n        IP = '0.0.0.0'\n        Port = 80\n        Mystery = 7\n"
                 "      end\n",
                 "")},
+      // a new order moves the items whole, what the package does not know and order values
+      // with them, and one that also changed keeps them too
+      {{"KvTCPServer1.Bindings", "[::]:80,0.0.0.0:80"},
+       Replaced(FirstItem + "\n" + SecondItem, SecondItem + "\n" + FirstItem)},
+      {{"KvTCPServer1.Bindings", "[::]:80,0.0.0.0:81"},
+       Replaced(FirstItem + "\n" + SecondItem,
+                SecondItem + "\n" + FirstItem.substr(0, FirstItem.find("80")) + "81" +
+                    FirstItem.substr(FirstItem.find("80") + 2))},
       // a new item stores what differs from its declared default, and a port of 0, which a
       // reader would otherwise start from the server's default port
       {{"KvTCPServer1.Bindings", "0.0.0.0:80,[::]:80,127.0.0.1:9,10.0.0.1:0"},
