@@ -49,7 +49,7 @@ void ReadBindings(const TKvSocketHandles& AHandles, const TFormProperty* AProper
   const TPlace PropertyPlace = AProperty ? PlaceOf(AProperty->Pos, AInto.Place) : AInto.Place;
   const bool ItemsRead =
       AProperty && AProperty->Value.Kind == FormFile::TValueKind::Collection &&
-      AProperty->Value.Collection.size() == static_cast<std::size_t>(AHandles.Count());
+      AProperty->Value.Collection().size() == static_cast<std::size_t>(AHandles.Count());
   for (int I = 0; I < AHandles.Count(); ++I) {
     const KvSocketHandle::TKvSocketHandle& Handle = *AHandles.Items(I);
     TCheckedBinding B;
@@ -68,7 +68,7 @@ void ReadBindings(const TKvSocketHandles& AHandles, const TFormProperty* AProper
       B.Address = B.IP;
     }
     B.Place =
-        ItemsRead ? PlaceOf(AProperty->Value.Collection[I].Pos, PropertyPlace) : PropertyPlace;
+        ItemsRead ? PlaceOf(AProperty->Value.Collection()[I].Pos, PropertyPlace) : PropertyPlace;
     AInto.Bindings.push_back(std::move(B));
   }
 }

@@ -18,6 +18,45 @@ EFormFileError::~EFormFileError() = default;
 
 namespace {
 
+const TValueParts NoParts;
+
+}  // namespace
+
+TFormValue::TFormValue() = default;
+TFormValue::TFormValue(const TFormValue& AOther)
+    : Kind(AOther.Kind),
+      Text(AOther.Text),
+      Int(AOther.Int),
+      Pos(AOther.Pos),
+      FParts(AOther.FParts ? std::make_unique<TValueParts>(*AOther.FParts) : nullptr) {}
+TFormValue::TFormValue(TFormValue&& AOther) noexcept = default;
+TFormValue& TFormValue::operator=(const TFormValue& AOther) {
+  if (this != &AOther) *this = TFormValue(AOther);
+  return *this;
+}
+TFormValue& TFormValue::operator=(TFormValue&& AOther) noexcept = default;
+TFormValue::~TFormValue() = default;
+
+const std::vector<String>& TFormValue::Elements() const {
+  return (FParts ? *FParts : NoParts).Elements;
+}
+const std::vector<TFormValue>& TFormValue::Items() const {
+  return (FParts ? *FParts : NoParts).Items;
+}
+const std::vector<TFormItem>& TFormValue::Collection() const {
+  return (FParts ? *FParts : NoParts).Collection;
+}
+std::vector<String>& TFormValue::EditElements() { return Parts().Elements; }
+std::vector<TFormValue>& TFormValue::EditItems() { return Parts().Items; }
+std::vector<TFormItem>& TFormValue::EditCollection() { return Parts().Collection; }
+
+TValueParts& TFormValue::Parts() {
+  if (!FParts) FParts = std::make_unique<TValueParts>();
+  return *FParts;
+}
+
+namespace {
+
 bool ItemChanged(const TFormItem& AItem) {
   return AItem.Removed || AItem.Pos.Offset == NoPos ||
          std::any_of(AItem.Properties.begin(), AItem.Properties.end(), PropertyChanged);
@@ -33,7 +72,7 @@ bool ObjectChanged(const TFormObject& AObject) {
 
 bool PropertyChanged(const TFormProperty& AProperty) {
   if (AProperty.Modified || AProperty.Removed || AProperty.Pos.Offset == NoPos) return true;
-  const std::vector<TFormItem>& Items = AProperty.Value.Collection;
+  const std::vector<TFormItem>& Items = AProperty.Value.Collection();
   return std::any_of(Items.begin(), Items.end(), ItemChanged);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "System.SysUtils.hpp"
@@ -55,16 +56,36 @@ struct TFormItem {
   std::size_t MovedFrom = NoPos;
 };
 
+struct TValueParts;
+
 struct TFormValue {
   TValueKind Kind = TValueKind::Ident;
   // Integer and Float: the number as written; Ident: the name (dotted names kept whole); String:
   // the decoded UTF-8 text; Binary: the hexadecimal digits without blanks.
   String Text;
-  Int64 Int = 0;                      // Integer: its value
-  std::vector<String> Elements;       // Set: the element names in their order
-  std::vector<TFormValue> Items;      // List: the values in their order
-  std::vector<TFormItem> Collection;  // Collection: the items in their order
-  TTextPos Pos;                       // where the value starts; Offset is NoPos for a new value
+  Int64 Int = 0;  // Integer: its value
+  TTextPos Pos;   // where the value starts; Offset is NoPos for a new value
+
+  TFormValue();
+  TFormValue(const TFormValue& AOther);
+  TFormValue(TFormValue&& AOther) noexcept;
+  TFormValue& operator=(const TFormValue& AOther);
+  TFormValue& operator=(TFormValue&& AOther) noexcept;
+  ~TFormValue();
+
+  // Set: the element names in their order; List: the values in their order; Collection: the
+  // items in their order. Empty for a value of any other kind, which holds no room for them.
+  const std::vector<String>& Elements() const;
+  const std::vector<TFormValue>& Items() const;
+  const std::vector<TFormItem>& Collection() const;
+  // The same, to be filled or changed; the room for them is made on first use.
+  std::vector<String>& EditElements();
+  std::vector<TFormValue>& EditItems();
+  std::vector<TFormItem>& EditCollection();
+
+ private:
+  std::unique_ptr<TValueParts> FParts;
+  TValueParts& Parts();
 };
 
 struct TFormProperty {
@@ -75,6 +96,13 @@ struct TFormProperty {
   std::size_t ValueEnd = NoPos;
   bool Modified = false;  // the value was replaced: write it anew
   bool Removed = false;   // the property is left out when written
+};
+
+// The parts of a set, list or collection value.
+struct TValueParts {
+  std::vector<String> Elements;
+  std::vector<TFormValue> Items;
+  std::vector<TFormItem> Collection;
 };
 
 enum class TObjectKind { Object, Inherited, Inline };

@@ -161,7 +161,7 @@ class TPropertyReader {
     } else if (Kind == tkSet) {
       Expect(AValue, TValueKind::Set, APath, "a set");
       Int64 Mask = 0;
-      for (const String& Element : AValue.Elements) {
+      for (const String& Element : AValue.Elements()) {
         const int Ordinal = GetEnumValue(AProp.PropType(), Element);
         if (Ordinal < 0 || Ordinal >= 64) Fail(AValue, APath, "unknown set element " + Element);
         Mask |= Int64{1} << Ordinal;
@@ -211,9 +211,9 @@ class TPropertyReader {
     Expect(AValue, TValueKind::Collection, APath, "a collection");
     System::TUpdateGuard<TCollection> Update(*Collection);
     Collection->Clear();
-    for (std::size_t I = 0; I < AValue.Collection.size(); ++I) {
+    for (std::size_t I = 0; I < AValue.Collection().size(); ++I) {
       TCollectionItem* Item = Collection->Add();
-      for (const TFormProperty& P : AValue.Collection[I].Properties)
+      for (const TFormProperty& P : AValue.Collection()[I].Properties)
         Apply(*Item, P, APath + "[" + IntToStr(static_cast<Int64>(I)) + "]");
     }
   }
@@ -222,7 +222,7 @@ class TPropertyReader {
     Expect(AValue, TValueKind::List, APath, "a list of strings");
     System::TUpdateGuard<TStrings> Update(ALines);
     ALines.Clear();
-    for (const TFormValue& Line : AValue.Items) {
+    for (const TFormValue& Line : AValue.Items()) {
       Expect(Line, TValueKind::String, APath, "a string");
       ALines.Add(Line.Text);
     }
@@ -286,8 +286,8 @@ class TPropertyWriter {
       const TPropertyTexts Fresh =
           Collection->Count() > 0 ? NewItemValues(*Collection, ADepth) : TPropertyTexts();
       for (int I = 0; I < Collection->Count(); ++I) {
-        Value.Collection.emplace_back();
-        Collect(*Collection->Items(I), String(), Value.Collection.back().Properties, ADepth + 1,
+        Value.EditCollection().emplace_back();
+        Collect(*Collection->Items(I), String(), Value.EditCollection().back().Properties, ADepth + 1,
                 false, &Fresh);
       }
       AOut.push_back(PropertyText(APath, std::move(Value)));
@@ -296,7 +296,7 @@ class TPropertyWriter {
       TFormValue Value;
       Value.Kind = TValueKind::List;
       for (int I = 0; I < Lines->Count(); ++I)
-        Value.Items.push_back(TextValue(TValueKind::String, Lines->Get(I)));
+        Value.EditItems().push_back(TextValue(TValueKind::String, Lines->Get(I)));
       AOut.push_back(PropertyText(APath + ".Strings", std::move(Value)));
     } else {
       Collect(*AObject, APath + ".", AOut, ADepth + 1, false);
@@ -349,7 +349,7 @@ class TPropertyWriter {
     TFormValue Value;
     Value.Kind = TValueKind::Set;
     for (int I = 0; I < 64; ++I)
-      if (AMask & (Int64{1} << I)) Value.Elements.push_back(GetEnumName(ASetType, I));
+      if (AMask & (Int64{1} << I)) Value.EditElements().push_back(GetEnumName(ASetType, I));
     return Value;
   }
 
@@ -548,7 +548,7 @@ bool StoreProperties(TPropertyTexts& AInFile, const TObject& AInstance, const TP
                                   ? CollectionAt(AInstance, P.Name)
                                   : nullptr;
     if (!Live ||
-        !MergeItems(Existing->Value.Collection, Old->Collection, P.Value.Collection, *Live))
+        !MergeItems(Existing->Value.EditCollection(), Old->Collection(), P.Value.Collection(), *Live))
       SetProperty(AInFile, P.Name, P.Value, PlaceFor(AInFile, AInstance.ClassType(), P.Name));
   }
   for (const TFormProperty& P : AOld) {

@@ -519,18 +519,18 @@ class TParser {
     }
     if (IsSymbol('[')) {
       Value.Kind = TValueKind::Set;
-      ReadSet(Value.Elements);
+      ReadSet(Value.EditElements());
     } else if (IsSymbol('(')) {
       Value.Kind = TValueKind::List;
       Take();
       while (!IsSymbol(')')) {
         if (FToken.Kind == TTokenKind::End) Expected("')'");
-        ReadValue(Value.Items.emplace_back(), ADepth + 1);
+        ReadValue(Value.EditItems().emplace_back(), ADepth + 1);
       }
       Take();
     } else if (IsSymbol('<')) {
       Value.Kind = TValueKind::Collection;
-      ReadCollection(Value.Collection, ADepth);
+      ReadCollection(Value.EditCollection(), ADepth);
     } else {
       Expected("a value");
     }

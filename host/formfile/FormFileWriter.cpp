@@ -193,7 +193,7 @@ class TWriter {
         FOut += ValueText(P.Value, Indent(), FLineBreak);
         SkipTo(P.ValueEnd, " ");
       } else if (PropertyChanged(P)) {
-        WriteItems(P.Value.Collection, P.Value.Pos.Offset + 1, Indent());
+        WriteItems(P.Value.Collection(), P.Value.Pos.Offset + 1, Indent());
       }
       After = P.ValueEnd;
     }
@@ -289,20 +289,20 @@ String ValueText(const TFormValue& AValue, const String& AIndent, const String& 
       return QuotedString(AValue.Text);
     case TValueKind::Set: {
       String Result = "[";
-      for (std::size_t I = 0; I < AValue.Elements.size(); ++I)
-        Result += (I ? ", " : "") + AValue.Elements[I];
+      for (std::size_t I = 0; I < AValue.Elements().size(); ++I)
+        Result += (I ? ", " : "") + AValue.Elements()[I];
       return Result + "]";
     }
     case TValueKind::List: {
       String Result = "(";
-      for (const TFormValue& Item : AValue.Items)
+      for (const TFormValue& Item : AValue.Items())
         Result += ALineBreak + AIndent + "  " + ValueText(Item, AIndent + "  ", ALineBreak);
       return Result + ")";
     }
     case TValueKind::Binary:
       return HexLines(AValue.Text, AIndent, ALineBreak);
     case TValueKind::Collection:
-      return CollectionText(AValue.Collection, AIndent, ALineBreak);
+      return CollectionText(AValue.Collection(), AIndent, ALineBreak);
   }
   return String();
 }

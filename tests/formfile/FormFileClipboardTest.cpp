@@ -53,7 +53,7 @@ TEST(FormFileClipboard, PastedNamesAreUniqueAndPlacesDoNotHideTheOriginals) {
   // Listener's copy after it.
   EXPECT_EQ(Place(2), (FormFilePositions::TPosition{72, 48}));
   EXPECT_EQ(Place(3), (FormFilePositions::TPosition{88, 64}));
-  EXPECT_EQ(Read.Root.Children[2].Properties[0].Value.Collection.size(), 1u);
+  EXPECT_EQ(Read.Root.Children[2].Properties[0].Value.Collection().size(), 1u);
 
   // A name the form lacks is kept; an object without a name is named after its class.
   EXPECT_EQ(PasteText(Form, "object Spare: TKvTCPServer\nend\nobject TKvUDPServer\nend", 16).Names,

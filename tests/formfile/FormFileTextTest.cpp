@@ -66,26 +66,26 @@ TEST(FormFileReader, ReadsEveryKindOfValue) {
   EXPECT_EQ(Server.ClassName, "TKvTCPServer");
   const TFormValue& Bindings = Server.FindProperty("bindings")->Value;
   ASSERT_EQ(Bindings.Kind, TValueKind::Collection);
-  ASSERT_EQ(Bindings.Collection.size(), 2u);
-  EXPECT_EQ(Bindings.Collection[0].Properties[0].Value.Text, "0.0.0.0");
-  EXPECT_EQ(Bindings.Collection[0].Properties[1].Value.Int, 80);
-  EXPECT_EQ(Bindings.Collection[1].Order, "1");
-  EXPECT_EQ(Bindings.Collection[1].Properties[1].Value.Text, "Id_IPv6");
+  ASSERT_EQ(Bindings.Collection().size(), 2u);
+  EXPECT_EQ(Bindings.Collection()[0].Properties[0].Value.Text, "0.0.0.0");
+  EXPECT_EQ(Bindings.Collection()[0].Properties[1].Value.Int, 80);
+  EXPECT_EQ(Bindings.Collection()[1].Order, "1");
+  EXPECT_EQ(Bindings.Collection()[1].Properties[1].Value.Text, "Id_IPv6");
   EXPECT_EQ(Server.FindProperty("OnExecute")->Value.Text, "KvTCPServer1Execute");
   EXPECT_EQ(Server.FindProperty("Left")->Value.Int, 32);
 
   const TFormObject& Gadget = Root.Children[1];
   EXPECT_EQ(Gadget.FindProperty("Ratio")->Value.Kind, TValueKind::Float);
   EXPECT_EQ(Gadget.FindProperty("Caption")->Value.Text, "It's \xC3\xA9t\xC3\xA9 ok\r\n");
-  EXPECT_EQ(Gadget.FindProperty("Options")->Value.Elements,
+  EXPECT_EQ(Gadget.FindProperty("Options")->Value.Elements(),
             (std::vector<String>{"goFast", "goQuiet"}));
-  EXPECT_TRUE(Gadget.FindProperty("Empty")->Value.Elements.empty());
+  EXPECT_TRUE(Gadget.FindProperty("Empty")->Value.Elements().empty());
   const TFormValue& Lines = Gadget.FindProperty("Lines.Strings")->Value;
-  ASSERT_EQ(Lines.Items.size(), 2u);
-  EXPECT_EQ(Lines.Items[1].Text, "two");
+  ASSERT_EQ(Lines.Items().size(), 2u);
+  EXPECT_EQ(Lines.Items()[1].Text, "two");
   EXPECT_EQ(Gadget.FindProperty("Picture.Data")->Value.Text, "0A0bFF00");
   EXPECT_EQ(Gadget.FindProperty("Link")->Value.Text, "Form2.Gadget7");
-  EXPECT_TRUE(Gadget.FindProperty("Items")->Value.Collection.empty());
+  EXPECT_TRUE(Gadget.FindProperty("Items")->Value.Collection().empty());
   ASSERT_EQ(Gadget.Children.size(), 1u);
   EXPECT_EQ(Gadget.Children[0].Kind, TObjectKind::Inline);
   EXPECT_EQ(Gadget.Children[0].Order, "2");
@@ -177,12 +177,12 @@ TEST(FormFileWriter, RewritesOnlyTheChangedProperties) {
   Server.SetProperty("defaultport", Port);
   TFormValue Bindings;
   Bindings.Kind = TValueKind::Collection;
-  Bindings.Collection.resize(1);
+  Bindings.EditCollection().resize(1);
   TFormProperty Ip;
   Ip.Name = "IP";
   Ip.Value.Kind = TValueKind::String;
   Ip.Value.Text = "10.0.0.1";
-  Bindings.Collection[0].Properties.push_back(Ip);
+  Bindings.EditCollection()[0].Properties.push_back(Ip);
   Server.SetProperty("Bindings", Bindings);
   Server.RemoveProperty("OnExecute");
   TFormValue Active;
