@@ -117,10 +117,14 @@ TCheckedForm ReadCheckedForm(const TComponent& ARoot,
                              const FormFileBinding::TFormBinding* ABinding) {
   TCheckedForm Form;
   Form.Name = ARoot.Name();
+  const auto Objects =
+      ABinding ? ABinding->Objects()
+               : std::unordered_map<const TComponent*, const FormFile::TFormObject*>();
   for (int I = 0; I < ARoot.ComponentCount(); ++I) {
     const TComponent& Component = *ARoot.Components(I);
+    const auto Found = Objects.find(&Component);
     Form.Components.push_back(
-        ReadComponent(Component, ABinding ? ABinding->ObjectOf(Component) : nullptr));
+        ReadComponent(Component, Found == Objects.end() ? nullptr : Found->second));
   }
   return Form;
 }

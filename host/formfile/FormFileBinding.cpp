@@ -706,10 +706,11 @@ std::vector<TComponent*> TFormBinding::Components() const {
   return Result;
 }
 
-const TFormObject* TFormBinding::ObjectOf(const TComponent& AComponent) const {
-  for (const TBound& B : FBound)
-    if (B.Component == &AComponent) return &ObjectAt(FDocument.Root, B.Path);
-  return nullptr;
+std::unordered_map<const TComponent*, const TFormObject*> TFormBinding::Objects() const {
+  std::unordered_map<const TComponent*, const TFormObject*> Result;
+  Result.reserve(FBound.size());
+  for (const TBound& B : FBound) Result.emplace(B.Component, &ObjectAt(FDocument.Root, B.Path));
+  return Result;
 }
 
 }  // namespace FormFileBinding

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "FormFile.hpp"
@@ -40,9 +41,9 @@ class TFormBinding {
 
   // The components made from the form, in the order of their objects (the root first).
   std::vector<TComponent*> Components() const;
-  // The object that AComponent was read from or last stored in, or null for a component made
-  // since the last store.
-  const FormFile::TFormObject* ObjectOf(const TComponent& AComponent) const;
+  // Each component's object, which it was read from or last stored in (a component made since
+  // the last store has none).
+  std::unordered_map<const TComponent*, const FormFile::TFormObject*> Objects() const;
 
  private:
   struct TBound {

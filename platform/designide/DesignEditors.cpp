@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 #include "DesignRegistry.hpp"
 #include "System.QuotedText.hpp"
@@ -393,14 +394,13 @@ void TMethodProperty::GetValues(TGetStrProc AProc) {
   const TComponent* Root = Designer() ? Designer()->GetRoot() : nullptr;
   if (!Root) return;
   std::vector<String> Names;
+  std::unordered_set<String> Known;  // upper case: each handler once, whatever its letter case
   const auto Collect = [&](const TComponent& C) {
     for (const TPropInfo* P : GetPropList(C.ClassType())) {
       if (P->PropType() != GetPropType() || !P->GetStr) continue;
-      const String Name = P->GetStr(&C);
-      const bool Known = std::any_of(Names.begin(), Names.end(), [&](const String& N) {
-        return System::SysUtils::SameText(N, Name);
-      });
-      if (!Name.empty() && !Known) Names.push_back(Name);
+      String Name = P->GetStr(&C);
+      if (!Name.empty() && Known.insert(System::SysUtils::UpperCase(Name)).second)
+        Names.push_back(std::move(Name));
     }
   };
   Collect(*Root);
