@@ -134,8 +134,11 @@ void THostSession::SelectComponents(const std::vector<String>& ANames) {
 
 std::vector<SocketBindings::TDroppedBinding> THostSession::SetProperty(
     const std::vector<String>& AComponents, const String& AProperty, const String& AText) {
-  if (AComponents.size() == 1 && System::SysUtils::SameText(AProperty, "Name"))
+  if (AComponents.size() == 1 && System::SysUtils::SameText(AProperty, "Name")) {
     ComponentName::CheckNewName(Form(), SelectComponent(AComponents.front()), AText);
+    if (FormFileSession::TFormFileSession* File = FormFile())
+      ComponentName::CheckNotInFile(*File, AText);
+  }
   SelectComponents(AComponents);
   const ObjectInspector::TObjectInspector Inspector = this->Inspector();
   const bool Bindings =

@@ -2,6 +2,7 @@
 // address of a component without one.
 #include "ComponentName.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include "System.QuotedText.hpp"
@@ -26,6 +27,19 @@ void CheckNewName(const TComponent& AForm, const TComponent& AComponent, const S
   if (Other && Other != &AComponent)
     throw Exception(ANewName + " is the name of " + Other->Name() +
                     " already: a component's name is unique on the form, ignoring letter case");
+}
+
+void CheckNotInFile(FormFileSession::TFormFileSession& AFile, const String& ANewName) {
+  const FormFile::TFormObject* Object = AFile.Find(ANewName);
+  if (!Object) return;
+  const std::vector<TComponent*> Components = AFile.Binding().Components();
+  if (std::any_of(Components.begin(), Components.end(), [&](const TComponent* C) {
+        return AFile.Binding().ObjectOf(*C) == Object;
+      }))
+    return;
+  throw Exception(ANewName + " is the name of an object of class " + Object->ClassName +
+                  " in the form file already: a component's name is unique on the form, "
+                  "ignoring letter case");
 }
 
 String Address(const TComponent& AForm, int AIndex) {

@@ -2,6 +2,7 @@
 // keeps, and how a component without a name (read so from a form file) is addressed.
 #pragma once
 
+#include "FormFileSession.hpp"
 #include "System.Classes.hpp"
 
 namespace ComponentName {
@@ -13,6 +14,10 @@ using System::Classes::TComponent;
 // name on AForm (AComponent may be AForm itself): a name is an identifier, and unique on the form
 // ignoring letter case, the form's own name included.
 void CheckNewName(const TComponent& AForm, const TComponent& AComponent, const String& ANewName);
+
+// Raises as CheckNewName does when ANewName is the name of an object in AFile that no component
+// of the form stands for: one of a class the package does not know, or one inside it.
+void CheckNotInFile(FormFileSession::TFormFileSession& AFile, const String& ANewName);
 
 // How the commands address the form's AIndex-th component (from 0): its name, or `#N` (its place
 // from 1 among the form's components) for one without a name.

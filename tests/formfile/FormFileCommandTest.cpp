@@ -351,4 +351,14 @@ TEST_F(FormFileCommandTest, ANameIsAnIdentifierUniqueOnTheFormAndTheRefusalNames
   EXPECT_EQ(AtomicFile::LoadFile(FPath),
             "object MainModule: TMainModule\n  object A1: TKvTCPServer\n  end\n"
             "  object Server2: TKvTCPServer\n    DefaultPort = 81\n  end\nend\n");
+
+  // An object of a class the package does not know holds its name on the form too.
+  const String WithUnknown = "object MainModule: TMainModule\n  object A1: TKvTCPServer\n  end\n"
+                             "  object Mystery1: TFoo\n  end\nend\n";
+  AtomicFile::SaveFile(FPath, WithUnknown);
+  const TRun Taken = Run({"set", "A1.Name", "MYSTERY1"});
+  EXPECT_EQ(Taken.Status, 2);
+  EXPECT_EQ(Taken.Err, "kivo-ide: MYSTERY1 is the name of an object of class TFoo in the form file "
+                       "already" + Unique + ", ignoring letter case\n");
+  EXPECT_EQ(AtomicFile::LoadFile(FPath), WithUnknown);
 }
