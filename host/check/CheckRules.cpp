@@ -153,6 +153,16 @@ void IPVersionMismatch(const TContext& AContext, const TRule& ARule, TFindings& 
              AOut);
 }
 
+void NotAnAddress(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
+  for (const TBound& B : AContext.Bound)
+    if (!B.Binding->IsAddress)
+      Report(ARule, B,
+             B.Shown() + ": " + B.Binding->ShownIP() +
+                 " is not an IP address, so it can never be bound, and the bindings editor "
+                 "drops it",
+             AOut);
+}
+
 void DanglingReference(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
   std::set<String> Names;
   for (const TCheckedComponent& C : AContext.Form.Components)
@@ -233,6 +243,7 @@ constexpr TRule Rules[] = {
     {"privileged-port", TSeverity::Warning, &PrivilegedPort},
     {"any-port", TSeverity::Warning, &AnyPort},
     {"ip-version-mismatch", TSeverity::Error, &IPVersionMismatch},
+    {"not-an-address", TSeverity::Error, &NotAnAddress},
     {"dangling-reference", TSeverity::Error, &DanglingReference},
     {"no-handler", TSeverity::Warning, &NoHandler},
     {"not-local", TSeverity::Error, &NotLocal, true},

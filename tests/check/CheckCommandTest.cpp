@@ -106,6 +106,13 @@ TEST_F(CheckCommandTest, EachRuleGivesItsLinesAtTheItemPropertyOrObject) {
         "8:7: warning: 0.0.0.0:0 on Server1: port 0 lets the system pick a port, which no client "
         "can know [any-port]"},
        0},
+      {"not-an-address",
+       {Server("Server1", {Item("localhost", 8080), Item("999.1.1.1", 8081)})},
+       {"4:7: error: localhost:8080 on Server1: localhost is not an IP address, so it can never "
+        "be bound, and the bindings editor drops it [not-an-address]",
+        "8:7: error: 999.1.1.1:8081 on Server1: 999.1.1.1 is not an IP address, so it can never "
+        "be bound, and the bindings editor drops it [not-an-address]"},
+       1},
       {"dangling-reference",
        {TObject{"Server1", "TKvTCPServer", {"IOHandler = KvServerIOHandlerStack9"}},
         // Qualified with the form's own name, in any letter case: its own component.
@@ -148,8 +155,12 @@ TEST_F(CheckCommandTest, EachRuleGivesItsLinesAtTheItemPropertyOrObject) {
        {Server("Server1",
                {Item("10.0.0.1'#10'f.dfm:1:1: warning: forged [any-port]'#27'[2J'#0'\xff", 80)})},
        {"4:7: warning: [10.0.0.1\\x0Af.dfm:1:1: warning: forged [any-port]\\x1B[2J\\x00\\xFF]:80 "
-        "on Server1: a port under 1024 needs privileges to bind [privileged-port]"},
-       0},
+        "on Server1: a port under 1024 needs privileges to bind [privileged-port]",
+        "4:7: error: [10.0.0.1\\x0Af.dfm:1:1: warning: forged [any-port]\\x1B[2J\\x00\\xFF]:80 "
+        "on Server1: 10.0.0.1\\x0Af.dfm:1:1: warning: forged [any-port]\\x1B[2J\\x00\\xFF is "
+        "not an IP address, so it can never be bound, and the bindings editor drops it "
+        "[not-an-address]"},
+       1},
       {"no-handler",
        {Server("Server1", {Item("0.0.0.0", 8080)}, ""),
         Server("Udp1", {Item("0.0.0.0", 8081)}, "", "TKvUDPServer"),
