@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "System.QuotedText.hpp"
 #include "Vcl.Forms.hpp"
 
 namespace HostScript {
@@ -17,9 +18,9 @@ std::istream& OpenScript(std::ifstream& AFile, const System::String& AScriptFile
   // A folder opens as a stream that only ends; a FIFO or a terminal is a script like any other.
   std::error_code Error;
   if (std::filesystem::is_directory(AScriptFile, Error))
-    throw System::SysUtils::Exception("the script file " + AScriptFile + " is a folder");
+    throw System::SysUtils::Exception("the script file " + System::QuotedText::Quote(AScriptFile) + " is a folder");
   AFile.open(AScriptFile);
-  if (!AFile) throw System::SysUtils::Exception("cannot read the script file " + AScriptFile);
+  if (!AFile) throw System::SysUtils::Exception("cannot read the script file " + System::QuotedText::Quote(AScriptFile));
   return AFile;
 }
 

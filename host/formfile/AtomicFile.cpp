@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "System.Guards.hpp"
+#include "System.QuotedText.hpp"
 
 namespace AtomicFile {
 
@@ -24,7 +25,7 @@ EFileError::~EFileError() = default;
 namespace {
 
 [[noreturn]] void RaiseError(const String& AWhat, const String& APath, int AErrno) {
-  throw EFileError("cannot " + AWhat + " " + APath + ": " + std::strerror(AErrno));
+  throw EFileError("cannot " + AWhat + " " + System::QuotedText::Quote(APath) + ": " + std::strerror(AErrno));
 }
 
 // The file that a save replaces: the target of a symbolic link, else the path itself.
@@ -38,7 +39,7 @@ String TargetPath(const String& APath) {
 }
 
 [[noreturn]] void RaiseTooLarge(const String& APath) {
-  throw EFileError("cannot read " + APath + ": larger than " + std::to_string(MaxFileSize >> 30) +
+  throw EFileError("cannot read " + System::QuotedText::Quote(APath) + ": larger than " + std::to_string(MaxFileSize >> 30) +
                    " GiB");
 }
 
@@ -196,7 +197,7 @@ String LoadFile(const String& APath) {
   struct stat Status {};
   if (::fstat(Handle, &Status) != 0) RaiseError("read", APath, errno);
   if (!S_ISREG(Status.st_mode))
-    throw EFileError("cannot read " + APath + ": " + FileKind(Status.st_mode) +
+    throw EFileError("cannot read " + System::QuotedText::Quote(APath) + ": " + FileKind(Status.st_mode) +
                      ", not a regular file");
   if (Status.st_size > MaxFileSize) RaiseTooLarge(APath);
   String Content;
@@ -221,7 +222,7 @@ void SaveFile(const String& APath, const String& AText, const TSaveCheck& ACheck
   if (ACheck) ACheck();
   struct stat Old {};
   const bool Existed = ::stat(Target.c_str(), &Old) == 0;
-  if (Existed && ReadOnlyByBits(Old)) throw EFileError(APath + " is read-only; not saved");
+  if (Existed && ReadOnlyByBits(Old)) throw EFileError(System::QuotedText::Quote(APath) + " is read-only; not saved");
   RemoveLeftovers(TargetFile);
   // Past the file-size limit a write fails with EFBIG instead of the signal ending the program.
   struct sigaction Ignore {};

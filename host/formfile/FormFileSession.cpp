@@ -77,7 +77,7 @@ void ResetRoot(System::Classes::TComponent& ARoot) {
 }  // namespace
 
 EFormFileFault::EFormFileFault(const String& APath, const FormFile::EFormFileError& AFault)
-    : Exception(APath + ": " + AFault.Message()), FFault(AFault) {}
+    : Exception(System::QuotedText::Quote(APath) + ": " + AFault.Message()), FFault(AFault) {}
 
 EFormFileFault::~EFormFileFault() = default;
 
@@ -157,7 +157,7 @@ bool TFormFileSession::Save() {
   // is made while the file is held against other saves, up to the rename.
   AtomicFile::SaveFile(FPath, Text, [&] {
     if (!DiskChange().empty())
-      throw EFileChanged(FPath + ": the file changed since it was read; not saved");
+      throw EFileChanged(System::QuotedText::Quote(FPath) + ": the file changed since it was read; not saved");
   });
   FSavedText = std::move(Text);
   return true;
@@ -181,7 +181,7 @@ bool TFormFileSession::SaveOver() {
 void TFormFileSession::SaveAs(const String& APath) {
   std::error_code Error;
   if (std::filesystem::exists(std::filesystem::symlink_status(APath, Error)))
-    throw System::SysUtils::Exception(APath + " already exists; not saved");
+    throw System::SysUtils::Exception(System::QuotedText::Quote(APath) + " already exists; not saved");
   String Text = this->Text();
   AtomicFile::SaveFile(APath, Text);
   FPath = APath;
@@ -193,7 +193,7 @@ void TFormFileSession::Reload() {
   try {
     Restore(Disk);
   } catch (const System::SysUtils::Exception& E) {
-    throw System::SysUtils::Exception(FPath + ": " + E.Message());
+    throw System::SysUtils::Exception(System::QuotedText::Quote(FPath) + ": " + E.Message());
   }
   FSavedText = std::move(Disk);
 }

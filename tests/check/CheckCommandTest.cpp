@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "KivoIdeRun.hpp"
+#include "System.QuotedText.hpp"
 
 using KivoIdeTests::TRun;
 using std::string;
@@ -242,7 +243,7 @@ TEST_F(CheckCommandTest, WrongUsageAndBadFormsAreRefusedWithOneLine) {
   EXPECT_EQ(Bad.Out, Damaged +
                          ":3:1: error: expected a value, found the end of the file "
                          "[unreadable-form]\n" +
-                         Missing + ":1:1: error: cannot open " + Missing +
+                         Missing + ":1:1: error: cannot open " + System::QuotedText::Quote(Missing) +
                          ": No such file or directory [unreadable-form]\n" + Used +
                          ":4:7: warning: 0.0.0.0:80 on Server1: a port under 1024 needs "
                          "privileges to bind [privileged-port]\n"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "KivoIdeRun.hpp"
+#include "System.QuotedText.hpp"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST(KivoIdeFiles, AFormThatIsNotARegularFileIsRefusedByName) {
     const TRun Run = RunOrKill(Ide, {"--form", C.Path, "components"});
     EXPECT_EQ(Run.Status, 2) << C.Path;
     EXPECT_EQ(Run.Err,
-              "kivo-ide: cannot read " + C.Path + ": " + C.Kind + ", not a regular file\n");
+              "kivo-ide: cannot read " + System::QuotedText::Quote(C.Path) + ": " + C.Kind + ", not a regular file\n");
   }
 }
 
@@ -58,7 +59,28 @@ TEST(KivoIdeFiles, AFormFilePastTheLimitIsRefusedBeforeItIsRead) {
   std::filesystem::resize_file(Form, (1ULL << 30) + 1);  // sparse: no gigabyte is written
   const TRun Run = RunOrKill(Ide, {"--form", Form.string(), "components"});
   EXPECT_EQ(Run.Status, 2);
-  EXPECT_EQ(Run.Err, "kivo-ide: cannot read " + Form.string() + ": larger than 1 GiB\n");
+  EXPECT_EQ(Run.Err, "kivo-ide: cannot read " + System::QuotedText::Quote(Form.string()) + ": larger than 1 GiB\n");
+}
+
+TEST(KivoIdeFiles, FileNamesInErrorsAreQuotedShortAndVisible) {
+  const KivoIdeTests::TKivoIde Ide;
+  const std::string Long(250, 'f');
+  const struct {
+    std::vector<std::string> Args;
+    std::string Err;
+  } Cases[] = {
+      {{"--form", "a\x1B[2Jb.dfm", "components"},
+       "kivo-ide: cannot open 'a\\x1B[2Jb.dfm': No such file or directory\n"},
+      {{"--form", Long, "components"},
+       "kivo-ide: cannot open '" + Long.substr(0, 100) + "...': No such file or directory\n"},
+      {{"--script", "s\x1B", "edit", "KvTCPServer1.Bindings"},
+       "kivo-ide: cannot read the script file 's\\x1B'\n"},
+  };
+  for (const auto& C : Cases) {
+    const TRun Run = Ide.Run(C.Args);
+    EXPECT_EQ(Run.Status, 2) << C.Err;
+    EXPECT_EQ(Run.Err, C.Err);
+  }
 }
 
 TEST(KivoIdeFiles, AScriptThatIsAFolderIsNamed) {
@@ -66,5 +88,5 @@ TEST(KivoIdeFiles, AScriptThatIsAFolderIsNamed) {
   const TRun Run =
       RunOrKill(Ide, {"--script", Ide.Dir().string(), "edit", "KvTCPServer1.Bindings"});
   EXPECT_EQ(Run.Status, 2);
-  EXPECT_EQ(Run.Err, "kivo-ide: the script file " + Ide.Dir().string() + " is a folder\n");
+  EXPECT_EQ(Run.Err, "kivo-ide: the script file " + System::QuotedText::Quote(Ide.Dir().string()) + " is a folder\n");
 }

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "AtomicFile.hpp"
+#include "System.QuotedText.hpp"
 
 using namespace AtomicFile;
 namespace fs = std::filesystem;
@@ -82,7 +83,7 @@ TEST_F(AtomicFileTest, AFailingWriteLeavesTheOldFileIntact) {
       SaveFile(FPath, String(100000, 'x'), {}, Write);
       ADD_FAILURE() << "the failing save reported success";
     } catch (const EFileError& E) {
-      EXPECT_NE(E.Message().find("cannot write " + FPath), String::npos) << E.Message();
+      EXPECT_NE(E.Message().find("cannot write " + System::QuotedText::Quote(FPath)), String::npos) << E.Message();
     }
     EXPECT_EQ(LoadFile(FPath), "the old form");
     EXPECT_EQ(EntryCount(), 1);  // the new file beside it is gone
@@ -103,7 +104,7 @@ TEST_F(AtomicFileTest, ReportsAMissingFileAndAMissingFolder) {
   try {
     LoadFile(FPath);
   } catch (const EFileError& E) {
-    EXPECT_EQ(E.Message(), "cannot open " + FPath + ": No such file or directory");
+    EXPECT_EQ(E.Message(), "cannot open " + System::QuotedText::Quote(FPath) + ": No such file or directory");
   }
   EXPECT_THROW(SaveFile((FFolder / "no" / "such.dfm").string(), "x"), EFileError);
   EXPECT_THROW(LoadFile(FFolder.string()), EFileError);  // a folder is not a form
@@ -116,7 +117,7 @@ TEST_F(AtomicFileTest, RefusesAFileThatItsPermissionBitsMakeReadOnlyAlsoForTheSu
     SaveFile(FPath, "new text");
     ADD_FAILURE() << "replaced a read-only file";
   } catch (const EFileError& E) {
-    EXPECT_EQ(E.Message(), FPath + " is read-only; not saved");
+    EXPECT_EQ(E.Message(), System::QuotedText::Quote(FPath) + " is read-only; not saved");
   }
   EXPECT_EQ(LoadFile(FPath), "old text");
   EXPECT_EQ(EntryCount(), 1);
@@ -136,7 +137,7 @@ TEST_F(AtomicFileTest, TheFileSizeLimitIsAnErrorThatLeavesNoFileBehind) {
     Message = E.Message();
   }
   ::setrlimit(RLIMIT_FSIZE, &Before);
-  EXPECT_EQ(Message, "cannot write " + FPath + ": " + std::strerror(EFBIG));
+  EXPECT_EQ(Message, "cannot write " + System::QuotedText::Quote(FPath) + ": " + std::strerror(EFBIG));
   EXPECT_EQ(LoadFile(FPath), "the old form");
   EXPECT_EQ(EntryCount(), 1);
 }

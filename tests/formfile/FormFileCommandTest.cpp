@@ -13,6 +13,7 @@
 
 #include "AtomicFile.hpp"
 #include "KivoIdeRun.hpp"
+#include "System.QuotedText.hpp"
 #include "NearestName.hpp"
 
 namespace fs = std::filesystem;
@@ -137,21 +138,21 @@ TEST_F(FormFileCommandTest, ADamagedOrMissingFormIsRefusedWithItsPlace) {
   const TRun R = Run({"set", "KvTCPServer1.DefaultPort", "21"});
   EXPECT_EQ(R.Status, 2);
   EXPECT_EQ(R.Out, "");
-  EXPECT_EQ(R.Err, "kivo-ide: " + FPath + ": line 3, column 10: expected '=', found '300'\n");
+  EXPECT_EQ(R.Err, "kivo-ide: " + System::QuotedText::Quote(FPath) + ": line 3, column 10: expected '=', found '300'\n");
   EXPECT_EQ(Stamp(), Before);
   EXPECT_EQ(AtomicFile::LoadFile(FPath), Damaged);
 
   AtomicFile::SaveFile(FPath,
                        "object M: T\n  object KvTCPServer1: TKvTCPServer\n"
                        "    DefaultPort = 70000\n  end\nend\n");
-  EXPECT_EQ(Run({"components"}).Err, "kivo-ide: " + FPath +
+  EXPECT_EQ(Run({"components"}).Err, "kivo-ide: " + System::QuotedText::Quote(FPath) +
                                          ": line 3, column 19: invalid value for "
                                          "KvTCPServer1.DefaultPort: 70000 is out of range\n");
 
   const String Missing = (Ide.Dir() / "none.dfm").string();
   const TRun NoFile = Ide.Run({"--form", Missing, "components"});
   EXPECT_EQ(NoFile.Status, 2);
-  EXPECT_EQ(NoFile.Err, "kivo-ide: cannot open " + Missing + ": No such file or directory\n");
+  EXPECT_EQ(NoFile.Err, "kivo-ide: cannot open " + System::QuotedText::Quote(Missing) + ": No such file or directory\n");
   EXPECT_FALSE(fs::exists(Missing));
 }
 
@@ -159,7 +160,7 @@ TEST_F(FormFileCommandTest, ASaveThatCannotWriteIsRefusedWithItsReasonAndLeavesT
   ASSERT_EQ(::chmod(FPath.c_str(), 0444), 0);  // no write bit: refused also for the superuser
   const TRun ReadOnly = Run({"set", "KvTCPServer1.DefaultPort", "21"});
   EXPECT_EQ(ReadOnly.Status, 2);
-  EXPECT_EQ(ReadOnly.Err, "kivo-ide: " + FPath + " is read-only; not saved\n");
+  EXPECT_EQ(ReadOnly.Err, "kivo-ide: " + System::QuotedText::Quote(FPath) + " is read-only; not saved\n");
   ASSERT_EQ(::chmod(FPath.c_str(), 0644), 0);
 
   rlimit Before{};
@@ -170,7 +171,7 @@ TEST_F(FormFileCommandTest, ASaveThatCannotWriteIsRefusedWithItsReasonAndLeavesT
   const TRun TooLarge = Run({"set", "KvTCPServer1.DefaultPort", "21"});
   ::setrlimit(RLIMIT_FSIZE, &Before);
   EXPECT_EQ(TooLarge.Status, 2);
-  EXPECT_EQ(TooLarge.Err, "kivo-ide: cannot write " + FPath + ": " + std::strerror(EFBIG) + "\n");
+  EXPECT_EQ(TooLarge.Err, "kivo-ide: cannot write " + System::QuotedText::Quote(FPath) + ": " + std::strerror(EFBIG) + "\n");
 
   EXPECT_EQ(AtomicFile::LoadFile(FPath), Form);
   EXPECT_EQ(std::distance(fs::directory_iterator(Ide.Dir()), {}), 3);  // the form, out and err

@@ -8,6 +8,7 @@
 
 #include "AtomicFile.hpp"
 #include "FormFileSession.hpp"
+#include "System.QuotedText.hpp"
 
 namespace fs = std::filesystem;
 using System::String;
@@ -56,7 +57,7 @@ TEST_F(FormFileSessionTest, NeverOverwritesAChangeMadeByAnotherProgram) {
     FSession->Save();
     ADD_FAILURE() << "saved over another program's change";
   } catch (const System::SysUtils::Exception& E) {
-    EXPECT_EQ(E.Message(), FPath + ": the file changed since it was read; not saved");
+    EXPECT_EQ(E.Message(), System::QuotedText::Quote(FPath) + ": the file changed since it was read; not saved");
   }
   EXPECT_EQ(AtomicFile::LoadFile(FPath), Theirs);
 }

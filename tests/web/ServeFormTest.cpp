@@ -14,6 +14,7 @@
 
 #include "KivoIdeRun.hpp"
 #include "SlowClients.hpp"
+#include "System.QuotedText.hpp"
 
 namespace {
 
@@ -206,12 +207,12 @@ TEST_F(ServeFormTest, ARefusedSaveNamesTheChangeAndTheFormCanBeSavedAsAnotherFil
   Ide.Write("Module1.dfm", Theirs);
   const auto [Status, Reply] = Post("save", json::object());
   EXPECT_EQ(Status, 409);
-  EXPECT_EQ(Reply["error"], FFile.string() + ": the file changed since it was read; not saved");
+  EXPECT_EQ(Reply["error"], System::QuotedText::Quote(FFile.string()) + ": the file changed since it was read; not saved");
   EXPECT_EQ(Reply["change"], "line 14 now reads '// edited elsewhere'");
   EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Theirs);
 
   EXPECT_EQ(Post("save", {{"as", "Module1.dfm"}}).second["error"],
-            FFile.string() + " already exists; not saved");
+            System::QuotedText::Quote(FFile.string()) + " already exists; not saved");
   const std::string Copy = (Ide.Dir() / "Copy.dfm").string();
   const auto [Saved, As] = Post("save", {{"as", "Copy.dfm"}});
   EXPECT_EQ(Saved, 200);
