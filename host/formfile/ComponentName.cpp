@@ -2,7 +2,6 @@
 // address of a component without one.
 #include "ComponentName.hpp"
 
-#include <algorithm>
 #include <charconv>
 
 #include "System.QuotedText.hpp"
@@ -32,11 +31,8 @@ void CheckNewName(const TComponent& AForm, const TComponent& AComponent, const S
 void CheckNotInFile(FormFileSession::TFormFileSession& AFile, const String& ANewName) {
   const FormFile::TFormObject* Object = AFile.Find(ANewName);
   if (!Object) return;
-  const std::vector<TComponent*> Components = AFile.Binding().Components();
-  if (std::any_of(Components.begin(), Components.end(), [&](const TComponent* C) {
-        return AFile.Binding().ObjectOf(*C) == Object;
-      }))
-    return;
+  for (const auto& [Component, Bound] : AFile.Binding().Objects())
+    if (Bound == Object) return;  // a component stands for it: the name check above holds
   throw Exception(ANewName + " is the name of an object of class " + Object->ClassName +
                   " in the form file already: a component's name is unique on the form, "
                   "ignoring letter case");
