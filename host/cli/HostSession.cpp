@@ -12,6 +12,7 @@
 #include "DataModule.hpp"
 #include "DemoForm.hpp"
 #include "DesignRegistry.hpp"
+#include "FormIdentifiers.hpp"
 #include "System.Modules.hpp"
 #include "System.QuotedText.hpp"
 
@@ -138,6 +139,8 @@ std::vector<SocketBindings::TDroppedBinding> THostSession::SetProperty(
     ComponentName::CheckNewName(Form(), SelectComponent(AComponents.front()), AText);
     if (FormFileSession::TFormFileSession* File = FormFile())
       ComponentName::CheckNotInFile(*File, AText);
+    if (const String Fault = FormIdentifiers::ComponentNameFault(Form(), AText); !Fault.empty())
+      throw System::SysUtils::Exception(Fault);
   }
   SelectComponents(AComponents);
   const ObjectInspector::TObjectInspector Inspector = this->Inspector();

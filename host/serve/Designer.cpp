@@ -5,6 +5,8 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "System.SysUtils.hpp"
+
 namespace Serve {
 namespace {
 
@@ -283,8 +285,7 @@ json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
     const std::string NewName = Text(Args, "newName");
     AStep = "rename of " + Name + " to " + NewName;
     FSession.RenameComponent(Name, NewName);
-    for (auto& [Tab, TabSelected] : FSelected)
-      std::replace(TabSelected.begin(), TabSelected.end(), Name, NewName);
+    FollowRename(Name, NewName);
     return Said("Renamed " + Name + " to " + NewName);
   }
   if (Route == "set" || Route == "handler") {
@@ -297,8 +298,10 @@ json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
       FSession.NameHandler(Names, Property);
       return Said("Changed " + Where);
     }
-    const std::vector<std::string> Dropped =
-        FSession.SetProperty(Names, Property, Text(Args, "value"));
+    const std::string Value = Text(Args, "value");
+    const std::vector<std::string> Dropped = FSession.SetProperty(Names, Property, Value);
+    if (Names.size() == 1 && System::SysUtils::SameText(Property, "Name"))
+      FollowRename(Names.front(), Value);
     if (Dropped.empty()) return Said("Changed " + Where);
     std::string Lines;
     for (const std::string& Line : Dropped) Lines += (Lines.empty() ? "" : "; ") + Line;
@@ -366,6 +369,11 @@ json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
     return Said(FSession.Recover(Restore));
   }
   throw std::invalid_argument("Unknown request \"" + Route + "\".");
+}
+
+void TDesigner::FollowRename(const std::string& AName, const std::string& ANewName) {
+  for (auto& [Tab, TabSelected] : FSelected)
+    std::replace(TabSelected.begin(), TabSelected.end(), AName, ANewName);
 }
 
 const json& TDesigner::Problems() {

@@ -5,8 +5,8 @@
 
 #include <chrono>
 #include <map>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +40,8 @@ class TDesigner {
   // it did for the status line; "names" of pasted components), and names its undo step in AStep
   // (left empty for an action that is no step).
   nlohmann::json Act(const TUiRequestPtr& ARequest, std::string& AStep);
+  // A component renamed to ANewName stays in every tab's selection, at its place.
+  void FollowRename(const std::string& AName, const std::string& ANewName);
   bool AnswerRead(const TUiRequestPtr& ARequest);  // false: not a read
   nlohmann::json State(const std::string& ATab);
   nlohmann::json FreshState(const std::string& ATab);

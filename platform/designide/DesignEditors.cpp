@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "DesignRegistry.hpp"
+#include "FormIdentifiers.hpp"
 #include "System.QuotedText.hpp"
 
 namespace DesignEditors {
@@ -373,7 +374,7 @@ void TComponentProperty::GetValues(TGetStrProc AProc) {
 void TMethodProperty::Edit() {
   const auto* Component = dynamic_cast<const TComponent*>(GetComponent(0));
   if (!Component || !GetStrValue().empty()) return;
-  SetStrValue(DefaultHandlerName(*Component, GetName()));
+  SetValue(DefaultHandlerName(*Component, GetName()));
 }
 
 TPropertyAttributes TMethodProperty::GetAttributes() {
@@ -385,9 +386,17 @@ String TMethodProperty::GetValue() { return GetStrValue(); }
 
 void TMethodProperty::SetValue(const String& AValue) {
   const String Name = Trim(AValue);
-  if (!Name.empty() && !System::SysUtils::IsValidIdent(Name))
-    RaiseTakes(*this, "a handler's name (an identifier), or nothing for none");
-  SetStrValue(Name);
+  const TComponent* Root = Designer() ? Designer()->GetRoot() : nullptr;
+  if (Name.empty()) return SetStrValue(Name);
+  if (const String Fault = Root ? FormIdentifiers::HandlerNameFault(*Root, Name, GetPropType())
+                                : FormIdentifiers::IdentifierFault(Name);
+      !Fault.empty())
+    RaiseTakes(*this, "the name of a " + String(GetPropType()->Name) +
+                          " handler, or nothing for none; " + Fault);
+  // A name the form already uses for a handler is that handler, spelt as it first was.
+  const std::optional<FormIdentifiers::THandler> Known =
+      Root ? FormIdentifiers::FindHandler(*Root, Name) : std::nullopt;
+  SetStrValue(Known ? Known->Name : Name);
 }
 
 void TMethodProperty::GetValues(TGetStrProc AProc) {

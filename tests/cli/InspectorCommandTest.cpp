@@ -24,6 +24,12 @@ const std::string Form =
     "  end\n"
     "end\n";
 
+// A command that kivo-ide refuses, and the line it says.
+struct TRefusal {
+  std::vector<std::string> Args;
+  std::string Err;
+};
+
 class InspectorCommand : public ::testing::Test {
  protected:
   InspectorCommand() : FPath(Ide.Write("Module1.dfm", Form).string()) {}
@@ -32,6 +38,16 @@ class InspectorCommand : public ::testing::Test {
     return Ide.Run(std::move(AArgs));
   }
   std::string Saved() const { return KivoIdeTests::ReadFile(FPath); }
+  // Each command is refused with its line and status 2, and the form file stays as it was.
+  void ExpectRefused(const std::vector<TRefusal>& ARefused) const {
+    const std::string Before = Saved();
+    for (const TRefusal& R : ARefused) {
+      const TRun Ran = Run(R.Args);
+      EXPECT_EQ(Ran.Status, 2) << R.Args[2];
+      EXPECT_EQ(Ran.Err, R.Err) << R.Args[2];
+    }
+    EXPECT_EQ(Saved(), Before);
+  }
 
   KivoIdeTests::TKivoIde Ide;
   std::string FPath;
@@ -72,11 +88,7 @@ TEST_F(InspectorCommand, SetWiresAReferenceAndNamesAHandlerAndTheFormStoresBoth)
   EXPECT_NE(("\n" + UsesAfter).find("\nKvContext\n"), std::string::npos) << "the handler's units:\n"
                                                                          << UsesAfter;
 
-  struct Case {
-    std::vector<std::string> Args;
-    std::string Err;
-  };
-  const Case Refused[] = {
+  const std::vector<TRefusal> Refused = {
       {{"set", "KvTCPServer1.IOHandler", "KvTCPClient1"},
        "kivo-ide: KvTCPServer1.IOHandler takes a TKvServerIOHandler of the form; KvTCPClient1 is "
        "a TKvTCPClient\n"},
@@ -87,15 +99,43 @@ TEST_F(InspectorCommand, SetWiresAReferenceAndNamesAHandlerAndTheFormStoresBoth)
        "kivo-ide: KvTCPClient1.IOHandler takes a TKvIOHandler of the form; "
        "KvServerIOHandlerStack1 is a TKvServerIOHandlerStack\n"},
   };
-  const std::string Before = Saved();
-  for (const Case& C : Refused) {
-    const TRun R = Run(C.Args);
-    EXPECT_EQ(R.Status, 2) << C.Args[2];
-    EXPECT_EQ(R.Err, C.Err) << C.Args[2];
-  }
-  EXPECT_EQ(Saved(), Before);
+  ExpectRefused(Refused);
 
   const TRun Clear = Run({"set", "KvTCPServer1.IOHandler", ""});
   ASSERT_EQ(Clear.Status, 0) << Clear.Err;
   EXPECT_EQ(Saved().find("IOHandler ="), std::string::npos) << Saved();
+}
+
+// Handlers and components share the form's identifiers, ignoring letter case: a handler's name
+// is refused where it stands for something else, and taken as the handler it already names.
+TEST_F(InspectorCommand, AHandlerNameIsTheFormsIdentifierOfOneHandler) {
+  ASSERT_EQ(Run({"set", "KvTCPServer1.OnExecute", "KvTCPServer1Execute"}).Status, 0);
+  const std::string Takes =
+      "kivo-ide: KvTCPClient1.OnConnected takes the name of a TNotifyEvent "
+      "handler, or nothing for none; ";
+  const std::vector<TRefusal> Refused = {
+      {{"set", "KvTCPClient1.OnConnected", "KvTCPServer1Execute"},
+       Takes + "KvTCPServer1Execute handles TKvServerThreadEvent events\n"},
+      {{"set", "KvTCPClient1.OnConnected", "kvtcpserver1EXECUTE"},
+       Takes + "KvTCPServer1Execute handles TKvServerThreadEvent events\n"},
+      {{"set", "KvTCPClient1.OnConnected", "kvtcpserver1"},
+       Takes + "kvtcpserver1 is the name of the component KvTCPServer1\n"},
+      {{"set", "KvTCPClient1.OnConnected", "Module1"}, Takes + "Module1 is the form's name\n"},
+      {{"set", "KvTCPClient1.OnConnected", "name"},
+       Takes + "Name is the property of every component's name\n"},
+      {{"set", "KvTCPClient1.OnConnected", "Begin"}, Takes + "'Begin' is a reserved word\n"},
+      {{"set", "KvTCPClient1.OnConnected", std::string(256, 'a')},
+       Takes + "an identifier is at most 255 characters long; this one has 256\n"},
+      {{"set", "KvTCPClient1.Name", "KVTCPSERVER1EXECUTE"},
+       "kivo-ide: KVTCPSERVER1EXECUTE is the name of the handler KvTCPServer1Execute: components "
+       "and handlers share the form's identifiers, ignoring letter case\n"},
+      {{"set", "KvTCPClient1.Name", "end"}, "kivo-ide: 'end' is a reserved word\n"},
+  };
+  ExpectRefused(Refused);
+
+  ASSERT_EQ(Run({"set", "KvTCPClient1.OnConnected", "a" + std::string(254, 'b')}).Status, 0);
+  // An event of the handler's own type takes the handler, spelt as it is.
+  const TRun Same = Run({"set", "KvTCPServer1.OnConnect", "kvtcpserver1execute"});
+  ASSERT_EQ(Same.Status, 0) << Same.Err;
+  EXPECT_NE(Saved().find("    OnConnect = KvTCPServer1Execute\n"), std::string::npos) << Saved();
 }

@@ -377,7 +377,9 @@ TEST_F(DesignInterface, ARefusedTextNamesThePropertyAndWhatItTakes) {
        "Fixture1.Options takes members in brackets, such as [] or [fkSmall], each of fkSmall or "
        "fkLarge"},
       {"OnChange", "not a name",
-       "Fixture1.OnChange takes a handler's name (an identifier), or nothing for none"},
+       "Fixture1.OnChange takes the name of a TNotifyEvent handler, or nothing for none; 'not a "
+       "name' is not an identifier: it starts with a letter or _ and holds only letters, digits "
+       "and _"},
       {"Next", "Nowhere",
        "Fixture1.Next takes a TFixture of the form; the form has no component 'Nowhere'"},
       {"Next", "Plain", "Fixture1.Next takes a TFixture of the form; Plain is a TComponent"},

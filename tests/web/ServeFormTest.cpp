@@ -110,6 +110,30 @@ TEST_F(ServeFormTest, ARenameKeepsTheRuleOfANameAsTheCommandLineDoes) {
             "Nothing to save: " + FFile.string() + " already holds the form.");
 }
 
+// The inspector's Name row renames the component it shows, which stays selected and shown; a
+// handler of another event type is refused there as on the command line.
+TEST_F(ServeFormTest, TheInspectorsNameRowRenamesTheSelectedComponentWhichStaysSelected) {
+  ASSERT_EQ(Post("select", {{"names", {"KvUDPServer1"}}}).first, 200);
+  const auto Rename = [&](const std::string& AName, const std::string& ANewName) {
+    return Post("set", {{"components", {AName}}, {"property", "Name"}, {"value", ANewName}});
+  };
+  for (const auto& [Name, NewName] :
+       {std::pair{"KvUDPServer1", "Resolver"}, std::pair{"Resolver", "Listener"}}) {
+    const auto [Status, State] = Rename(Name, NewName);
+    ASSERT_EQ(Status, 200) << State.dump();
+    EXPECT_EQ(State["selection"], json({NewName}));
+    EXPECT_EQ(State["selected"], NewName);
+    EXPECT_EQ(State["form"]["name"], "Module1");
+  }
+  const auto [Status, Refused] = Post("set", {{"components", {"Listener"}},
+                                              {"property", "OnUDPRead"},
+                                              {"value", "KvTCPClient1Connected"}});
+  EXPECT_EQ(Status, 400);
+  EXPECT_EQ(Refused["error"],
+            "Listener.OnUDPRead takes the name of a TKvUDPReadEvent handler, or nothing for none; "
+            "KvTCPClient1Connected handles TNotifyEvent events");
+}
+
 TEST_F(ServeFormTest, SaveStoresRenamedAddedAndDeletedComponents) {
   EXPECT_EQ(Post("rename", {{"name", "KvUDPServer1"}, {"newName", "Resolver"}}).first, 200);
   const auto [Status, Refused] = Post("delete", {{"component", "Module1"}});
