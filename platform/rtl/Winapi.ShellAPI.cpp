@@ -3,6 +3,7 @@
 #include "Winapi.ShellAPI.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,9 +59,21 @@ void KeepOnlyStandardDescriptors() {
   for (int Handle = STDERR_FILENO + 1; Handle < Most; ++Handle) fcntl(Handle, F_SETFD, FD_CLOEXEC);
 }
 
+// Gives every signal its default disposition and unblocks them all, so that the opener does not
+// inherit what the caller ignores or holds back (a server blocks its stop signals). Async-signal-safe.
+void RestoreDefaultSignals() {
+  struct sigaction Default {};
+  Default.sa_handler = SIG_DFL;
+  sigemptyset(&Default.sa_mask);
+  for (int Signal = 1; Signal < NSIG; ++Signal) sigaction(Signal, &Default, nullptr);
+  sigset_t None;
+  sigemptyset(&None);
+  sigprocmask(SIG_SETMASK, &None, nullptr);
+}
+
 // Runs in the forked child, so only async-signal-safe calls: starts the opener as a grandchild in
-// a session of its own, with standard input, output and error as its only descriptors, and exits
-// at once. An exec failure is written to AReport.
+// a session of its own, with standard input, output and error as its only descriptors and the
+// default signal handling, and exits at once. An exec failure is written to AReport.
 [[noreturn]] void StartOpener(const char* APath, char* const* AArgv, const char* ADirectory,
                               int ANull, int AReport) {
   const pid_t Opener = fork();
@@ -69,6 +82,7 @@ void KeepOnlyStandardDescriptors() {
   dup2(ANull, STDIN_FILENO);
   dup2(ANull, STDOUT_FILENO);
   KeepOnlyStandardDescriptors();
+  RestoreDefaultSignals();
   if (ADirectory && chdir(ADirectory) != 0) {
     const int Error = errno;
     (void)!write(AReport, &Error, sizeof Error);

@@ -2,6 +2,7 @@
 // the text as its one argument, through no shell, and returns before the opener ends.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,6 +98,35 @@ TEST_F(ShellExecuteTest, TheOpenerGetsNoDescriptorOfTheCallers) {
   close(61);
   close(Socket);
   close(File);
+}
+
+// A caller that blocks its stop signals (as the designer server does) or ignores some still starts
+// an opener that a plain kill stops: the opener blocks no signal and ignores none of the caller's.
+TEST_F(ShellExecuteTest, TheOpenerHasTheDefaultSignalHandling) {
+  sigset_t Stops, Before;
+  sigemptyset(&Stops);
+  for (const int Signal : {SIGHUP, SIGINT, SIGTERM}) sigaddset(&Stops, Signal);
+  pthread_sigmask(SIG_BLOCK, &Stops, &Before);
+  struct sigaction Ignore {}, OldPipe{};
+  Ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &Ignore, &OldPipe);
+  const std::string Tmp = (Dir / "args.tmp").string();
+  // Not a shell script: the shell clears its signal mask as it starts, and would hide the fault.
+  std::ofstream(Opener) << "#!/usr/bin/perl\nopen(my $In, '<', '/proc/self/status');\n"
+                        << "open(my $Out, '>', '" << Tmp << "');\n"
+                        << "print $Out grep { /^Sig(Blk|Ign):/ } <$In>;\nclose($Out);\n"
+                        << "rename('" << Tmp << "', '" << (Dir / "args").string() << "');\n";
+  const System::NativeInt Result =
+      ShellExecuteW(0, nullptr, "https://kivo.example.org/", nullptr, nullptr, SW_HIDE);
+  sigaction(SIGPIPE, &OldPipe, nullptr);
+  pthread_sigmask(SIG_SETMASK, &Before, nullptr);
+  EXPECT_GT(Result, 32);
+  std::istringstream Lines(Recorded());
+  std::string Label;
+  unsigned long long Blocked = ~0ULL, Ignored = ~0ULL;
+  Lines >> Label >> std::hex >> Blocked >> Label >> Ignored;
+  EXPECT_EQ(Blocked, 0U);
+  EXPECT_EQ(Ignored & (1ULL << (SIGPIPE - 1)), 0U);  // perl itself ignores SIGFPE
 }
 
 TEST_F(ShellExecuteTest, RefusalsAndFailuresAnswerAnErrorValue) {
