@@ -57,14 +57,15 @@ String NewObjectText(const TFormObject& AObject, const String& AIndent, const St
   return Text + ALineBreak + AIndent + "end";
 }
 
-// An item written anew, on lines of its own after ALineBreak, its `item` indented by AIndent.
-String ItemText(const TFormItem& AItem, const String& AIndent, const String& ALineBreak) {
+// An item written anew, on lines of its own after ALineBreak, its `item` indented by AIndent and
+// its properties by AInner.
+String ItemText(const TFormItem& AItem, const String& AIndent, const String& AInner,
+                const String& ALineBreak) {
   String Text = ALineBreak + AIndent + "item";
   if (!AItem.Order.empty()) Text += " [" + AItem.Order + "]";
-  const String Inner = AIndent + "  ";
   for (const TFormProperty& P : AItem.Properties)
     if (!P.Removed)
-      Text += ALineBreak + Inner + P.Name + " = " + ValueText(P.Value, Inner, ALineBreak);
+      Text += ALineBreak + AInner + P.Name + " = " + ValueText(P.Value, AInner, ALineBreak);
   return Text + ALineBreak + AIndent + "end";
 }
 
@@ -200,6 +201,15 @@ class TWriter {
     return Inserted;
   }
 
+  // The indentation of the properties of AItems as the file has them (of the first read property
+  // of a read item), else that of their items, AIndent, and two blanks.
+  String ItemPropertyIndent(const std::vector<TFormItem>& AItems, const String& AIndent) {
+    for (const TFormItem& Item : AItems)
+      for (const TFormProperty& P : Item.Properties)
+        if (Item.Pos.Offset != NoPos && P.Pos.Offset != NoPos) return LineIndent(P.Pos.Offset);
+    return AIndent + "  ";
+  }
+
   // The items of a collection read from the file, whose '<' ends at AStart: the same in-place
   // edits as an object's properties, removed items go with their lines, new items follow the
   // item before them in the list.
@@ -209,12 +219,13 @@ class TWriter {
                                         [](const auto& I) { return I.Pos.Offset != NoPos; });
     String Indent =
         FirstRead == AItems.end() ? APropertyIndent + "  " : LineIndent(FirstRead->Pos.Offset);
+    const String Inner = ItemPropertyIndent(AItems, Indent);
     std::size_t After = AStart;
     for (const TFormItem& Item : AItems) {
       if (Item.Pos.Offset == NoPos) {
         CopyTo(After);
         FOut += Item.MovedFrom == NoPos
-                    ? ItemText(Item, Indent, FLineBreak)
+                    ? ItemText(Item, Indent, Inner, FLineBreak)
                     : FLineBreak + Indent +
                           FSource.substr(Item.MovedFrom, Item.EndEnd - Item.MovedFrom);
         continue;
@@ -249,7 +260,7 @@ String CollectionText(const std::vector<TFormItem>& AItems, const String& AInden
                       const String& ALineBreak) {
   String Result = "<";
   for (const TFormItem& Item : AItems)
-    if (!Item.Removed) Result += ItemText(Item, AIndent + "  ", ALineBreak);
+    if (!Item.Removed) Result += ItemText(Item, AIndent + "  ", AIndent + "    ", ALineBreak);
   return Result + ">";
 }
 

@@ -105,6 +105,20 @@ TEST(FormFileRewrite, ACollectionKeepsWhatDidNotChangeAndWhatThePackageDoesNotKn
   });
 }
 
+TEST(FormFileRewrite, ANewItemTakesItsSiblingsIndentationExactly) {
+  const String Tabbed =
+      "object MainModule: TDataModule\n\tobject S: TKvTCPServer\n\t\tBindings = <\n"
+      "\t\t\titem\n\t\t\t\tIP = '1.2.3.4'\n\t\t\t\tPort = 90\n\t\t\tend>\n\tend\nend\n";
+  const KivoIdeTests::TKivoIde Ide;
+  const String Path = Ide.Write("MainModule.dfm", Tabbed).string();
+  EXPECT_EQ(Ide.Run({"--form", Path, "set", "S.Bindings", "1.2.3.4:90,5.6.7.8:91"}).Status, 0);
+  const std::size_t End = Tabbed.find("end>");
+  EXPECT_EQ(AtomicFile::LoadFile(Path),
+            Tabbed.substr(0, End) +
+                "end\n\t\t\titem\n\t\t\t\tIP = '5.6.7.8'\n\t\t\t\tPort = 91\n\t\t\t" +
+                Tabbed.substr(End));
+}
+
 TEST(FormFileRewrite, APropertySetForTheFirstTimeGoesAtItsPlaceInTheClasssOrder) {
   ExpectSaves({
       {{"KvTCPServer1.Tag", "5"},  // the first of the class's properties
