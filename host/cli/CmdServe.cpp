@@ -281,7 +281,16 @@ class TServeSession final : public Serve::TDesignSession {
   std::vector<String> Paste(const String& AText) override {
     FormFileClipboard::TPasted Pasted =
         FormFileClipboard::PasteText(FormText(), AText, 2 * FormFilePositions::GridStep);
+    const String Before = FormText();
     RestoreForm(Pasted.FormText);
+    for (const FormFileClipboard::TPastedObject& Object : Pasted.Objects) {
+      if (Form().FindComponent(Object.Name)) continue;
+      RestoreForm(Before);
+      throw FormFileClipboard::EClipboardError(
+          FormFileClipboard::Refused + "line " + System::SysUtils::IntToStr(Object.Line) +
+          " of its text is " + Object.Name + ", of class " + Object.ClassName +
+          ", which the package does not know; nothing was pasted.");
+    }
     return Pasted.Names;
   }
 

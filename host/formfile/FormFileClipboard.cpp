@@ -16,6 +16,8 @@ using System::SysUtils::SameText;
 
 EClipboardError::~EClipboardError() = default;
 
+const String Refused = "The clipboard was refused: ";
+
 namespace {
 
 const TFormObject* FindObject(const TFormObject& AObject, const String& AName) {
@@ -71,20 +73,40 @@ bool StandsAt(const TFormObject& ARoot, FormFilePositions::TPosition APlace) {
   });
 }
 
-// The clipboard's objects, read as the children of a root of their own.
-TFormDocument ReadClipboard(const String& AClipboard) {
+// Gives AObject and every object inside it a name none of ATaken has, taking each name given.
+void NameUniquely(TFormObject& AObject, std::vector<String>& ATaken) {
+  AObject.Name = UniqueName(AObject, ATaken);
+  ATaken.push_back(AObject.Name);
+  for (TFormObject& Child : AObject.Children) NameUniquely(Child, ATaken);
+}
+
+void CollectPasted(const TFormObject& AObject, std::vector<TPastedObject>& APasted) {
+  APasted.push_back({AObject.Name, AObject.ClassName, AObject.Pos.Line - 1});
+  for (const TFormObject& Child : AObject.Children) CollectPasted(Child, APasted);
+}
+
+// The clipboard's objects, read as the children of a root of their own. A whole form file of the
+// form's class gives its components, its own lines left out.
+std::vector<TFormObject> ReadClipboard(const String& AClipboard, const String& ARootClass) {
   const String Wrapped = "object Clipboard: TClipboard\n" + AClipboard + "\nend\n";
   TFormDocument Clip;
   try {
     Clip = FormFileReader::ReadForm(Wrapped);
   } catch (const EFormFileError& E) {
-    throw EClipboardError("The clipboard holds no form text: line " + IntToStr(E.Line() - 1) +
-                          ": " + E.Detail() + ".");
+    throw EClipboardError(Refused + "it holds no form text: line " + IntToStr(E.Line() - 1) +
+                          " of its text: " + E.Detail() + ".");
   }
   if (!Clip.Root.Properties.empty() || Clip.Root.Children.empty())
-    throw EClipboardError(
-        "The clipboard holds no form text: it holds no component (object NAME: CLASS ... end).");
-  return Clip;
+    throw EClipboardError(Refused +
+                          "it holds no form text: no component (object NAME: CLASS ... end).");
+  std::vector<TFormObject>& Objects = Clip.Root.Children;
+  if (Objects.size() == 1 && SameText(Objects.front().ClassName, ARootClass)) {
+    std::vector<TFormObject> Components = std::move(Objects.front().Children);
+    if (Components.empty())
+      throw EClipboardError(Refused + "it holds no component, only a form without any.");
+    return Components;
+  }
+  return std::move(Objects);
 }
 
 }  // namespace
@@ -105,14 +127,14 @@ String CopyText(const String& AFormText, const std::vector<String>& ANames) {
 
 TPasted PasteText(const String& AFormText, const String& AClipboard, int AOffset) {
   TFormDocument Form = FormFileReader::ReadForm(AFormText);
-  TFormDocument Clip = ReadClipboard(AClipboard);
-  std::vector<String> Names;
+  std::vector<TFormObject> Objects = ReadClipboard(AClipboard, Form.Root.ClassName);
+  std::vector<String> Names{Form.Root.Name};
   CollectNames(Form.Root, Names);
   TPasted Pasted;
-  for (TFormObject& Object : Clip.Root.Children) {
-    Object.Name = UniqueName(Object, Names);
-    Names.push_back(Object.Name);
+  for (TFormObject& Object : Objects) {
+    NameUniquely(Object, Names);
     Pasted.Names.push_back(Object.Name);
+    CollectPasted(Object, Pasted.Objects);
     if (std::optional<FormFilePositions::TPosition> Place = FormFilePositions::PositionOf(Object)) {
       do {
         Place->Left += AOffset;

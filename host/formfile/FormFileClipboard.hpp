@@ -23,12 +23,23 @@ class EClipboardError : public System::SysUtils::Exception {
 // line break. A name the form lacks raises EClipboardError.
 String CopyText(const String& AFormText, const std::vector<String>& ANames);
 
-struct TPasted {
-  String FormText;             // the form with the pasted objects at the end of its root
-  std::vector<String> Names;   // the pasted components' names, in the clipboard's order
+// What a paste refusal begins with.
+extern const String Refused;
+
+struct TPastedObject {
+  String Name;
+  String ClassName;
+  int Line;  // where its text starts in the clipboard's text, from 1
 };
 
-// Adds the objects of AClipboard to the form of AFormText. A name the form already holds is made
+struct TPasted {
+  String FormText;                     // the form with the pasted objects at the end of its root
+  std::vector<String> Names;           // the pasted components' names, in the clipboard's order
+  std::vector<TPastedObject> Objects;  // those and every object inside them, in text order
+};
+
+// Adds the objects of AClipboard to the form of AFormText (of a whole form file of the form's
+// class, its components). A name the form already holds, the form's own included, is made
 // unique as the IDE does (the name's stem and the first free number: KvTCPServer2), and a
 // position (Left, Top) moves by AOffset both ways, further while another object stands there,
 // so that the copies do not hide what they were copied from.

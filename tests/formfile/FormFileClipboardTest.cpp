@@ -60,14 +60,33 @@ TEST(FormFileClipboard, PastedNamesAreUniqueAndPlacesDoNotHideTheOriginals) {
             (std::vector<String>{"Spare", "KvUDPServer1"}));
 }
 
+// The form's own name is taken as a component's is, and so are the names inside a pasted object;
+// a whole form file of the form's class pastes as its components.
+TEST(FormFileClipboard, PastedNamesMissTheFormsOwnAndWholeFormsGiveTheirComponents) {
+  const FormFileClipboard::TPasted Pasted = PasteText(
+      Form, "object Module1: TKvTCPServer\nend\nobject Box: TKvTCPServer\n"
+            "  object Listener: TKvUDPServer\n  end\nend", 16);
+  EXPECT_EQ(Pasted.Names, (std::vector<String>{"Module2", "Box"}));
+  ASSERT_EQ(Pasted.Objects.size(), 3u);
+  EXPECT_EQ(Pasted.Objects[2].Name, "Listener1");
+  EXPECT_EQ(Pasted.Objects[2].ClassName, "TKvUDPServer");
+  EXPECT_EQ(Pasted.Objects[2].Line, 4);
+  EXPECT_NE(Pasted.FormText.find("    object Listener1: TKvUDPServer"), String::npos);
+
+  const FormFileClipboard::TPasted Whole = PasteText(Form, Form, 16);
+  EXPECT_EQ(Whole.Names, (std::vector<String>{"KvTCPServer2", "Listener1"}));
+  EXPECT_EQ(Whole.Objects[1].Line, 10);
+  EXPECT_EQ(FormFileReader::ReadForm(Whole.FormText).Root.Children.size(), 4u);
+}
+
 TEST(FormFileClipboard, TextThatIsNoFormTextIsRefused) {
   for (const String Text : {"hello, world", "", "Left = 8", "object A: TA\n  Left = 8\n",
-                            "object A: TA\nend\nend"}) {
+                            "object A: TA\nend\nend", "object M: TDataModule\nend"}) {
     try {
       PasteText(Form, Text, 16);
       ADD_FAILURE() << "pasted: " << Text;
     } catch (const EClipboardError& E) {
-      EXPECT_TRUE(E.Message().starts_with("The clipboard holds no form text")) << E.Message();
+      EXPECT_TRUE(E.Message().starts_with("The clipboard was refused: it holds no")) << E.Message();
     }
   }
 }

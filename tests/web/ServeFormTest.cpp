@@ -220,7 +220,32 @@ TEST_F(ServeFormTest, UndoRedoCopyAndPasteWorkOnTheFormsText) {
 
   const auto [Refused, Why] = Post("paste", {{"text", "just some words"}});
   EXPECT_EQ(Refused, 400);
-  EXPECT_EQ(Why["error"].get<std::string>().rfind("The clipboard holds no form text", 0), 0u);
+  EXPECT_EQ(Why["error"].get<std::string>().rfind("The clipboard was refused: it holds no", 0),
+            0u);
+}
+
+// A paste is whole or refused: an object of a class the package does not know, even inside
+// another, leaves the form, its undo history and the saved file as they were.
+TEST_F(ServeFormTest, APasteOfAnUnknownClassIsRefusedAndChangesNothing) {
+  const std::string Undo = Post("select", {{"name", ""}}).second["undo"];
+  Post("save", json::object());
+  const std::string Saved = KivoIdeTests::ReadFile(FFile);
+  const std::pair<std::string, std::string> Cases[] = {
+      {"object Foo: TUnknownThing\nend\n", "line 1"},
+      {"object Box: TKvTCPServer\n  object Foo: TUnknownThing\n  end\nend\n", "line 2"}};
+  for (const auto& [Text, Line] : Cases) {
+    const auto [Status, Reply] = Post("paste", {{"text", Text}});
+    EXPECT_EQ(Status, 400);
+    EXPECT_NE(Reply["error"].get<std::string>().find("The clipboard was refused: " + Line +
+                                                     " of its text is Foo, of class TUnknownThing"),
+              std::string::npos)
+        << Reply["error"];
+    const json After = Post("select", {{"name", ""}}).second;
+    EXPECT_EQ(After["undo"], Undo);
+    EXPECT_EQ(After["components"].size(), 3u);
+  }
+  Post("save", json::object());
+  EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Saved);
 }
 
 // A save refused because another program changed the file names what changed and leaves the file
