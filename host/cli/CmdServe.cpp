@@ -412,7 +412,7 @@ class TServeSession final : public Serve::TDesignSession {
 
 // After the run: changes that were not saved are named and, for a form file, kept in a recovery
 // file beside it (see HostRecovery). The exit status: 2 when they could not be kept.
-int KeepUnsavedChanges(HostSession::THostSession& ASession, const String& AOffered) {
+int KeepUnsavedChanges(HostSession::THostSession& ASession) {
   if (!ASession.Designer().IsModified()) return 0;
   const String Unsaved = "kivo-ide: " + ASession.Form().Name() + " had changes that were not saved";
   if (!ASession.FormFile()) {
@@ -420,7 +420,7 @@ int KeepUnsavedChanges(HostSession::THostSession& ASession, const String& AOffer
     return 0;
   }
   try {
-    const String Kept = HostRecovery::Keep(*ASession.FormFile(), AOffered);
+    const String Kept = HostRecovery::Keep(*ASession.FormFile());
     ASession.Err() << Unsaved << "; they are kept in " << Kept << "\n";
     return 0;
   } catch (const std::exception& E) {
@@ -454,7 +454,7 @@ int RunServe(HostSession::THostSession& ASession, const std::vector<String>&) {
                    << "Open that address in a browser on this machine; Ctrl+C stops.\n";
     HostSession::FlushOutput(ASession.Out());
   });
-  return KeepUnsavedChanges(ASession, Session.OfferedRecovery());
+  return KeepUnsavedChanges(ASession);
 }
 
 }  // namespace

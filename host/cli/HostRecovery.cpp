@@ -13,6 +13,9 @@ bool Exists(const String& APath) {
   return std::filesystem::exists(std::filesystem::symlink_status(APath, Error));
 }
 
+// How many recovery files of one form may pile up before keeping another is refused.
+constexpr int MaxRecoveryFiles = 1000;
+
 }  // namespace
 
 String RecoveryPath(const String& AFormFile) { return AFormFile + ".recovery"; }
@@ -22,11 +25,14 @@ String Offered(const String& AFormFile) {
   return Exists(Path) ? Path : String();
 }
 
-String Keep(FormFileSession::TFormFileSession& AFile, const String& AOffered) {
-  String Path = RecoveryPath(AFile.Path());
-  for (int N = 2; Path == AOffered || (N > 2 && Exists(Path)); ++N)
-    Path = RecoveryPath(AFile.Path()) + "." + std::to_string(N);
-  AFile.WriteCopy(Path);
+String Keep(FormFileSession::TFormFileSession& AFile) {
+  const String First = RecoveryPath(AFile.Path());
+  String Path = First;
+  for (int N = 2; !AFile.WriteCopy(Path); ++N) {
+    if (N > MaxRecoveryFiles)
+      throw System::SysUtils::Exception("every name from " + First + " to " + Path + " is taken");
+    Path = First + "." + std::to_string(N);
+  }
   return Path;
 }
 

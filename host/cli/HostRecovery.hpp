@@ -14,9 +14,10 @@ String RecoveryPath(const String& AFormFile);
 // The recovery file an earlier run left for AFormFile, or empty when there is none.
 String Offered(const String& AFormFile);
 
-// Writes the form's unsaved changes beside its file and returns the path written: the form's
-// recovery file, or, while AOffered (an earlier run's, not yet restored or removed) still holds
-// that name, the first free "FILE.recovery.N", so that neither run's changes are lost.
-String Keep(FormFileSession::TFormFileSession& AFile, const String& AOffered);
+// Writes the form's unsaved changes to a new file beside its file and returns the path written:
+// the form's recovery file, or, where a file already holds that name (an earlier run's, or one
+// that another run wrote meanwhile), the first free "FILE.recovery.N". No file is replaced, so
+// that no run's changes are lost.
+String Keep(FormFileSession::TFormFileSession& AFile);
 
 }  // namespace HostRecovery

@@ -260,4 +260,27 @@ void SaveFile(const String& APath, const String& AText, const TSaveCheck& ACheck
   SyncFolder(TargetFile.parent_path());
 }
 
+bool CreateFile(const String& APath, const String& AText) {
+  const int Handle = ::open(APath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (Handle < 0 && errno == EEXIST) return false;
+  if (Handle < 0) RaiseError("create", APath, errno);
+  bool Written = false;
+  System::TScopeExit Cleanup([&] {
+    if (!Written) ::unlink(APath.c_str());
+  });
+  struct sigaction Ignore {};
+  Ignore.sa_handler = SIG_IGN;
+  struct sigaction Before {};
+  ::sigaction(SIGXFSZ, &Ignore, &Before);
+  System::TScopeExit RestoreSignal([&] { ::sigaction(SIGXFSZ, &Before, nullptr); });
+  {
+    System::TScopeExit Close([&] { ::close(Handle); });
+    WriteAll(Handle, AText, &SystemWrite, APath);
+    if (::fsync(Handle) != 0) RaiseError("flush", APath, errno);
+  }
+  Written = true;
+  SyncFolder(std::filesystem::path(APath).parent_path());
+  return true;
+}
+
 }  // namespace AtomicFile

@@ -46,4 +46,9 @@ String LoadFile(const String& APath);
 void SaveFile(const String& APath, const String& AText, const TSaveCheck& ACheck = {},
               TWriteCall AWrite = &SystemWrite);
 
+// Writes AText to a file at APath that this call creates (exclusively: a file, link or anything else
+// already there is never replaced), flushed to the disk. Answers false, writing nothing, when
+// APath exists; on any other failure removes what it wrote and raises EFileError.
+bool CreateFile(const String& APath, const String& AText);
+
 }  // namespace AtomicFile

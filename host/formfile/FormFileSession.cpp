@@ -198,6 +198,6 @@ void TFormFileSession::Reload() {
   FSavedText = std::move(Disk);
 }
 
-void TFormFileSession::WriteCopy(const String& APath) { AtomicFile::SaveFile(APath, Text()); }
+bool TFormFileSession::WriteCopy(const String& APath) { return AtomicFile::CreateFile(APath, Text()); }
 
 }  // namespace FormFileSession

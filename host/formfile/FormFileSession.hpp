@@ -64,8 +64,9 @@ class TFormFileSession {
   void SaveAs(const String& APath);
   // Makes the form anew from the file as it is on disk now, dropping the form's changes.
   void Reload();
-  // Writes the form's text, changes and all, to another file, and goes on designing this one.
-  void WriteCopy(const String& APath);
+  // Writes the form's text, changes and all, to a new file at APath, and goes on designing this
+  // one. False, writing nothing, when APath exists: no file is replaced.
+  bool WriteCopy(const String& APath);
   // The form's text as a save would write it now, and whether it differs from what the file holds.
   String Text();
   bool Unsaved() { return Text() != FSavedText; }

@@ -363,6 +363,18 @@ TEST_F(ServeFormTest, TheNextServerOffersTheRecoveryFile) {
   EXPECT_EQ(Post("recover", {{"restore", false}}).second["error"], "No recovery file is offered.");
 }
 
+// Of two servers on one form, the one that stops second never replaces the recovery file that the
+// first wrote while it ran: it takes the next free name.
+TEST_F(ServeFormTest, ARecoveryFileWrittenDuringTheRunIsNotReplaced) {
+  const std::string Recovery = FFile.string() + ".recovery";
+  EXPECT_EQ(SetPort("5353"), 200);
+  std::ofstream(Recovery) << "the other run's changes\n";
+  EXPECT_EQ(Stop(), "kivo-ide: Module1 had changes that were not saved; they are kept in " +
+                        Recovery + ".2\n");
+  EXPECT_EQ(KivoIdeTests::ReadFile(Recovery), "the other run's changes\n");
+  EXPECT_NE(KivoIdeTests::ReadFile(Recovery + ".2").find("DefaultPort = 5353"), std::string::npos);
+}
+
 // What the bindings editor drops of a typed list is named in the reply, for the status line and
 // the Bindings row; the form keeps what the editor kept.
 TEST_F(ServeFormTest, SetNamesTheBindingsTheEditorDropped) {
