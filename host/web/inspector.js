@@ -11,6 +11,7 @@ import {usesView} from './uses.js';
 let waiting = null;  // the state to draw once the edit under way ends
 let page = 'properties';
 let filter = '';
+let drawnFrom = '';  // what the inspector was last drawn from: the same again draws nothing
 
 // The inspector's text box that holds a value typed but not yet committed, or null.
 function editUnderWay() {
@@ -28,6 +29,7 @@ function inspectedNames(state) {
 
 function commit(components, property, value, node) {
   node.dataset.shown = value;  // sent: no longer under way
+  drawnFrom = '';               // the answer is drawn even if it refuses the value
   act('set', {components, property, value});
 }
 
@@ -167,6 +169,9 @@ export function drawInspector(state) {
   waiting = null;
   const box = document.getElementById('inspector');
   const key = inspectedNames(state).join(',');
+  const from = JSON.stringify([key, page, state.inspector, state.uses]);
+  if (from === drawnFrom) return;
+  drawnFrom = from;
   // The row that had the focus keeps it across the redraw, when it is the same selection's, and
   // a text box its selection while its value is the same.
   const active = document.activeElement;

@@ -8,9 +8,10 @@ function counted(count, word) {
   return `${count} ${word}${count === 1 ? '' : 's'}`;
 }
 
-// Whether the check finds an error on the component: the surface marks it.
-export function hasError(state, name) {
-  return (state.problems || []).some((p) => p.severity === 'error' && p.component === name);
+// The components on which the check finds an error: the surface marks them.
+export function componentsWithErrors(state) {
+  return new Set(
+      (state.problems || []).filter((p) => p.severity === 'error').map((p) => p.component));
 }
 
 export function drawProblems(state) {

@@ -4,17 +4,19 @@
 import {act} from './store.js';
 
 let names = [];
+let chosen = new Set();
 
 export function selectedNames() {
   return names;
 }
 
 export function isSelected(name) {
-  return names.includes(name);
+  return chosen.has(name);
 }
 
 function keep(next) {
-  names = [...new Set(next)];
+  chosen = new Set(next);
+  names = [...chosen];
 }
 
 export function select(next) {

@@ -2,12 +2,13 @@
 // design position, drawn as the IDE draws a non-visual component (its palette bitmap in a small
 // frame, its name under it). Here a person places, selects and moves components with the mouse,
 // and opens a component's context menu. The surface stays the same element across redraws, so
-// that it keeps the focus a person gave it.
+// that it keeps the focus a person gave it, and keeps one node a component, keyed by name: a
+// redraw touches only the nodes whose component changed.
 import {call} from './api.js';
 import {el} from './dom.js';
 import {closeMenus, openMenu} from './menus.js';
 import {iconOf, picked, unpick} from './palette.js';
-import {hasError} from './problems.js';
+import {componentsWithErrors} from './problems.js';
 import {isSelected, prune, select, selectedNames, toggle} from './selection.js';
 import {say} from './status.js';
 import {act, current} from './store.js';
@@ -23,8 +24,11 @@ export function surface() {
   return document.querySelector('#form .form-surface');
 }
 
+// The drawn components by name: each its node and what it was drawn from.
+const drawn = new Map();
+
 export function componentNode(name) {
-  return surface().querySelector(`.component[data-name="${CSS.escape(name)}"]`);
+  return drawn.get(name)?.node ?? null;
 }
 
 // A point of the page as a point of the form.
@@ -54,17 +58,26 @@ export function startRename(name) {
   if (!item) return;
   const input = el(
       'input', {type: 'text', class: 'rename', 'aria-label': `New name of ${name}`, value: name});
-  input.addEventListener('keydown', (event) => {
+  // The name comes back in place of the box once the rename is sent or dropped.
+  const end = () => {
+    input.dataset.done = 'yes';
+    if (input.isConnected) input.replaceWith(item);
+    drawForm(current());
+  };
+  input.addEventListener('keydown', async (event) => {
     event.stopPropagation();
     if (event.key === 'Enter' && input.value !== name) {
       input.dataset.done = 'yes';
-      act('rename', {name, newName: input.value});
+      await act('rename', {name, newName: input.value});
+      end();
     }
     if (event.key === 'Escape') {
-      input.dataset.done = 'yes';
-      drawForm(current());
+      end();
       surface().focus();
     }
+  });
+  input.addEventListener('blur', () => {
+    if (!input.dataset.done) end();
   });
   item.replaceWith(input);
   input.select();
@@ -74,7 +87,7 @@ export function startRename(name) {
 export function moveSelection(dx, dy) {
   const moves = [];
   for (const name of selectedNames()) {
-    const c = (current().components || []).find((c) => c.name === name);
+    const c = drawn.get(name)?.component;
     if (c) moves.push({name, left: Math.max(0, c.left + dx), top: Math.max(0, c.top + dy)});
   }
   if (moves.length) return act('move', {moves});
@@ -99,7 +112,7 @@ function pressComponent(event, component) {
       if (node) node.style.transform = `translate(${dx}px, ${dy}px)`;
     }
   };
-  const drop = (up) => {
+  const drop = async (up) => {
     document.removeEventListener('mousemove', follow);
     document.removeEventListener('mouseup', drop);
     if (!moved) {
@@ -111,7 +124,8 @@ function pressComponent(event, component) {
     }
     const dx = snap(component.left + up.clientX - start.x) - component.left;
     const dy = snap(component.top + up.clientY - start.y) - component.top;
-    moveSelection(dx, dy);
+    await moveSelection(dx, dy);
+    for (const name of selectedNames()) componentNode(name)?.style.removeProperty('transform');
   };
   document.addEventListener('mousemove', follow);
   document.addEventListener('mouseup', drop);
@@ -158,11 +172,11 @@ function pressSurface(event) {
       return;
     }
     const touched = [];
-    for (const node of surface().querySelectorAll('.component')) {
+    for (const [name, {node}] of drawn) {
       const left = node.offsetLeft, top = node.offsetTop;
       if (left <= box.right && left + node.offsetWidth >= box.left && top <= box.bottom &&
           top + node.offsetHeight >= box.top)
-        touched.push(node.dataset.name);
+        touched.push(name);
     }
     select(adding ? [...selectedNames(), ...touched] : touched);
   };
@@ -187,26 +201,66 @@ export function buildForm() {
   document.getElementById('form').replaceChildren(el('div', {class: 'form-title'}), area);
 }
 
-function componentItem(component, state) {
+// A new node for a component; its handlers act on what the component is when they run.
+function componentItem(component) {
+  const entry = {component, node: null, selected: false, error: false};
+  const name = component.name;
   const icon = iconOf(component.class);
   const item = el(
-      'div', {class: 'component', 'data-name': component.name, title: component.class},
+      'div', {class: 'component', 'data-name': name, title: component.class},
       el('div', {class: 'component-frame'},
          icon ? el('img', {src: icon, alt: '', width: '24', height: '24', draggable: 'false'}) :
                 el('span', {class: 'nobitmap', text: '?'})),
-      el('span', {class: 'component-name', text: component.name}));
+      el('span', {class: 'component-name', text: name}));
   item.style.left = `${component.left}px`;
   item.style.top = `${component.top}px`;
-  if (isSelected(component.name)) item.classList.add('selected');
-  if (hasError(state, component.name)) item.classList.add('has-error');
-  item.addEventListener('mousedown', (event) => pressComponent(event, component));
-  item.addEventListener('dblclick', () => act('default', {component: component.name}));
+  item.addEventListener('mousedown', (event) => pressComponent(event, entry.component));
+  item.addEventListener('dblclick', () => act('default', {component: name}));
   item.addEventListener('contextmenu', (event) => {
     event.preventDefault();
-    if (!isSelected(component.name)) select([component.name]);
-    openContextMenu(component.name, event.clientX, event.clientY);
+    if (!isSelected(name)) select([name]);
+    openContextMenu(name, event.clientX, event.clientY);
   });
-  return item;
+  entry.node = item;
+  return entry;
+}
+
+// Brings a drawn node up to the component as it now stands, touching only what changed.
+function update(entry, component, selected, error) {
+  const {node} = entry;
+  if (entry.component.left !== component.left) node.style.left = `${component.left}px`;
+  if (entry.component.top !== component.top) node.style.top = `${component.top}px`;
+  if (entry.selected !== selected) node.classList.toggle('selected', selected);
+  if (entry.error !== error) node.classList.toggle('has-error', error);
+  Object.assign(entry, {component, selected, error});
+}
+
+// Draws the components: a node for each new one, away with those gone, the others updated, and
+// the nodes in the components' order.
+function drawComponents(area, state) {
+  const components = state.components || [];
+  const errors = componentsWithErrors(state);
+  const wanted = new Map(components.map((c) => [c.name, c]));
+  for (const [name, entry] of drawn) {
+    const c = wanted.get(name);
+    if (!c || c.class !== entry.component.class) {
+      entry.node.remove();
+      drawn.delete(name);
+    }
+  }
+  let next = area.firstElementChild;
+  for (const c of components) {
+    let entry = drawn.get(c.name);
+    if (!entry) {
+      entry = componentItem(c);
+      drawn.set(c.name, entry);
+    }
+    update(entry, c, isSelected(c.name), errors.has(c.name));
+    if (entry.node === next)
+      next = next.nextElementSibling;
+    else
+      area.insertBefore(entry.node, next);
+  }
 }
 
 let shownSelection = '';
@@ -224,7 +278,7 @@ export function drawForm(state) {
   area.style.width = `${form.width ?? 480}px`;
   area.style.height = `${form.height ?? 300}px`;
   document.querySelector('#form .form-title').style.width = area.style.width;
-  area.replaceChildren(...(state.components || []).map((c) => componentItem(c, state)));
+  drawComponents(area, state);
   // A component newly selected is scrolled into view.
   const selection = selectedNames().join('\n');
   if (selection !== shownSelection && selectedNames().length)
