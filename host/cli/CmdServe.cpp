@@ -299,12 +299,18 @@ class TServeSession final : public Serve::TDesignSession {
     try {
       if (!FHost.FormChanged()) return NothingToSave();
     } catch (const FormFileSession::EFileChanged& E) {
-      throw Serve::ESaveConflict(E.Message(), FHost.FormFile()->DiskChange());
+      RaiseConflict(E);
     }
     return Saved();
   }
 
-  String SaveOver() override { return FormFile().SaveOver() ? Saved() : NothingToSave(); }
+  String SaveOver(const String& AConfirmed) override {
+    try {
+      return FormFile().SaveOver(AConfirmed) ? Saved() : NothingToSave();
+    } catch (const FormFileSession::EFileChanged& E) {
+      RaiseConflict(E);
+    }
+  }
 
   String SaveAs(const String& AFile) override {
     std::filesystem::path Path(AFile);
@@ -343,6 +349,12 @@ class TServeSession final : public Serve::TDesignSession {
   FormFileSession::TFormFileSession& FormFile() {
     if (!FHost.FormFile()) throw System::SysUtils::Exception(DemoNotSaved);
     return *FHost.FormFile();
+  }
+  // The mark is taken before the change is described: a change in between makes a save over
+  // refused anew, never one that saves over what the person was not told of.
+  [[noreturn]] void RaiseConflict(const FormFileSession::EFileChanged& E) {
+    String Disk = FormFile().DiskMark();
+    throw Serve::ESaveConflict(E.Message(), FormFile().DiskChange(), std::move(Disk));
   }
   String NothingToSave() { return "Nothing to save: " + FilePath() + " already holds the form."; }
   // After a save: the form is no longer modified, and restored changes need their file no more.

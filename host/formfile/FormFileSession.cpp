@@ -1,7 +1,11 @@
 // host/formfile/FormFileSession.cpp: opening a form file for design and saving it back.
 #include "FormFileSession.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -170,10 +174,22 @@ String TFormFileSession::DiskChange() const {
   return Now == FSavedText ? String() : LineChange(FSavedText, Now);
 }
 
-bool TFormFileSession::SaveOver() {
+String TFormFileSession::DiskMark() const {
+  struct stat Info {};
+  if (::stat(FPath.c_str(), &Info) != 0 && errno == ENOENT) return "removed";
+  const String Now = AtomicFile::LoadFile(FPath);
+  return std::to_string(Info.st_size) + ":" + std::to_string(Info.st_mtim.tv_sec) + "." +
+         std::to_string(Info.st_mtim.tv_nsec) + ":" + std::to_string(std::hash<String>{}(Now));
+}
+
+bool TFormFileSession::SaveOver(const String& AConfirmed) {
   String Text = this->Text();
   if (FPath.empty() || (Text == FSavedText && DiskChange().empty())) return false;
-  AtomicFile::SaveFile(FPath, Text);
+  AtomicFile::SaveFile(FPath, Text, [&] {
+    if (DiskMark() != AConfirmed)
+      throw EFileChanged(System::QuotedText::Quote(FPath) +
+                         ": the file changed again since saving over it was confirmed; not saved");
+  });
   FSavedText = std::move(Text);
   return true;
 }

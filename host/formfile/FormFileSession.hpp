@@ -58,8 +58,13 @@ class TFormFileSession {
   // What became of the file on disk since it was read or last saved, in a few words for a person
   // who is to decide whether to save over it; empty when it holds what it held.
   String DiskChange() const;
-  // Saves as Save does, over whatever the file holds now, or where it was removed.
-  bool SaveOver();
+  // The file as it is on disk now, as a short mark (its size, modification time and a hash of
+  // its text; "removed" when it is gone): two marks differ when the file changed in between.
+  String DiskMark() const;
+  // Saves as Save does, over what the file holds now, or where it was removed, provided that it is
+  // still as AConfirmed (a DiskMark taken for the confirmation) says; a file that changed again
+  // is left as it is and the save raises EFileChanged.
+  bool SaveOver(const String& AConfirmed);
   // Writes the form to APath, which must not exist yet, and designs that file from now on.
   void SaveAs(const String& APath);
   // Makes the form anew from the file as it is on disk now, dropping the form's changes.

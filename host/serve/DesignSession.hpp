@@ -14,12 +14,16 @@ namespace Serve {
 // file is left as it is, and the person chooses how to go on, knowing what changed.
 class ESaveConflict : public std::runtime_error {
  public:
-  ESaveConflict(const std::string& AMessage, std::string AChange)
-      : std::runtime_error(AMessage), FChange(std::move(AChange)) {}
+  ESaveConflict(const std::string& AMessage, std::string AChange, std::string ADisk)
+      : std::runtime_error(AMessage), FChange(std::move(AChange)), FDisk(std::move(ADisk)) {}
   const std::string& Change() const { return FChange; }  // "line 3 now reads ...", "it was removed"
+  // A mark of the file's state that Change describes: a save over it carries the mark, and is
+  // refused anew when the file no longer has that state.
+  const std::string& Disk() const { return FDisk; }
 
  private:
   std::string FChange;
+  std::string FDisk;
 };
 
 class TDesignSession {
@@ -74,7 +78,9 @@ class TDesignSession {
   virtual void EditComponent(const std::string& AComponent) = 0;
   // Each returns a line saying what was done.
   virtual std::string Save() = 0;      // raises ESaveConflict
-  virtual std::string SaveOver() = 0;  // whatever the file holds now, or where it was removed
+  // Over the file as the conflict's Disk mark AConfirmed has it; raises ESaveConflict when it
+  // changed again.
+  virtual std::string SaveOver(const std::string& AConfirmed) = 0;
   virtual std::string SaveAs(const std::string& AFile) = 0;  // a new file, designed from then on
   virtual std::string Reload() = 0;  // the file as it is on disk, dropping the form's changes
   // Restores the offered recovery file's changes into the form, or removes the file.

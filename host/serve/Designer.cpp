@@ -235,7 +235,7 @@ void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
       FPending->Answer(JsonReply(Reply));
     }
   } catch (const ESaveConflict& E) {
-    if (FPending) FPending->Answer(JsonReply({{"error", E.what()}, {"change", E.Change()}}, 409));
+    if (FPending) FPending->Answer(JsonReply({{"error", E.what()}, {"change", E.Change()}, {"disk", E.Disk()}}, 409));
   } catch (const std::exception& E) {
     Record();  // what a failed action did change can be undone too
     ++FRevision;
@@ -357,7 +357,7 @@ json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
   }
   if (Route == "save") {
     if (Args.contains("as")) return Said(FSession.SaveAs(Text(Args, "as")));
-    return Said(Args.value("over", false) ? FSession.SaveOver() : FSession.Save());
+    return Said(Args.contains("over") ? FSession.SaveOver(Text(Args, "over")) : FSession.Save());
   }
   if (Route == "reload") {
     AStep = "reload from disk";

@@ -25,13 +25,15 @@ function closePanel() {
   document.getElementById('save-refused')?.remove();
 }
 
-function offerSaveOver(file, change) {
+// The save over carries the file's state that the confirmation names; where the file changed
+// again, the save is refused and the ways on are offered anew, naming the new change.
+function offerSaveOver(file, refused) {
   panel(
       'save-refused', 'Save over the file',
-      el('p', {text: `Save over ${file}? Since it was read, ${change}; saving replaces that.`}),
+      el('p', {text: `Save over ${file}? Since it was read, ${refused.change}; saving replaces that.`}),
       el('div', {class: 'offer-buttons'}, button('Save over it', async () => {
            closePanel();
-           await act('save', {over: true});
+           await saveWith({over: refused.disk}, file);
          }), button('Cancel', closePanel)));
 }
 
@@ -57,22 +59,26 @@ function offerWaysOn(file, refused) {
       'save-refused', 'Save refused', el('p', {text: refused.error}),
       el('p', {text: `Since it was read, ${refused.change}.`}),
       el('div', {class: 'offer-buttons'},
-         button('Save over it...', () => offerSaveOver(file, refused.change)),
+         button('Save over it...', () => offerSaveOver(file, refused)),
          button('Save as...', () => offerSaveAs(file)), button('Reload from disk', async () => {
            closePanel();
            await act('reload', {});
          }), button('Cancel', closePanel)));
 }
 
-export async function save(state) {
+async function saveWith(body, file) {
   try {
-    const reply = await call('POST', 'save', {});
+    const reply = await call('POST', 'save', body);
     show(reply);
     say(reply.message || '');
   } catch (error) {
     say(error.message, true);
-    if (error.reply?.change) offerWaysOn(state.form.file, error.reply);
+    if (error.reply?.change) offerWaysOn(file, error.reply);
   }
+}
+
+export async function save(state) {
+  await saveWith({}, state.form.file);
 }
 
 // Shows the offer of an earlier run's recovery file while the server makes it.

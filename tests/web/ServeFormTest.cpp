@@ -280,7 +280,7 @@ TEST_F(ServeFormTest, ARefusedSaveCanSaveOverTheFileOrReloadIt) {
   const auto [Refused, Reply] = Post("save", json::object());
   EXPECT_EQ(Refused, 409);
   EXPECT_EQ(Reply["change"], "it was removed");
-  EXPECT_EQ(Post("save", {{"over", true}}).first, 200);
+  EXPECT_EQ(Post("save", {{"over", Reply["disk"]}}).first, 200);
   EXPECT_NE(KivoIdeTests::ReadFile(FFile).find("DefaultPort = 5353"), std::string::npos);
 
   EXPECT_EQ(SetPort("5454"), 200);
@@ -303,6 +303,30 @@ TEST_F(ServeFormTest, ARefusedSaveCanSaveOverTheFileOrReloadIt) {
     if (Row["name"] == "DefaultPort") Port = Row["value"];
   EXPECT_EQ(Port, "99");
   EXPECT_EQ(Stop(), "");
+}
+
+// A save over carries the file's state that its confirmation named: where the file changed again
+// since, it is refused anew, naming the new change, and the file is left as it is.
+TEST_F(ServeFormTest, ASaveOverAFileThatChangedAgainIsRefusedAnew) {
+  EXPECT_EQ(SetPort("5454"), 200);
+  std::string Theirs = Form;
+  Theirs.replace(Theirs.find("53"), 2, "99");
+  Ide.Write("Module1.dfm", Theirs);
+  const json Confirmed = Post("save", json::object()).second;
+  std::string Again = Form;
+  Again.replace(Again.find("53"), 2, "77");  // as long as the first change: only the text differs
+  Ide.Write("Module1.dfm", Again);
+  const auto [Refused, Reply] = Post("save", {{"over", Confirmed["disk"]}});
+  EXPECT_EQ(Refused, 409);
+  EXPECT_EQ(Reply["error"], "'" + FFile.string() +
+                                "': the file changed again since saving over it was confirmed; "
+                                "not saved");
+  EXPECT_EQ(Reply["change"].get<std::string>().rfind(
+                "line 8 now reads 'DefaultPort = 77' where it read 'DefaultPort = 53'", 0),
+            0u);
+  EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Again);
+  EXPECT_EQ(Post("save", {{"over", Reply["disk"]}}).first, 200);
+  EXPECT_NE(KivoIdeTests::ReadFile(FFile).find("DefaultPort = 5454"), std::string::npos);
 }
 
 // A server stopped with unsaved changes, by any of the signals that end it, keeps them in a

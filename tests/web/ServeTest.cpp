@@ -108,7 +108,7 @@ class TFakeSession : public Serve::TDesignSession {
   void RunVerb(const std::string&, int) override {}
   void EditComponent(const std::string&) override {}
   std::string Save() override { return "saved"; }
-  std::string SaveOver() override { return "saved over"; }
+  std::string SaveOver(const std::string&) override { return "saved over"; }
   std::string SaveAs(const std::string& A) override { return "saved as " + A; }
   std::string Reload() override { return "reloaded"; }
   std::string Recover(bool) override { return "recovered"; }
