@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <unordered_map>
 
 #include "AtomicFile.hpp"
 #include "CheckRules.hpp"
@@ -25,6 +26,18 @@
 namespace HostCommands {
 
 namespace {
+
+// The form text's objects by name, any case, each name's first in the text: one walk for a
+// question asked of every component.
+using TObjectsByName = std::unordered_map<System::String, FormFile::TFormObject*>;
+
+void IndexObjects(FormFile::TFormObject& AObject, TObjectsByName& AIndex) {
+  for (FormFile::TFormObject& Child : AObject.Children) {
+    if (Child.Removed) continue;
+    AIndex.emplace(System::SysUtils::UpperCase(Child.Name), &Child);
+    IndexObjects(Child, AIndex);
+  }
+}
 
 using nlohmann::json;
 using System::String;
@@ -92,10 +105,14 @@ class TServeSession final : public Serve::TDesignSession {
 
   json Components() override {
     Text().Store();
+    TObjectsByName Objects;
+    IndexObjects(Text().Root(), Objects);
     json List = json::array();
     for (int I = 0; I < Form().ComponentCount(); ++I) {
       const TComponent* C = Form().Components(I);
-      const FormFilePositions::TPosition At = PlaceOf(C->Name(), nullptr);
+      const auto Found = Objects.find(System::SysUtils::UpperCase(C->Name()));
+      const FormFilePositions::TPosition At =
+          PlaceOf(C->Name().empty() || Found == Objects.end() ? nullptr : Found->second, nullptr);
       List.push_back({{"name", ComponentName::Address(Form(), I)},
                       {"class", C->ClassName()},
                       {"left", At.Left},
@@ -369,7 +386,11 @@ class TServeSession final : public Serve::TDesignSession {
   // place, which its object keeps from then on. The form's text must be stored first.
   FormFilePositions::TPosition PlaceOf(const String& AName,
                                        const FormFilePositions::TPosition* AAt) {
-    FormFile::TFormObject* Object = AName.empty() ? nullptr : Text().Find(AName);
+    return PlaceOf(AName.empty() ? nullptr : Text().Find(AName), AAt);
+  }
+
+  FormFilePositions::TPosition PlaceOf(FormFile::TFormObject* Object,
+                                       const FormFilePositions::TPosition* AAt) {
     if (!Object) return {};
     std::optional<FormFilePositions::TPosition> At = FormFilePositions::PositionOf(*Object);
     if (AAt) At = *AAt;
