@@ -309,14 +309,19 @@ json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
                 {"dropped", {{"components", Names}, {"property", Property}, {"lines", Dropped}}}};
   }
   if (Route == "move") {
-    const auto Moves = Args.find("moves");
-    if (Moves == Args.end() || !Moves->is_array() || Moves->empty())
-      throw std::invalid_argument("The request lacks its \"moves\" list.");
-    std::vector<std::string> Names;
-    for (const json& M : *Moves) Names.push_back(Text(M, "name"));
+    // An offset from where each component stands now, whatever another tab did meanwhile.
+    const std::vector<std::string> Names = ComponentNames(Args);
+    const int Dx = Number(Args, "dx");
+    const int Dy = Number(Args, "dy");
     AStep = "move of " + Counted(Names);
-    for (const json& M : *Moves)
-      FSession.MoveComponent(Text(M, "name"), Number(M, "left"), Number(M, "top"));
+    const json Components = FSession.Components();
+    for (const std::string& Name : Names) {
+      const auto C = std::find_if(Components.begin(), Components.end(),
+                                  [&](const json& C) { return C.value("name", "") == Name; });
+      if (C == Components.end())
+        throw std::invalid_argument("The form has no component \"" + Name + "\".");
+      FSession.MoveComponent(Name, (*C)["left"].get<int>() + Dx, (*C)["top"].get<int>() + Dy);
+    }
     return Said("Moved " + Counted(Names));
   }
   if (Route == "paste" || Route == "duplicate") {

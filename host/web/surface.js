@@ -83,14 +83,10 @@ export function startRename(name) {
   input.select();
 }
 
-// Moves the selection by (dx, dy) from where it stands, as one step.
+// Moves the selection by (dx, dy) from where it stands on the server, as one step.
 export function moveSelection(dx, dy) {
-  const moves = [];
-  for (const name of selectedNames()) {
-    const c = drawn.get(name)?.component;
-    if (c) moves.push({name, left: Math.max(0, c.left + dx), top: Math.max(0, c.top + dy)});
-  }
-  if (moves.length) return act('move', {moves});
+  const components = selectedNames();
+  if (components.length) return act('move', {components, dx, dy});
 }
 
 // A press on a component: selects it, and dragging it moves the whole selection, snapped to the

@@ -188,9 +188,8 @@ TEST_F(ServeFormTest, UndoRedoCopyAndPasteWorkOnTheFormsText) {
   EXPECT_NE(A.find("  object KvAntiFreeze1: TKvAntiFreeze\n    Left = 8\n    Top = 8\n"),
             std::string::npos);
 
-  const json Moves = {{{"name", "KvTCPClient1"}, {"left", 48}, {"top", 88}},
-                      {{"name", "KvUDPServer1"}, {"left", 136}, {"top", 8}}};
-  const auto [Moved, AfterMove] = Post("move", {{"moves", Moves}});
+  const auto [Moved, AfterMove] =
+      Post("move", {{"components", {"KvTCPClient1", "KvUDPServer1"}}, {"dx", 8}, {"dy", 8}});
   EXPECT_EQ(AfterMove["message"], "Moved 2 components");
   EXPECT_EQ(AfterMove["undo"], "move of 2 components");
   Post("save", json::object());

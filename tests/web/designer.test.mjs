@@ -677,6 +677,26 @@ test('three selected by a rubber band move by keyboard; undo and redo give back 
   assert.equal(await save(page), after);
 });
 
+test('a keyboard move in one tab keeps the move another tab made meanwhile', async () => {
+  const placeOf = (text) => /object Listener: .*\n(?:    .*\n)*?    Left = (\d+)\n    Top = (\d+)\n/
+      .exec(text.replaceAll('\r\n', '\n')).slice(1).map(Number);
+  const [left, top] = placeOf(await save(page));
+  await component(page, 'Listener').click();
+  // This tab hears nothing of the form until its move is sent.
+  const held = [];
+  await page.route('**/api/state**', (route) => held.push(route));
+  const other = await openPage();
+  await component(other, 'Listener').click();
+  await other.keyboard.press('Shift+Control+ArrowRight');
+  await other.locator('#status', {hasText: 'Moved Listener'}).waitFor();
+  await other.close();
+  await page.keyboard.press('Control+ArrowDown');
+  await page.locator('#status', {hasText: 'Moved Listener'}).waitFor();
+  await page.unroute('**/api/state**');
+  for (const route of held) await route.continue().catch(() => {});  // one the page gave up
+  assert.deepEqual(placeOf(await save(page)), [left + 8, top + 1]);
+});
+
 test('two copied components paste with unique names; the clipboard holds form text', async () => {
   await component(page, 'KvTCPServer1').click();
   await component(page, 'Listener').click({modifiers: ['Shift']});
