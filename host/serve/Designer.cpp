@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "System.SysUtils.hpp"
 
@@ -51,6 +52,13 @@ std::string Listed(const std::vector<std::string>& ANames) {
   std::string Text;
   for (const std::string& Name : ANames) Text += (Text.empty() ? "" : ", ") + Name;
   return Text;
+}
+
+// The names of the form's components as the state lists them, to look names up in.
+std::unordered_set<std::string> NamesOf(const json& AComponents) {
+  std::unordered_set<std::string> Names;
+  for (const json& C : AComponents) Names.insert(C.value("name", ""));
+  return Names;
 }
 
 const json* FindControl(const json& ASnapshot, const std::string& AName) {
@@ -257,11 +265,9 @@ json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
       Names = ComponentNames({{"components", Args["names"]}});
     else if (std::string Name = Text(Args, "name"); !Name.empty())
       Names.push_back(std::move(Name));
-    const json Components = FSession.Components();
+    const std::unordered_set<std::string> Known = NamesOf(FSession.Components());
     for (const std::string& Name : Names) {
-      bool Known = false;
-      for (const json& C : Components) Known = Known || C.value("name", "") == Name;
-      if (!Known) throw std::invalid_argument("The form has no component \"" + Name + "\".");
+      if (!Known.contains(Name)) throw std::invalid_argument("The form has no component \"" + Name + "\".");
     }
     Selected = std::move(Names);
     return json::object();
@@ -392,10 +398,8 @@ const json& TDesigner::Problems() {
 json TDesigner::FreshState(const std::string& ATab) {
   json Components = FSession.Components();
   std::vector<std::string>& Selected = FSelected[ATab];
-  std::erase_if(Selected, [&](const std::string& Name) {
-    return std::none_of(Components.begin(), Components.end(),
-                        [&](const json& C) { return C.value("name", "") == Name; });
-  });
+  const std::unordered_set<std::string> Known = NamesOf(Components);
+  std::erase_if(Selected, [&](const std::string& Name) { return !Known.contains(Name); });
   json Form = FSession.FormInfo();
   const std::vector<std::string> Inspected =
       Selected.empty() ? std::vector<std::string>{Form["name"].get<std::string>()} : Selected;
