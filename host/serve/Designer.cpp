@@ -13,6 +13,17 @@ namespace {
 
 using nlohmann::json;
 
+// A value is handed on as text that ends at its first NUL, which would cut the rest without a
+// word: a value holding one is refused, with the place of the NUL counted in characters.
+void RefuseNul(const std::string& AValue, const std::string& AWhere) {
+  const std::size_t Nul = AValue.find('\0');
+  if (Nul == std::string::npos) return;
+  const auto Characters = std::count_if(AValue.begin(), AValue.begin() + static_cast<long>(Nul),
+                                        [](char C) { return (C & 0xC0) != 0x80; });
+  throw std::invalid_argument("The value for " + AWhere + " holds a NUL character at character " +
+                              std::to_string(Characters + 1) + "; not changed.");
+}
+
 std::string Text(const json& AArgs, const char* AKey) {
   const auto It = AArgs.find(AKey);
   if (It == AArgs.end() || !It->is_string())
@@ -305,6 +316,7 @@ json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
       return Said("Changed " + Where);
     }
     const std::string Value = Text(Args, "value");
+    RefuseNul(Value, Where);
     const std::vector<std::string> Dropped = FSession.SetProperty(Names, Property, Value);
     if (Names.size() == 1 && System::SysUtils::SameText(Property, "Name"))
       FollowRename(Names.front(), Value);

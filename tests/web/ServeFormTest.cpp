@@ -398,6 +398,21 @@ TEST_F(ServeFormTest, ARecoveryFileWrittenDuringTheRunIsNotReplaced) {
   EXPECT_NE(KivoIdeTests::ReadFile(Recovery + ".2").find("DefaultPort = 5353"), std::string::npos);
 }
 
+// A NUL in a value from the page is refused with its place, the form unchanged, where it would cut
+// the rest of the value.
+TEST_F(ServeFormTest, AValueWithANulIsRefusedWithItsPlace) {
+  const auto [Status, Reply] =
+      Post("set", {{"component", "KvUDPServer1"},
+                   {"property", "Bindings"},
+                   {"value", std::string("0.0.0.0:53,\xc3\xa9\0,1.2.3.4:54", 25)}});
+  EXPECT_EQ(Status, 400);
+  EXPECT_EQ(Reply["error"],
+            "The value for KvUDPServer1.Bindings holds a NUL character at character 13; not "
+            "changed.");
+  EXPECT_EQ(Post("save", json::object()).second["message"],
+            "Nothing to save: " + FFile.string() + " already holds the form.");
+}
+
 // What the bindings editor drops of a typed list is named in the reply, for the status line and
 // the Bindings row; the form keeps what the editor kept.
 TEST_F(ServeFormTest, SetNamesTheBindingsTheEditorDropped) {
