@@ -2,6 +2,7 @@
 // focus fell, but never on keys typed into a text box, a list or a menu.
 import {cutSelection, copySelection, duplicateSelection, pasteClipboard} from './clipboard.js';
 import {closeMenus} from './menus.js';
+import {save} from './saving.js';
 import {select, selectedNames} from './selection.js';
 import {act, current} from './store.js';
 import {componentNode, moveSelection, gridStep, openContextMenu, startRename} from './surface.js';
@@ -66,10 +67,10 @@ export function designerKey(event) {
   const state = current();
   const ctrl = event.ctrlKey || event.metaKey;
   if (!state || state.dialog || event.defaultPrevented) return;
-  // Ctrl+S saves from anywhere, a text box too.
+  // Ctrl+S saves from anywhere, a text box too, as the Save button does.
   if (ctrl && event.key.toLowerCase() === 's') {
     event.preventDefault();
-    act('save', {});
+    save(state);
     return;
   }
   if (typingInto(event.target)) return;

@@ -983,9 +983,10 @@ test('a save refused by a change on disk offers save as, save over (confirmed) a
   await page.locator('#status', {hasText: `Saved ${copy}.`}).waitFor();
   assert.match(readFileSync(copy, 'utf8'), /OldCreateOrder = False[^]*DefaultPort = 8102/);
 
+  // Ctrl+S takes the Save button's way.
   await typeInto(page, 'DefaultPort', '8103');
   editOnDisk(copy);
-  await page.getByRole('button', {name: 'Save'}).click();
+  await page.keyboard.press('Control+S');
   await refused.getByRole('button', {name: 'Reload from disk'}).click();
   await page.locator('#status', {hasText: `Reloaded ${copy} from disk.`}).waitFor();
   await page.locator('.component[data-name="KvTCPServer1"]').click();
