@@ -58,8 +58,10 @@ std::string Counted(const std::vector<std::string>& ANames) {
   return ANames.size() == 1 ? ANames.front() : std::to_string(ANames.size()) + " components";
 }
 
-// "KvTCPServer2", or "KvTCPServer2, KvUDPServer3".
+// "KvTCPServer2", or "KvTCPServer2, KvUDPServer3"; past three names their count, so that a
+// status line of thousands stays one short line.
 std::string Listed(const std::vector<std::string>& ANames) {
+  if (ANames.size() > 3) return Counted(ANames);
   std::string Text;
   for (const std::string& Name : ANames) Text += (Text.empty() ? "" : ", ") + Name;
   return Text;

@@ -221,6 +221,11 @@ TEST_F(ServeFormTest, UndoRedoCopyAndPasteWorkOnTheFormsText) {
   EXPECT_EQ(Refused, 400);
   EXPECT_EQ(Why["error"].get<std::string>().rfind("The clipboard was refused: it holds no", 0),
             0u);
+
+  // Past three names the status line gives their count.
+  std::string Five;
+  for (int I = 1; I <= 5; ++I) Five += "object Many" + std::to_string(I) + ": TKvTCPClient\nend\n";
+  EXPECT_EQ(Post("paste", {{"text", Five}}).second["message"], "Pasted 5 components");
 }
 
 // A paste is whole or refused: an object of a class the package does not know, even inside
