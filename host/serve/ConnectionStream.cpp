@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <stdexcept>
 
 namespace Serve {
@@ -30,6 +31,18 @@ void AddressText(const sockaddr_storage& AAddress, std::string& AIp, int& APort)
     APort = ntohs(V6.sin6_port);
   }
   AIp = Text;
+}
+
+// The status of a reply from its first bytes, "HTTP/1.1 NNN "; 0 when they are not a status line.
+int StatusOf(std::string_view AReply) {
+  static constexpr std::string_view Start = "HTTP/1.1 ";
+  if (AReply.size() < Start.size() + 3 || !AReply.starts_with(Start)) return 0;
+  int Status = 0;
+  for (const char Digit : AReply.substr(Start.size(), 3)) {
+    if (Digit < '0' || Digit > '9') return 0;
+    Status = Status * 10 + (Digit - '0');
+  }
+  return Status;
 }
 
 }  // namespace
@@ -75,12 +88,17 @@ bool TConnectionStream::AwaitRequest(std::chrono::milliseconds AIdle) {
 
 void TConnectionStream::BeginRequest(std::chrono::milliseconds ATime) {
   FDeadline = TClock::now() + ATime;
+  FReplyStatus = 0;
 }
 
 void TConnectionStream::RefuseLate(std::chrono::milliseconds ALinger) {
   static constexpr char Reply[] =
       "HTTP/1.1 408 Request Timeout\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
   (void)!::send(FSocket, Reply, sizeof Reply - 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+  EndAfterReply(ALinger);
+}
+
+void TConnectionStream::EndAfterReply(std::chrono::milliseconds ALinger) {
   // Closing a socket with unread bytes resets the connection, and the reset can reach the
   // client before the reply does: what it still sends is read and dropped for a while first.
   ::shutdown(FSocket, SHUT_WR);
@@ -126,6 +144,7 @@ ssize_t TConnectionStream::read(char* APtr, size_t ASize) {
 
 ssize_t TConnectionStream::write(const char* APtr, size_t ASize) {
   if (FLate) return -1;
+  if (FReplyStatus == 0) FReplyStatus = StatusOf({APtr, ASize});
   const TClock::time_point Until = TClock::now() + FWriteTime;
   for (;;) {
     if (WaitFor(POLLOUT, Until) != TWait::Ready) return -1;

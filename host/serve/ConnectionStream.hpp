@@ -39,8 +39,13 @@ class TConnectionStream final : public httplib::Stream {
   // A read ran past the request's time: the stream reads and writes nothing more.
   bool Late() const { return FLate; }
   // Tells a late client that its request took too long, if its socket takes it at once, and
-  // gives it up to ALinger to read that before the connection is closed.
+  // ends the connection as EndAfterReply does.
   void RefuseLate(std::chrono::milliseconds ALinger);
+  // Sends nothing more and gives the client up to ALinger to read the reply before the
+  // connection is closed.
+  void EndAfterReply(std::chrono::milliseconds ALinger);
+  // The status of the reply written to the request begun last; 0 before its first write.
+  int ReplyStatus() const { return FReplyStatus; }
 
   bool is_readable() const override;
   bool is_writable() const override;
@@ -61,6 +66,7 @@ class TConnectionStream final : public httplib::Stream {
   mutable bool FLate = false;  // is_readable, a const wait, also finds the request late
   char FBuffer[4096];
   size_t FStart = 0, FEnd = 0;  // the buffered bytes not yet read
+  int FReplyStatus = 0;
 };
 
 }  // namespace Serve

@@ -49,6 +49,16 @@ THttpServer::THttpServer() {
   set_socket_options(&ExclusiveSocket);
   set_keep_alive_timeout(IdleTime.count());
   new_task_queue = [] { return new TConnectionThreads(MostConnections); };
+  set_error_handler(HandlerWithResponse([](const httplib::Request&, httplib::Response& ARes) {
+    if (EndsConnection(ARes.status)) ARes.set_header("Connection", "close");
+    return HandlerResponse::Unhandled;
+  }));
+}
+
+bool THttpServer::EndsConnection(int AStatus) {
+  for (const int Unread : {400, 408, 411, 413, 414, 431})
+    if (AStatus == Unread) return true;
+  return false;
 }
 
 int THttpServer::Bind(int APort) {
@@ -75,8 +85,15 @@ bool THttpServer::process_and_close_socket(socket_t ASocket) {
     bool Closed = false;
     const bool Answered =
         process_request(Stream, Count == keep_alive_max_count_, Closed, [](httplib::Request&) {});
-    if (Stream.Late()) Stream.RefuseLate(LingerTime);
-    if (!Answered || Closed || Stream.Late()) break;
+    if (Stream.Late()) {
+      Stream.RefuseLate(LingerTime);
+      break;
+    }
+    if (EndsConnection(Stream.ReplyStatus())) {
+      Stream.EndAfterReply(LingerTime);
+      break;
+    }
+    if (!Answered || Closed) break;
   }
   return true;
 }

@@ -1,6 +1,7 @@
 // host/serve/HttpServer.hpp: the HTTP server under the browser designer. It listens on 127.0.0.1
 // alone (no other socket may share its port), serves each connection on a thread of its own, cuts
-// a connection whose request does not arrive whole within RequestTime, and stops at once.
+// a connection whose request does not arrive whole within RequestTime or cannot be read, and
+// stops at once.
 #pragma once
 
 #include <httplib.h>
@@ -23,6 +24,11 @@ class THttpServer final : public httplib::Server {
   static constexpr size_t MostConnections = 128;
 
   THttpServer();
+
+  // Whether a reply of AStatus refuses a request that could not be read as it was sent (its
+  // line, headers or body), after which the connection holds nothing that can be trusted to
+  // start a request: such a reply says so and its connection ends.
+  static bool EndsConnection(int AStatus);
 
   // Binds 127.0.0.1:APort (0: a free port) and answers the port. Raises std::runtime_error naming
   // the address and why it cannot be had.

@@ -3,6 +3,9 @@
 
 #include <httplib.h>
 
+#include <cstdio>
+#include <string_view>
+
 #include "HttpServer.hpp"
 #include "ServeGuard.hpp"
 #include "System.Utf8.hpp"
@@ -79,6 +82,30 @@ std::string ParameterNotUtf8(const httplib::Request& AReq) {
   return {};
 }
 
+// Why AText is refused as header text: it is not UTF-8, or holds a control byte (a tab passes
+// where ATabs says so). Empty when it passes.
+std::string HeaderTextError(std::string_view AText, const std::string& AWhat, bool ATabs) {
+  if (std::string Error = System::Utf8::Utf8Error(AText, AWhat); !Error.empty()) return Error;
+  for (size_t At = 0; At < AText.size(); ++At) {
+    const unsigned char Byte = static_cast<unsigned char>(AText[At]);
+    if ((Byte >= 0x20 && Byte != 0x7f) || (ATabs && Byte == '\t')) continue;
+    char Hex[8];
+    std::snprintf(Hex, sizeof Hex, "0x%02X", Byte);
+    return AWhat + " holds the control byte " + Hex + " at byte " + std::to_string(At + 1);
+  }
+  return {};
+}
+
+// Why a header of the request is refused: its name or value is not text. Empty when every one is.
+std::string HeaderNotText(const httplib::Request& AReq) {
+  for (const auto& [Name, Value] : AReq.headers) {
+    std::string Error = HeaderTextError(Name, "A header's name", false);
+    if (Error.empty()) Error = HeaderTextError(Value, "The header \"" + Name + "\"", true);
+    if (!Error.empty()) return Error + ".";
+  }
+  return {};
+}
+
 // The page's own address with its token put where the page refers to its files.
 std::string IndexPage(std::string_view ATemplate, const std::string& AToken) {
   std::string Page(ATemplate);
@@ -127,6 +154,10 @@ void TServeServer::Route() {
     Res.set_header("Content-Security-Policy",
                    "default-src 'self'; img-src 'self'; style-src 'self'; script-src 'self'; "
                    "connect-src 'self'; frame-ancestors 'none'");
+    if (const std::string Error = HeaderNotText(Req); !Error.empty()) {
+      Refuse(Res, 400, Error);
+      return httplib::Server::HandlerResponse::Handled;
+    }
     // A header given twice could pass one check and serve another reader: each is given once.
     for (const char* Once : {"Host", "Origin"})
       if (Req.get_header_value_count(Once) > 1) {

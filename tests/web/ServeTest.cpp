@@ -307,6 +307,49 @@ TEST_F(ServeServerTest, HeadersThatCountAreGivenOnce) {
         << C.Headers;
 }
 
+// A request that cannot be read, or whose header text is refused, is answered and its connection
+// closed: the request sent after it on the same connection goes unanswered. A refusal of a request
+// read whole keeps the connection for the next.
+TEST_F(ServeServerTest, ARequestThatCannotBeReadEndsItsConnection) {
+  const std::string Own = "Host: 127.0.0.1:" + std::to_string(Server->Port()) + "\r\n";
+  const std::string Next =
+      "GET /api/state?t=" + Token + " HTTP/1.1\r\n" + Own + "Connection: close\r\n\r\n";
+  const auto Get = [&](const std::string& AHeaders) {
+    return "GET /api/state?t=" + Token + " HTTP/1.1\r\n" + Own + AHeaders + "\r\n";
+  };
+  struct {
+    std::string Request;
+    const char* Status;
+    std::string Error;  // the refusal's text, where the server wrote it
+    int Replies;
+  } const Cases[] = {
+      {"NONSENSE\r\n\r\n", "HTTP/1.1 400 ", "", 1},
+      {"GET /" + std::string(10000, 'a') + " HTTP/1.1\r\n" + Own + "\r\n", "HTTP/1.1 414 ", "", 1},
+      {Get("User-Agent: caf\xe9\r\n"), "HTTP/1.1 400 ",
+       "The header \"User-Agent\" is not UTF-8: byte 4 is 0xE9.", 1},
+      {Get("X-Note: one\x01two\r\n"), "HTTP/1.1 400 ",
+       "The header \"X-Note\" holds the control byte 0x01 at byte 4.", 1},
+      {Get("X-\xff: 1\r\n"), "HTTP/1.1 400 ", "A header's name is not UTF-8: byte 3 is 0xFF.", 1},
+      {Get("X-Note: caf\xc3\xa9\tau lait\r\n"), "HTTP/1.1 200 ", "", 2},
+      {"GET /nothing?t=" + Token + " HTTP/1.1\r\n" + Own + "\r\n", "HTTP/1.1 404 ", "", 2},
+  };
+  for (const auto& C : Cases) {
+    const std::string Reply = RawExchange(Server->Port(), C.Request + Next);
+    EXPECT_EQ(Reply.rfind(C.Status, 0), 0u) << C.Request.substr(0, 80);
+    if (!C.Error.empty()) {
+      EXPECT_NE(Reply.find(json{{"error", C.Error}}.dump()), std::string::npos) << Reply;
+    }
+    size_t Replies = 0;
+    for (size_t At = Reply.find("HTTP/1.1 "); At != std::string::npos;
+         At = Reply.find("HTTP/1.1 ", At + 1))
+      ++Replies;
+    EXPECT_EQ(Replies, C.Replies) << C.Request.substr(0, 80);
+    if (C.Replies == 1) {
+      EXPECT_NE(Reply.find("Connection: close\r\n"), std::string::npos) << Reply;
+    }
+  }
+}
+
 TEST_F(ServeServerTest, NoOtherSocketSharesItsPort) {
   const int Other = socket(AF_INET, SOCK_STREAM, 0);
   const int Yes = 1;
