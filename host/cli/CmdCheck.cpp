@@ -7,8 +7,6 @@
 #include <ostream>
 
 #include "CheckRules.hpp"
-#include "DataModule.hpp"
-#include "DesignRegistry.hpp"
 #include "HostCommand.hpp"
 #include "NearestName.hpp"
 #include "System.QuotedText.hpp"
@@ -60,11 +58,8 @@ int RunCheck(HostSession::THostSession& ASession, const std::vector<String>&) {
     ASession.Package();
     // A form that cannot be read is reported in its place and the others are checked on.
     for (const String& File : Options.FormFiles) try {
-        DataModule::TDataModule Root(nullptr);
-        Root.SetDesigning(true);
-        const FormFileSession::TFormFileSession Form(File, Root,
-                                                     &DesignRegistry::FindComponentClass);
-        Report(File, CheckedForm::ReadCheckedForm(Root, &Form.Binding()));
+        const HostSession::TOpenedForm Form = HostSession::OpenFormFile(File);
+        Report(File, CheckedForm::ReadCheckedForm(*Form.Root, &Form.File->Binding()));
       } catch (const System::SysUtils::Exception& E) {
         BadInput = true;
         Print(File, {Unreadable(E)});

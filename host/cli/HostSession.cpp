@@ -27,6 +27,14 @@ String ProgramDirectory() {
   return Slash == String::npos ? "." : Program.substr(0, Slash);
 }
 
+TOpenedForm OpenFormFile(const String& AFile) {
+  TOpenedForm Opened{std::make_unique<DataModule::TDataModule>(nullptr), nullptr};
+  Opened.Root->SetDesigning(true);
+  Opened.File = std::make_unique<FormFileSession::TFormFileSession>(
+      AFile, *Opened.Root, &DesignRegistry::FindComponentClass);
+  return Opened;
+}
+
 THostSession::THostSession(HostOptions::THostOptions AOptions, std::ostream& AOut,
                            std::ostream& AErr)
     : FOptions(std::move(AOptions)), FOut(AOut), FErr(AErr) {
@@ -79,10 +87,9 @@ FormDesigner::TFormDesigner& THostSession::Designer() {
   if (FDesigner) return *FDesigner;
   Package();
   if (!FOptions.FormFile.empty()) {
-    FForm = std::make_unique<DataModule::TDataModule>(nullptr);
-    FForm->SetDesigning(true);
-    FFormFile = std::make_unique<FormFileSession::TFormFileSession>(
-        FOptions.FormFile, *FForm, &DesignRegistry::FindComponentClass);
+    TOpenedForm Opened = OpenFormFile(FOptions.FormFile);
+    FForm = std::move(Opened.Root);
+    FFormFile = std::move(Opened.File);
     FDesigner = std::make_unique<FormDesigner::TFormDesigner>(FForm.get());
     FDesigner->SetRootClassName(FFormFile->FormClassName());
     return *FDesigner;

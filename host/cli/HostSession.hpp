@@ -104,6 +104,16 @@ class THostSession {
   std::unique_ptr<FormDesigner::TFormDesigner> FDesigner;
 };
 
+// A form file opened for design: its root, a new data module in design mode, and the session
+// over the file's text, which refers to the root and so is declared after it, to end first.
+struct TOpenedForm {
+  std::unique_ptr<System::Classes::TComponent> Root;
+  std::unique_ptr<FormFileSession::TFormFileSession> File;
+};
+// Reads AFile into a new designing data module, its components made from the registered classes;
+// raises as the form file's reader does.
+TOpenedForm OpenFormFile(const String& AFile);
+
 // The folder of kivo-ide's own file, where the package and the browser designer's module are
 // looked for by default.
 String ProgramDirectory();
