@@ -91,6 +91,10 @@ class TServeSession final : public Serve::TDesignSession {
 
   // The recovery file of an earlier run while it is offered, else empty.
   const String& OfferedRecovery() const { return FRecovery; }
+  // What the offer of the recovery file must say besides, or empty.
+  String RecoveryNote() {
+    return FRecovery.empty() ? String() : HostRecovery::NewerFormNote(FilePath(), FRecovery);
+  }
 
   json FormInfo() override {
     const FormFilePositions::TSize Size = FormFilePositions::FormSize(Text().Root());
@@ -98,6 +102,7 @@ class TServeSession final : public Serve::TDesignSession {
             {"class", FHost.FormClassName()},
             {"file", FilePath()},
             {"recovery", FRecovery},
+            {"recoveryNote", RecoveryNote()},
             {"modified", FHost.Designer().IsModified()},
             {"width", Size.Width},
             {"height", Size.Height}};
@@ -479,10 +484,12 @@ int RunServe(HostSession::THostSession& ASession, const std::vector<String>&) {
 
   TServeSession Session(ASession);
   RunDesigner(Session, Port, [&](const String& AAddress) {
-    if (!Session.OfferedRecovery().empty())
+    if (!Session.OfferedRecovery().empty()) {
+      const String Note = Session.RecoveryNote();
       ASession.Err() << "kivo-ide: " << Session.OfferedRecovery() << " holds changes to "
-                     << ASession.FormFile()->Path()
-                     << " that an earlier run did not save; the page offers to restore them\n";
+                     << ASession.FormFile()->Path() << " that an earlier run did not save; "
+                     << (Note.empty() ? "" : Note + "; ") << "the page offers to restore them\n";
+    }
     ASession.Out() << "Designing " << ASession.Form().Name() << " at " << AAddress << "\n"
                    << "Open that address in a browser on this machine; Ctrl+C stops.\n";
     HostSession::FlushOutput(ASession.Out());

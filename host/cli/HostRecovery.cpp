@@ -25,6 +25,14 @@ String Offered(const String& AFormFile) {
   return Exists(Path) ? Path : String();
 }
 
+String NewerFormNote(const String& AFormFile, const String& ARecovery) {
+  std::error_code FormError, RecoveryError;
+  const auto FormTime = std::filesystem::last_write_time(AFormFile, FormError);
+  const auto RecoveryTime = std::filesystem::last_write_time(ARecovery, RecoveryError);
+  if (FormError || RecoveryError || FormTime <= RecoveryTime) return {};
+  return AFormFile + " changed after this recovery was written";
+}
+
 String Keep(FormFileSession::TFormFileSession& AFile) {
   const String First = RecoveryPath(AFile.Path());
   String Path = First;

@@ -1,7 +1,7 @@
 // host/web/saving.js: Save, and what the page offers when the form file changed on disk or was
 // removed since it was read (save over it after a confirmation naming the change, save under
 // another name, reload from disk), and when an earlier run left unsaved changes in a recovery
-// file (restore them, or remove the file).
+// file (restore them, or remove the file after a confirmation).
 import {call} from './api.js';
 import {el} from './dom.js';
 import {say} from './status.js';
@@ -25,16 +25,23 @@ function closePanel() {
   document.getElementById('save-refused')?.remove();
 }
 
+// Asks before a step that cannot be undone: the question, the step's button and Cancel.
+function confirmStep(id, label, question, step, run, cancel) {
+  return panel(
+      id, label, el('p', {text: question}),
+      el('div', {class: 'offer-buttons'}, button(step, run), button('Cancel', cancel)));
+}
+
 // The save over carries the file's state that the confirmation names; where the file changed
 // again, the save is refused and the ways on are offered anew, naming the new change.
 function offerSaveOver(file, refused) {
-  panel(
+  confirmStep(
       'save-refused', 'Save over the file',
-      el('p', {text: `Save over ${file}? Since it was read, ${refused.change}; saving replaces that.`}),
-      el('div', {class: 'offer-buttons'}, button('Save over it', async () => {
-           closePanel();
-           await saveWith({over: refused.disk}, file);
-         }), button('Cancel', closePanel)));
+      `Save over ${file}? Since it was read, ${refused.change}; saving replaces that.`,
+      'Save over it', async () => {
+        closePanel();
+        await saveWith({over: refused.disk}, file);
+      }, closePanel);
 }
 
 function offerSaveAs(file) {
@@ -81,19 +88,40 @@ export async function save(state) {
   await saveWith({}, state.form.file);
 }
 
-// Shows the offer of an earlier run's recovery file while the server makes it.
-export function drawRecovery(state) {
-  const file = state.form?.recovery;
-  if (!file) {
-    document.getElementById('recovery')?.remove();
-    return;
-  }
-  if (document.getElementById('recovery')) return;
-  panel(
+// What the offer says besides of the form file: that it changed after the recovery was written.
+const recoveryNote = (form) => form.recoveryNote ? `${form.recoveryNote}.` : '';
+
+// The offer of an earlier run's recovery file; removing the file is confirmed first, and a
+// removal that fails offers it again.
+function offerRecovery(form) {
+  const note = recoveryNote(form);
+  const box = panel(
       'recovery', 'Unsaved changes found',
-      el('p',
-         {text: `${file} holds changes to ${state.form.file} that an earlier run did not save.`}),
+      el('p', {text: `${form.recovery} holds changes to ${form.file} that an earlier run did not save.`}),
+      note && el('p', {class: 'offer-note', text: note}),
       el('div', {class: 'offer-buttons'},
          button('Restore them', () => act('recover', {restore: true})),
-         button('Remove the file', () => act('recover', {restore: false}))));
+         button('Remove the file...', () => confirmRemoval(form))));
+  box.dataset.note = note;
+}
+
+function confirmRemoval(form) {
+  const box = confirmStep(
+      'recovery', 'Remove the recovery file',
+      `Remove ${form.recovery}? The changes it holds are lost.`, 'Remove it', async () => {
+        if (!(await act('recover', {restore: false}))) offerRecovery(form);
+      }, () => offerRecovery(form));
+  box.dataset.note = recoveryNote(form);
+}
+
+// Shows the offer of an earlier run's recovery file while the server makes it; the offer or its
+// confirmation stays as drawn until what the offer says of the form file changes.
+export function drawRecovery(state) {
+  const form = state.form;
+  const shown = document.getElementById('recovery');
+  if (!form?.recovery) {
+    shown?.remove();
+    return;
+  }
+  if (shown?.dataset.note !== recoveryNote(form)) offerRecovery(form);
 }

@@ -391,6 +391,21 @@ TEST_F(ServeFormTest, TheNextServerOffersTheRecoveryFile) {
   EXPECT_EQ(Post("recover", {{"restore", false}}).second["error"], "No recovery file is offered.");
 }
 
+// The offer says so when the form file changed after the recovery file was written.
+TEST_F(ServeFormTest, TheOfferSaysWhenTheFormChangedAfterTheRecovery) {
+  const std::string Recovery = FFile.string() + ".recovery";
+  EXPECT_EQ(SetPort("5353"), 200);
+  Stop();
+  std::filesystem::last_write_time(
+      FFile, std::filesystem::last_write_time(Recovery) + std::chrono::seconds(1));
+  StartServer();
+  const std::string Note = FFile.string() + " changed after this recovery was written";
+  EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"),
+            "kivo-ide: " + Recovery + " holds changes to " + FFile.string() +
+                " that an earlier run did not save; " + Note + "; the page offers to restore them\n");
+  EXPECT_EQ(Post("select", {{"name", ""}}).second["form"]["recoveryNote"], Note);
+}
+
 // Of two servers on one form, the one that stops second never replaces the recovery file that the
 // first wrote while it ran: it takes the next free name.
 TEST_F(ServeFormTest, ARecoveryFileWrittenDuringTheRunIsNotReplaced) {

@@ -1009,11 +1009,45 @@ test('unsaved changes left by a stopped server are offered by the next, and rest
   const offer = page.getByRole('alertdialog', {name: 'Unsaved changes found'});
   await offer.waitFor();
   assert.match(await offer.textContent(), /Copy\.dfm\.recovery holds changes to .*Copy\.dfm/);
+  assert.doesNotMatch(await offer.textContent(), /changed after/);
   await offer.getByRole('button', {name: 'Restore them'}).click();
   await offer.waitFor({state: 'detached'});
   await page.locator('#status', {hasText: 'Restored the changes kept in'}).waitFor();
   await page.getByRole('button', {name: 'Save'}).click();
   await page.locator('#status', {hasText: `Saved ${copy}.`}).waitFor();
   assert.match(readFileSync(copy, 'utf8'), /DefaultPort = 8104/);
+  assert.equal(existsSync(`${copy}.recovery`), false);
+});
+
+// Stops the server with unsaved changes to the copy, changes the copy on disk afterwards and
+// starts the next server on it; answers that server's offer.
+async function offerAfterTheFormChanged(copy) {
+  await typeInto(page, 'DefaultPort', '8105');
+  const ended = new Promise((resolve) => server.once('exit', resolve));
+  server.kill('SIGTERM');
+  await ended;
+  editOnDisk(copy);
+  ({child: server, address, port} = await startServer(copy));
+  page = await openPage();
+  const offer = page.getByRole('alertdialog', {name: 'Unsaved changes found'});
+  await offer.waitFor();
+  return offer;
+}
+
+test('the offer says when the form changed since, and removing its file is confirmed', async () => {
+  const copy = join(work, 'Copy.dfm');
+  const offer = await offerAfterTheFormChanged(copy);
+  assert.match(await offer.textContent(),
+               /that an earlier run did not save\..*Copy\.dfm changed after this recovery was written\./);
+  const confirm = page.getByRole('alertdialog', {name: 'Remove the recovery file'});
+  await offer.getByRole('button', {name: 'Remove the file...'}).click();
+  assert.match(await confirm.textContent(), /^Remove .*Copy\.dfm\.recovery\? The changes it holds are lost\./);
+  await confirm.getByRole('button', {name: 'Cancel'}).click();
+  await offer.waitFor();
+  assert.equal(existsSync(`${copy}.recovery`), true);
+  await offer.getByRole('button', {name: 'Remove the file...'}).click();
+  await confirm.getByRole('button', {name: 'Remove it'}).click();
+  await page.locator('#status', {hasText: `Removed ${copy}.recovery.`}).waitFor();
+  assert.equal(await page.getByRole('alertdialog').count(), 0);
   assert.equal(existsSync(`${copy}.recovery`), false);
 });
