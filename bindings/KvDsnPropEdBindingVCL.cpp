@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "KvDsnCoreResourceStrings.hpp"
 #include "KvGlobal.hpp"
@@ -20,29 +21,41 @@ using KvSocketHandle::TKvSocketHandle;
 using KvSocketHandle::TKvSocketHandles;
 using System::String;
 
-// The most an entry adds beyond its address: a comma before it, "[", "]:" and five digits.
-constexpr std::size_t EntryDecoration = 9;
+// The length of a port's decimal text.
+std::size_t PortTextLength(System::Word APort) {
+  return APort >= 10000 ? 5 : APort >= 1000 ? 4 : APort >= 100 ? 3 : APort >= 10 ? 2 : 1;
+}
 
-// Appends one entry, the text of "%s:%d" for IPv4 and of "[%s]:%d" for IPv6 on IP and Port, to
-// the text; nothing for any other version. Written in place, so that a long list is built in
-// one buffer without a temporary text per entry.
-void AppendHandleText(String& AText, const TKvSocketHandle& AHandle) {
+bool IsWritten(const TKvSocketHandle& AHandle) {
+  return AHandle.IPVersion() == KvSocketHandle::Id_IPv4 ||
+         AHandle.IPVersion() == KvSocketHandle::Id_IPv6;
+}
+
+// The length of the entry that WriteHandleText writes.
+std::size_t HandleTextLength(const TKvSocketHandle& AHandle) {
+  if (!IsWritten(AHandle)) return 0;
+  const std::size_t Brackets = AHandle.IPVersion() == KvSocketHandle::Id_IPv6 ? 2 : 0;
+  return Brackets + AHandle.IP().size() + 1 + PortTextLength(AHandle.Port());
+}
+
+// Writes one entry at AOut, the text of "%s:%d" for IPv4 and of "[%s]:%d" for IPv6 on IP and
+// Port, exactly HandleTextLength characters (none for any other version); returns its end.
+char* WriteHandleText(char* AOut, const TKvSocketHandle& AHandle) {
+  if (!IsWritten(AHandle)) return AOut;
   const bool IPv6 = AHandle.IPVersion() == KvSocketHandle::Id_IPv6;
-  if (!IPv6 && AHandle.IPVersion() != KvSocketHandle::Id_IPv4) return;
-  char Port[8];
-  const std::size_t PortLength =
-      static_cast<std::size_t>(std::to_chars(Port, Port + sizeof Port, AHandle.Port()).ptr - Port);
-  if (IPv6) AText += '[';
-  AText += AHandle.IP();
-  if (IPv6) AText += ']';
-  AText += ':';
-  AText.append(Port, PortLength);
+  const String& IP = AHandle.IP();
+  if (IPv6) *AOut++ = '[';
+  std::memcpy(AOut, IP.data(), IP.size());
+  AOut += IP.size();
+  if (IPv6) *AOut++ = ']';
+  *AOut++ = ':';
+  return std::to_chars(AOut, AOut + 5, AHandle.Port()).ptr;
 }
 
 // One entry: "IP:port" for IPv4, "[IP]:port" for IPv6; empty for any other version.
 String HandleText(const TKvSocketHandle& AHandle) {
-  String Result;
-  AppendHandleText(Result, AHandle);
+  String Result(HandleTextLength(AHandle), '\0');
+  WriteHandleText(Result.data(), AHandle);
   return Result;
 }
 
@@ -50,6 +63,21 @@ String HandleText(const TKvSocketHandle& AHandle) {
 // entry's shape gives, is only tried first.
 bool IsValidBindingIP(std::string_view AIP, KvSocketHandle::TKvIPVersion AExpected) {
   return KvStack::TKvIPAddress::IsAddress(AIP, AExpected);
+}
+
+// Splits an entry of the list into its address and the rest after the delimiter: "]:" after a
+// leading "[" (IPv6), ":" otherwise (IPv4). False when the entry holds no such delimiter.
+bool SplitEntry(std::string_view AEntry, std::string_view& AAddress, std::string_view& APort,
+                KvSocketHandle::TKvIPVersion& AVersion) {
+  const bool IPv6 = AEntry.front() == '[';
+  if (IPv6) AEntry.remove_prefix(1);
+  const std::string_view Delimiter = IPv6 ? "]:" : ":";
+  const std::size_t At = IPv6 ? AEntry.find(Delimiter) : AEntry.find(':');
+  if (At == std::string_view::npos) return false;
+  AAddress = AEntry.substr(0, At);
+  APort = AEntry.substr(At + Delimiter.size());
+  AVersion = IPv6 ? KvSocketHandle::Id_IPv6 : KvSocketHandle::Id_IPv4;
+  return true;
 }
 
 }  // namespace
@@ -61,19 +89,11 @@ void FillHandleList(const String& AText, TKvSocketHandles& AHandles) {
   AHandles.Clear();
   System::Classes::TCommaTextScanner Items(AText);
   for (std::string_view Item; Items.Next(Item);) {
-    if (Item.empty()) continue;
-    std::string_view Address;
+    std::string_view Address, PortText;
     KvSocketHandle::TKvIPVersion Version;
-    if (KvGlobal::TextStartsWith(Item, "[")) {
-      Item.remove_prefix(1);
-      Address = KvGlobal::Fetch(Item, "]:");
-      Version = KvSocketHandle::Id_IPv6;
-    } else {
-      Address = KvGlobal::Fetch(Item, ":");
-      Version = KvSocketHandle::Id_IPv4;
-    }
-    const System::Integer Port = System::SysUtils::StrToIntDef(Item, -1);
-    if (!IsValidBindingIP(Address, Version) || Port < 0 || Port >= 0x10000) continue;
+    if (Item.empty() || !SplitEntry(Item, Address, PortText, Version)) continue;
+    const System::Integer Port = System::SysUtils::StrToIntDef(PortText, -1);
+    if (Port < 0 || Port >= 0x10000 || !IsValidBindingIP(Address, Version)) continue;
     TKvSocketHandle* Handle = AHandles.Add();
     Handle->SetIPVersion(Version);
     Handle->SetIP(String(Address));
@@ -81,17 +101,17 @@ void FillHandleList(const String& AText, TKvSocketHandles& AHandles) {
   }
 }
 
+// The text is sized once to its exact length and written in place: a comma before every entry
+// but the first, even before one of a version that writes nothing.
 String GetListValues(const TKvSocketHandles& AHandles) {
   const int Count = AHandles.Count();
-  std::size_t Length = 0;
-  for (int I = 0; I < Count; ++I) Length += AHandles.Items(I)->IP().size() + EntryDecoration;
-  // A comma before every entry but the first: the same text as a comma before each and the
-  // first character removed, without moving the whole text at the end.
-  String Result;
-  Result.reserve(Length);
+  std::size_t Length = Count > 0 ? static_cast<std::size_t>(Count) - 1 : 0;
+  for (int I = 0; I < Count; ++I) Length += HandleTextLength(*AHandles.Items(I));
+  String Result(Length, '\0');
+  char* Out = Result.data();
   for (int I = 0; I < Count; ++I) {
-    if (I > 0) Result += ',';
-    AppendHandleText(Result, *AHandles.Items(I));
+    if (I > 0) *Out++ = ',';
+    Out = WriteHandleText(Out, *AHandles.Items(I));
   }
   return Result;
 }

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "System.QuotedText.hpp"
@@ -378,7 +379,108 @@ void* TList::Items(int AIndex) const {
   return FList[AIndex];
 }
 
+// TItemPool
+
+namespace {
+
+// The head of every slot: the pool it belongs to, or none for room on the heap. Its size keeps
+// the object after it as aligned as the heap's own room.
+struct alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) TSlotHeader {
+  TItemPool* Owner;
+};
+
+constexpr std::size_t MaxBlockSlots = 1024;
+
+std::size_t SlotSizeFor(std::size_t ASize) {
+  constexpr std::size_t Align = alignof(TSlotHeader);
+  return sizeof(TSlotHeader) + (ASize + Align - 1) / Align * Align;
+}
+
+void* HeadedRoom(std::byte* ASlot, TItemPool* AOwner) {
+  new (ASlot) TSlotHeader{AOwner};
+  return ASlot + sizeof(TSlotHeader);
+}
+
+}  // namespace
+
+struct alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) TItemPool::TBlock {
+  TBlock* Next;
+  std::size_t Slots;
+  std::byte* Begin() { return reinterpret_cast<std::byte*>(this + 1); }
+};
+
+TItemPool::~TItemPool() {
+  for (TBlock* Block = FFirst; Block;) {
+    TBlock* const Next = Block->Next;
+    ::operator delete(Block);
+    Block = Next;
+  }
+}
+
+void* TItemPool::Allocate(std::size_t ASize) {
+  const std::size_t SlotSize = SlotSizeFor(ASize);
+  if (FSlotSize == 0) FSlotSize = SlotSize;
+  if (SlotSize != FSlotSize) return AllocateOnHeap(ASize);
+  std::byte* Slot;
+  if (FFree) {
+    Slot = reinterpret_cast<std::byte*>(FFree);
+    FFree = FFree->Next;
+  } else {
+    if (FNext == FEnd) NextBlock();
+    Slot = FNext;
+    FNext += FSlotSize;
+  }
+  return HeadedRoom(Slot, this);
+}
+
+void* TItemPool::AllocateOnHeap(std::size_t ASize) {
+  return HeadedRoom(static_cast<std::byte*>(::operator new(SlotSizeFor(ASize))), nullptr);
+}
+
+void TItemPool::Free(void* AObject) noexcept {
+  if (!AObject) return;
+  std::byte* const Slot = static_cast<std::byte*>(AObject) - sizeof(TSlotHeader);
+  TItemPool* const Owner = reinterpret_cast<TSlotHeader*>(Slot)->Owner;
+  if (!Owner) {
+    ::operator delete(Slot);
+    return;
+  }
+  Owner->FFree = new (Slot) TFreeSlot{Owner->FFree};
+}
+
+void TItemPool::Reset() noexcept {
+  FFree = nullptr;
+  FCurrent = FFirst;
+  FNext = FFirst ? FFirst->Begin() : nullptr;
+  FEnd = FFirst ? FNext + FFirst->Slots * FSlotSize : nullptr;
+}
+
+// The block after the current one: the next of those kept from before a reset, or a new one
+// twice the size of the last, up to MaxBlockSlots slots.
+void TItemPool::NextBlock() {
+  if (!FCurrent || !FCurrent->Next) {
+    const std::size_t Slots = FCurrent ? std::min(FCurrent->Slots * 2, MaxBlockSlots) : 1;
+    auto* Block = new (::operator new(sizeof(TBlock) + Slots * FSlotSize)) TBlock{nullptr, Slots};
+    (FCurrent ? FCurrent->Next : FFirst) = Block;
+  }
+  FCurrent = FCurrent ? FCurrent->Next : FFirst;
+  FNext = FCurrent->Begin();
+  FEnd = FNext + FCurrent->Slots * FSlotSize;
+}
+
 // TCollectionItem
+
+void* TCollectionItem::operator new(std::size_t ASize, TCollection* ACollection) {
+  return ACollection ? ACollection->FPool.Allocate(ASize) : TItemPool::AllocateOnHeap(ASize);
+}
+
+void* TCollectionItem::operator new(std::size_t ASize) { return TItemPool::AllocateOnHeap(ASize); }
+
+void TCollectionItem::operator delete(void* AItem) noexcept { TItemPool::Free(AItem); }
+
+void TCollectionItem::operator delete(void* AItem, TCollection*) noexcept {
+  TItemPool::Free(AItem);
+}
 
 TCollectionItem::TCollectionItem(TCollection* ACollection) {
   if (ACollection) ACollection->InsertItem(this);
@@ -451,7 +553,12 @@ void TCollection::FreeAllItems() {
   for (TCollectionItem* Item : Items) Item->FCollection = nullptr;
   for (auto It = Items.rbegin(); It != Items.rend(); ++It) delete *It;
   Items.clear();
-  if (FItems.empty()) FItems.swap(Items);  // keeps the room for the next items
+  // Unless an item's end added new ones, no slot of the pool is in use: the room of the list and
+  // of the pool is kept for the next items.
+  if (FItems.empty()) {
+    FItems.swap(Items);
+    FPool.Reset();
+  }
 }
 
 void TCollection::BeginUpdate() { ++FUpdateCount; }

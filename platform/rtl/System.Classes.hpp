@@ -2,6 +2,7 @@
 // components and events.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -154,6 +155,39 @@ class KV_EXPORT TList : public TObject {
 
 class TCollection;
 
+// The room of one collection's items: slots of the size of its first item, cut from blocks that
+// double in size and stay with the pool until it goes. Each slot is headed by the pool it belongs
+// to (no pool for room taken from the heap), so that an item freed alone goes back to where it
+// came from; a clear-all takes every slot back at once.
+class TItemPool {
+ public:
+  TItemPool() = default;
+  TItemPool(const TItemPool&) = delete;
+  TItemPool& operator=(const TItemPool&) = delete;
+  ~TItemPool();
+  // Room for an object of ASize bytes: a slot of this pool, or the heap for another size.
+  void* Allocate(std::size_t ASize);
+  // Room for an object of ASize bytes on the heap, headed as no pool's.
+  static void* AllocateOnHeap(std::size_t ASize);
+  // Gives back the room of AObject, from a pool or the heap.
+  static void Free(void* AObject) noexcept;
+  // Takes every slot back; only while none holds an object.
+  void Reset() noexcept;
+
+ private:
+  struct TBlock;
+  struct TFreeSlot {
+    TFreeSlot* Next;
+  };
+  void NextBlock();
+  TBlock* FFirst = nullptr;
+  TBlock* FCurrent = nullptr;
+  std::byte* FNext = nullptr;  // the first slot of the current block never given out
+  std::byte* FEnd = nullptr;
+  TFreeSlot* FFree = nullptr;  // slots given back one by one
+  std::size_t FSlotSize = 0;
+};
+
 class KV_EXPORT TCollectionItem : public TPersistent {
   KV_CLASS(TCollectionItem)
  public:
@@ -161,6 +195,12 @@ class KV_EXPORT TCollectionItem : public TPersistent {
   explicit TCollectionItem(TCollection* ACollection);
   // Freeing an item removes it from its collection.
   ~TCollectionItem() override;
+  // An item made as "new (ACollection) T(ACollection)" takes its room from that collection's
+  // pool; any other from the heap. Either is freed by delete.
+  static void* operator new(std::size_t ASize, TCollection* ACollection);
+  static void* operator new(std::size_t ASize);
+  static void operator delete(void* AItem) noexcept;
+  static void operator delete(void* AItem, TCollection* ACollection) noexcept;
   TCollection* Collection() const { return FCollection; }
   int Index() const;
   void SetIndex(int AValue);
@@ -204,6 +244,7 @@ class KV_EXPORT TCollection : public TPersistent {
   void RemoveItem(TCollectionItem* AItem);
   void FreeAllItems();
   TClass FItemClass;
+  TItemPool FPool;
   std::vector<TCollectionItem*> FItems;
   int FUpdateCount = 0;
 };

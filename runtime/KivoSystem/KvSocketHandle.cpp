@@ -32,7 +32,8 @@ constexpr System::TTypeInfo SocketHandleInfo{
     .UnitName = "KvSocketHandle",
     .Parent = &System::Classes::TCollectionItem::ClassInfo,
     .Create = [](System::TObject* AOwner) -> System::TObject* {
-      return new TKvSocketHandle(static_cast<TCollection*>(AOwner));
+      auto* Collection = static_cast<TCollection*>(AOwner);
+      return new (Collection) TKvSocketHandle(Collection);
     },
     .Props = SocketHandleProps,
     .PropCount = 3};

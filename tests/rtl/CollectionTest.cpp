@@ -1,4 +1,4 @@
-// Collections: clearing one, and freeing it with its items.
+// Collections: clearing one, freeing it with its items, and the room its items take.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -34,7 +34,8 @@ constexpr TTypeInfo RecordingItemInfo{
     .UnitName = "",
     .Parent = &TCollectionItem::ClassInfo,
     .Create = [](TObject* AOwner) -> TObject* {
-      return new TRecordingItem(static_cast<TCollection*>(AOwner));
+      auto* Collection = static_cast<TCollection*>(AOwner);
+      return new (Collection) TRecordingItem(Collection);
     }};
 
 class TCountingCollection : public TCollection {
@@ -84,4 +85,29 @@ TEST(Collection, FreeingItFreesItsItemsTheLastFirst) {
   ASSERT_EQ(Gone.size(), 3u);
   EXPECT_EQ(Gone[0].Number, 2);
   EXPECT_EQ(Gone[2].Number, 0);
+}
+
+// Items from the collection's pool and items from the heap live side by side: each freed alone
+// gives its room back to where it came from, and a clear takes the pool's room back at once.
+TEST(Collection, ItemsOfThePoolAndOfTheHeapAreFreedAloneOrByAClear) {
+  TCountingCollection Items;
+  Fill(Items, 5);
+  new TRecordingItem(&Items);  // the heap's, in the collection
+  TCollectionItem* Freed = Items.Items(2);
+  Items.Delete(2);
+  EXPECT_EQ(Items.Add(), Freed) << "the room of an item freed alone is taken again";
+  delete Items.Items(4);  // the heap's item
+  EXPECT_EQ(Items.Count(), 5);
+  delete new TRecordingItem(nullptr);  // the heap's, in no collection
+  ASSERT_EQ(Gone.size(), 3u);
+  EXPECT_EQ(Gone[1].Number, 5);
+  EXPECT_TRUE(Gone[1].InCollection);
+
+  // After a clear the pool gives out its first slots again, in order.
+  TCollectionItem* First = Items.Items(0);
+  TCollectionItem* Second = Items.Items(1);
+  Items.Clear();
+  EXPECT_EQ(Items.Add(), First);
+  EXPECT_EQ(Items.Add(), Second);
+  EXPECT_EQ(Items.Count(), 2);
 }
