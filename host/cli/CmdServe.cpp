@@ -449,7 +449,8 @@ class TServeSession final : public Serve::TDesignSession {
 };
 
 // After the run: changes that were not saved are named and, for a form file, kept in a recovery
-// file beside it (see HostRecovery). The exit status: 2 when they could not be kept.
+// file beside it, else in the temporary folder, which is named with why (see HostRecovery). The
+// exit status: 2 when they could not be kept.
 int KeepUnsavedChanges(HostSession::THostSession& ASession) {
   if (!ASession.Designer().IsModified()) return 0;
   const String Unsaved = "kivo-ide: " + ASession.Form().Name() + " had changes that were not saved";
@@ -458,8 +459,12 @@ int KeepUnsavedChanges(HostSession::THostSession& ASession) {
     return 0;
   }
   try {
-    const String Kept = HostRecovery::Keep(*ASession.FormFile());
-    ASession.Err() << Unsaved << "; they are kept in " << Kept << "\n";
+    const HostRecovery::TKept Kept = HostRecovery::Keep(*ASession.FormFile());
+    if (!Kept.Refused.empty())
+      ASession.Err() << Unsaved << "; its folder cannot take them (" << Kept.Refused
+                     << "), so they are kept in " << Kept.Path << "\n";
+    else
+      ASession.Err() << Unsaved << "; they are kept in " << Kept.Path << "\n";
     return 0;
   } catch (const std::exception& E) {
     ASession.Err() << Unsaved << ", and they could not be kept: " << E.what() << "\n";

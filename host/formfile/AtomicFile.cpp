@@ -260,8 +260,8 @@ void SaveFile(const String& APath, const String& AText, const TSaveCheck& ACheck
   SyncFolder(TargetFile.parent_path());
 }
 
-bool CreateFile(const String& APath, const String& AText) {
-  const int Handle = ::open(APath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+bool CreateFile(const String& APath, const String& AText, mode_t AMode) {
+  const int Handle = ::open(APath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, AMode);
   if (Handle < 0 && errno == EEXIST) return false;
   if (Handle < 0) RaiseError("create", APath, errno);
   bool Written = false;

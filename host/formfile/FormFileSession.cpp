@@ -214,6 +214,8 @@ void TFormFileSession::Reload() {
   FSavedText = std::move(Disk);
 }
 
-bool TFormFileSession::WriteCopy(const String& APath) { return AtomicFile::CreateFile(APath, Text()); }
+bool TFormFileSession::WriteCopy(const String& APath, mode_t AMode) {
+  return AtomicFile::CreateFile(APath, Text(), AMode);
+}
 
 }  // namespace FormFileSession

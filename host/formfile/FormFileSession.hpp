@@ -3,6 +3,8 @@
 // also replace the whole form by another text of it (a step undone, components pasted).
 #pragma once
 
+#include <sys/types.h>
+
 #include <memory>
 
 #include "FormFileBinding.hpp"
@@ -69,9 +71,10 @@ class TFormFileSession {
   void SaveAs(const String& APath);
   // Makes the form anew from the file as it is on disk now, dropping the form's changes.
   void Reload();
-  // Writes the form's text, changes and all, to a new file at APath, and goes on designing this
-  // one. False, writing nothing, when APath exists: no file is replaced.
-  bool WriteCopy(const String& APath);
+  // Writes the form's text, changes and all, to a new file at APath with the permissions AMode
+  // (as AtomicFile::CreateFile takes them), and goes on designing this one. False, writing
+  // nothing, when APath exists: no file is replaced.
+  bool WriteCopy(const String& APath, mode_t AMode = 0644);
   // The form's text as a save would write it now, and whether it differs from what the file holds.
   String Text();
   bool Unsaved() { return Text() != FSavedText; }

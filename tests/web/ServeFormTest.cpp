@@ -43,10 +43,11 @@ class ServeFormTest : public ::testing::Test {
     StartServer();
   }
 
-  // Starts kivo-ide --form FILE serve and waits for its address.
-  void StartServer() {
+  // Starts kivo-ide --form FILE serve, with AEnvironment besides the test's, and waits for its
+  // address.
+  void StartServer(const std::vector<std::string>& AEnvironment = {}) {
     FPort = 0;
-    FPid = Ide.Start({"--form", FFile.string(), "serve"});
+    FPid = Ide.Start({"--form", FFile.string(), "serve"}, "/dev/null", AEnvironment);
     ASSERT_NE(FPid, 0);
     const std::regex Address(R"(http://127\.0\.0\.1:(\d+)/\?t=([0-9a-f]{64}))");
     for (int Wait = 0; Wait < 300 && FPort == 0; ++Wait) {
@@ -404,6 +405,68 @@ TEST_F(ServeFormTest, TheOfferSaysWhenTheFormChangedAfterTheRecovery) {
             "kivo-ide: " + Recovery + " holds changes to " + FFile.string() +
                 " that an earlier run did not save; " + Note + "; the page offers to restore them\n");
   EXPECT_EQ(Post("select", {{"name", ""}}).second["form"]["recoveryNote"], Note);
+}
+
+// Where the form's folder is gone at the stop, the changes are kept in the temporary folder, in a
+// file of this user's alone named for the form, and the next server of that form offers it there.
+// A link or a file that others may write at that name is neither followed nor offered.
+TEST_F(ServeFormTest, ARecoveryTheFormsFolderCannotTakeIsKeptInTheTemporaryFolder) {
+  Stop();
+  namespace fs = std::filesystem;
+  const fs::path Folder = Ide.Dir() / "forms", Temporary = Ide.Dir() / "tmp";
+  fs::create_directories(Temporary);
+  const std::vector<std::string> Environment{"TMPDIR=" + Temporary.string()};
+  const auto Design = [&] {
+    fs::create_directories(Folder);
+    FFile = Ide.Write("forms/Module1.dfm", Form);
+    StartServer(Environment);
+  };
+  const auto StopWithoutTheFolder = [&] {
+    fs::remove_all(Folder);
+    return Stop();
+  };
+  Design();
+  EXPECT_EQ(SetPort("5353"), 200);
+  const std::string Said = StopWithoutTheFolder();
+  std::smatch Kept;
+  ASSERT_TRUE(std::regex_match(
+      Said, Kept,
+      std::regex("kivo-ide: Module1 had changes that were not saved; its folder cannot take them "
+                 "\\(cannot create .*: No such file or directory\\), so they are kept in "
+                 "(.*/Module1\\.dfm\\.[0-9a-f]{16}\\.recovery)\n")))
+      << Said;
+  const std::string Recovery = Kept[1];
+  EXPECT_EQ(fs::path(Recovery).parent_path(), Temporary);
+  EXPECT_EQ(fs::status(Recovery).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_NE(KivoIdeTests::ReadFile(Recovery).find("DefaultPort = 5353"), std::string::npos);
+
+  Design();
+  EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"),
+            "kivo-ide: " + Recovery + " holds changes to " + FFile.string() +
+                " that an earlier run did not save; " + FFile.string() +
+                " changed after this recovery was written; the page offers to restore them\n");
+  EXPECT_EQ(Post("recover", {{"restore", true}}).first, 200);
+  EXPECT_EQ(Post("save", json::object()).first, 200);
+  EXPECT_NE(KivoIdeTests::ReadFile(FFile).find("DefaultPort = 5353"), std::string::npos);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Recovery)));
+
+  const fs::path Elsewhere = Ide.Write("elsewhere", "another file\n");
+  fs::create_symlink(Elsewhere, Recovery);
+  EXPECT_EQ(SetPort("5454"), 200);
+  EXPECT_NE(StopWithoutTheFolder().find("so they are kept in " + Recovery + ".2\n"),
+            std::string::npos);
+  EXPECT_EQ(KivoIdeTests::ReadFile(Elsewhere), "another file\n");
+  for (const bool Link : {true, false}) {
+    if (!Link) {
+      fs::remove(Recovery);
+      fs::copy_file(Recovery + ".2", Recovery);
+      fs::permissions(Recovery, fs::perms::group_write, fs::perm_options::add);
+    }
+    Design();
+    EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"), "") << (Link ? "a link" : "a shared file");
+    EXPECT_EQ(Post("select", {{"name", ""}}).second["form"]["recovery"], "");
+    Stop();
+  }
 }
 
 // Of two servers on one form, the one that stops second never replaces the recovery file that the
