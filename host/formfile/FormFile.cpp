@@ -58,22 +58,29 @@ TValueParts& TFormValue::Parts() {
 namespace {
 
 bool ItemChanged(const TFormItem& AItem) {
-  return AItem.Removed || AItem.Pos.Offset == NoPos ||
-         std::any_of(AItem.Properties.begin(), AItem.Properties.end(), PropertyChanged);
+  if (AItem.Removed || AItem.Pos.Offset == NoPos) return true;
+  for (const TFormProperty& P : AItem.Properties)
+    if (PropertyChanged(P)) return true;
+  return false;
 }
 
 }  // namespace
 
 bool ObjectChanged(const TFormObject& AObject) {
   if (AObject.Removed || AObject.HeaderModified || AObject.Pos.Offset == NoPos) return true;
-  return std::any_of(AObject.Properties.begin(), AObject.Properties.end(), PropertyChanged) ||
-         std::any_of(AObject.Children.begin(), AObject.Children.end(), ObjectChanged);
+  for (const TFormProperty& P : AObject.Properties)
+    if (PropertyChanged(P)) return true;
+  for (const TFormObject& Child : AObject.Children)
+    if (ObjectChanged(Child)) return true;
+  return false;
 }
 
 bool PropertyChanged(const TFormProperty& AProperty) {
   if (AProperty.Modified || AProperty.Removed || AProperty.Pos.Offset == NoPos) return true;
-  const std::vector<TFormItem>& Items = AProperty.Value.Collection();
-  return std::any_of(Items.begin(), Items.end(), ItemChanged);
+  if (AProperty.Value.Kind != TValueKind::Collection) return false;
+  for (const TFormItem& Item : AProperty.Value.Collection())
+    if (ItemChanged(Item)) return true;
+  return false;
 }
 
 TFormProperty* FindProperty(std::vector<TFormProperty>& AProperties, const String& AName) {

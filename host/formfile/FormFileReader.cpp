@@ -5,7 +5,6 @@
 #include "FormFileReader.hpp"
 
 #include <array>
-#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -37,8 +36,16 @@ struct TToken {
 };
 
 // The classes of each byte, looked up rather than tested range by range: the lexer asks them of
-// every byte of the text.
-enum : unsigned char { ccBlank = 1, ccIdentStart = 2, ccDigit = 4, ccHexLetter = 8 };
+// every byte of the text. The text's terminating NUL is of no class, so that the loops over
+// blanks, identifiers and digits stop at the end without a test of their own.
+enum : unsigned char {
+  ccBlank = 1,
+  ccIdentStart = 2,
+  ccDigit = 4,
+  ccHexLetter = 8,
+  ccSymbol = 16,
+  ccQuoteStop = 32  // what ends the run of plain characters in a quoted piece
+};
 
 constexpr std::array<unsigned char, 256> CharClasses = [] {
   std::array<unsigned char, 256> Classes{};
@@ -50,6 +57,8 @@ constexpr std::array<unsigned char, 256> CharClasses = [] {
   for (int C = '0'; C <= '9'; ++C) Classes[C] = ccDigit;
   Classes['_'] = ccIdentStart;
   for (int C = 0x80; C <= 0xFF; ++C) Classes[C] = ccIdentStart;
+  for (const unsigned char C : std::string_view("=:[](),<>+.")) Classes[C] = ccSymbol;
+  for (const unsigned char C : {'\'', '\r', '\n', '\0'}) Classes[C] |= ccQuoteStop;
   return Classes;
 }();
 
@@ -61,15 +70,14 @@ bool IsDigit(char C) { return HasClass(C, ccDigit); }
 bool IsHexDigit(char C) { return HasClass(C, ccDigit | ccHexLetter); }
 bool IsIdentStart(char C) { return HasClass(C, ccIdentStart); }
 bool IsIdentChar(char C) { return HasClass(C, ccIdentStart | ccDigit); }
-// A byte that starts a character, not one that continues it: the column counts these.
-bool StartsCharacter(char C) { return (static_cast<unsigned char>(C) & 0xC0) != 0x80; }
+// A byte that continues a character rather than starting one: columns do not count these.
+bool ContinuesCharacter(char C) { return (static_cast<unsigned char>(C) & 0xC0) == 0x80; }
 
-// Whether AText is ALowerWord, of the same length, in any ASCII letter case.
+// Whether AText is ALowerWord, of the same length, in any ASCII letter case. AText is an
+// identifier, whose digits, '_' and bytes past ASCII never become a letter when 0x20 is set.
 bool IsWord(std::string_view AText, const char* ALowerWord) {
-  for (const char C : AText) {
-    const char Lower = C >= 'A' && C <= 'Z' ? static_cast<char>(C + 32) : C;
-    if (Lower != *ALowerWord++) return false;
-  }
+  for (const char C : AText)
+    if ((C | 0x20) != *ALowerWord++) return false;
   return true;
 }
 
@@ -119,23 +127,30 @@ String Shown(char C) {
   return String("'") + C + "'";
 }
 
+// The lexer keeps the start of the current line and the bytes on it so far that continue a
+// character, rather than a running column: a token's column is worked out when the token starts,
+// and the loops over blanks and identifiers do no counting per byte.
 class TLexer {
  public:
-  explicit TLexer(const String& AText) : FText(AText) {
-    if (FText.compare(0, 3, "\xEF\xBB\xBF") == 0) FPos = 3;
+  explicit TLexer(const String& AText) : FText(AText), FData(AText.data()) {
+    if (FText.compare(0, 3, "\xEF\xBB\xBF") == 0) FPos = FLineStart = 3;
   }
 
   // Reads the next token into AToken, in place of the one it held.
   void Next(TToken& Token) {
     SkipBlanks();
-    Token = TToken();
     Token.Pos = Here();
+    Token.Text = {};
+    Token.Int = 0;
+    Token.Symbol = 0;
+    Token.Keyword = TKeyword::None;
     if (FPos >= FText.size()) {
+      Token.Kind = TTokenKind::End;
       Token.EndOffset = FPos;
       return;
     }
-    const char C = FText[FPos];
-    const char After = FPos + 1 < FText.size() ? FText[FPos + 1] : '\0';
+    const char C = FData[FPos];
+    const char After = FData[FPos + 1];  // the terminating NUL after the last byte
     if (IsIdentStart(C)) {
       ReadIdent(Token);
     } else if (IsDigit(C) || C == '$' ||
@@ -145,10 +160,10 @@ class TLexer {
       ReadString(Token);
     } else if (C == '{') {
       ReadBinary(Token);
-    } else if (C != '\0' && std::strchr("=:[](),<>+.", C)) {
+    } else if (HasClass(C, ccSymbol)) {
       Token.Kind = TTokenKind::Symbol;
       Token.Symbol = C;
-      Advance();
+      ++FPos;
     } else {
       Fail(Token.Pos, "unexpected character " + Shown(C));
     }
@@ -160,59 +175,56 @@ class TLexer {
   }
 
  private:
-  TTextPos Here() const { return {.Offset = FPos, .Line = FLine, .Column = FColumn}; }
-
-  char Peek() const { return FPos < FText.size() ? FText[FPos] : '\0'; }
-  bool AtEnd() const { return FPos >= FText.size(); }
-
-  void Advance() {
-    const char C = FText[FPos++];
-    if (C == '\n') {
-      ++FLine;
-      FColumn = 1;
-    } else if (C == '\r') {
-      if (Peek() != '\n') {
-        ++FLine;
-        FColumn = 1;
-      }
-    } else if (StartsCharacter(C)) {
-      ++FColumn;
-    }
+  TTextPos Here() const {
+    return {.Offset = FPos,
+            .Line = FLine,
+            .Column = static_cast<int>(FPos - FLineStart - FContinuations) + 1};
   }
 
-  // Blanks and identifiers, most of a form's text, are scanned in loops of their own over local
-  // copies of the place, with the line and column counted as Advance counts them.
+  char Peek() const { return FData[FPos]; }
+  bool AtEnd() const { return FPos >= FText.size(); }
+
+  // A line break is LF, CR LF, or a CR alone; AAfter is the place after the break's last byte.
+  void NewLine(std::size_t AAfter) {
+    ++FLine;
+    FLineStart = AAfter;
+    FContinuations = 0;
+  }
+
+  void Advance() {
+    const char C = FData[FPos++];
+    if (C == '\n' || (C == '\r' && Peek() != '\n'))
+      NewLine(FPos);
+    else if (ContinuesCharacter(C))
+      ++FContinuations;
+  }
+
+  void CountContinuations(std::size_t AFrom, std::size_t ATo) {
+    for (std::size_t I = AFrom; I < ATo; ++I) FContinuations += ContinuesCharacter(FData[I]);
+  }
+
   void SkipBlanks() {
-    const char* const Text = FText.data();
-    const std::size_t Size = FText.size();
+    const char* const Text = FData;
     std::size_t Pos = FPos;
-    int Line = FLine;
-    int Column = FColumn;
-    for (; Pos < Size && IsBlank(Text[Pos]); ++Pos) {
+    for (;;) {
+      while (Text[Pos] == ' ') ++Pos;
       const char C = Text[Pos];
-      if (C == '\n' || (C == '\r' && (Pos + 1 == Size || Text[Pos + 1] != '\n'))) {
-        ++Line;
-        Column = 1;
-      } else if (C != '\r') {
-        ++Column;
-      }
+      if (!IsBlank(C)) break;
+      ++Pos;
+      if (C == '\n' || (C == '\r' && Text[Pos] != '\n')) NewLine(Pos);
     }
     FPos = Pos;
-    FLine = Line;
-    FColumn = Column;
   }
 
   void ReadIdent(TToken& AToken) {
     AToken.Kind = TTokenKind::Ident;
-    const char* const Text = FText.data();
-    const std::size_t Size = FText.size();
     const std::size_t Start = FPos;
-    std::size_t Pos = FPos;
-    int Column = FColumn;
-    for (; Pos < Size && IsIdentChar(Text[Pos]); ++Pos) Column += StartsCharacter(Text[Pos]);
+    std::size_t Pos = Start;
+    unsigned char Bytes = 0;  // the bits of every byte: the high one tells of bytes past ASCII
+    while (IsIdentChar(FData[Pos])) Bytes |= static_cast<unsigned char>(FData[Pos++]);
+    if (Bytes & 0x80) CountContinuations(Start, Pos);
     FPos = Pos;
-    FColumn = Column;
-    AToken.Text = std::string_view(Text + Start, Pos - Start);
+    AToken.Text = std::string_view(FData + Start, Pos - Start);
     AToken.Keyword = KeywordOf(AToken.Text);
   }
 
@@ -223,13 +235,14 @@ class TLexer {
     bool Negative = false;
     if (Peek() == '-' || Peek() == '+') {
       Negative = Peek() == '-';
-      Advance();
+      ++FPos;
     }
     AToken.Kind = TTokenKind::Integer;
     const bool Hex = Peek() == '$';
-    if (Hex) Advance();
+    if (Hex) ++FPos;
     const std::size_t DigitsStart = FPos;
-    while (!AtEnd() && (Hex ? IsHexDigit(Peek()) : IsDigit(Peek()))) Advance();
+    const unsigned char DigitClass = Hex ? ccDigit | ccHexLetter : ccDigit;
+    while (HasClass(FData[FPos], DigitClass)) ++FPos;
     if (FPos == DigitsStart) Fail(AToken.Pos, "expected hexadecimal digits after '$'");
     if (!Hex && (Peek() == '.' || Peek() == 'e' || Peek() == 'E')) {
       ReadFloatRest(AToken);
@@ -241,7 +254,7 @@ class TLexer {
     AToken.Text = std::string_view(FText).substr(Start, FPos - Start);
   }
 
-  void ReadFloatRest(TToken& AToken) {
+  [[gnu::noinline]] void ReadFloatRest(TToken& AToken) {
     AToken.Kind = TTokenKind::Float;
     if (Peek() == '.') {
       Advance();
@@ -262,13 +275,16 @@ class TLexer {
   Int64 DigitsValue(const TToken& AToken, std::size_t AStart, bool AHex, bool ANegative) const {
     // Hexadecimal numbers are bit patterns: $FFFFFFFFFFFFFFFF is -1.
     std::uint64_t Value = 0;
+    const unsigned Base = AHex ? 16 : 10;
+    // Up to 15 hexadecimal or 18 decimal digits stay below every limit; longer ones are checked
+    // digit by digit.
+    const bool Short = FPos - AStart <= (AHex ? 15u : 18u);
     const std::uint64_t Limit =
         AHex ? std::numeric_limits<std::uint64_t>::max()
              : static_cast<std::uint64_t>(std::numeric_limits<Int64>::max()) + (ANegative ? 1 : 0);
-    const unsigned Base = AHex ? 16 : 10;
     for (std::size_t I = AStart; I < FPos; ++I) {
-      const unsigned Digit = HexValue(FText[I]);
-      if (Value > (Limit - Digit) / Base) Fail(AToken.Pos, "number out of range");
+      const unsigned Digit = HexValue(FData[I]);
+      if (!Short && Value > (Limit - Digit) / Base) Fail(AToken.Pos, "number out of range");
       Value = Value * Base + Digit;
     }
     return ANegative ? static_cast<Int64>(0 - Value) : static_cast<Int64>(Value);
@@ -276,7 +292,7 @@ class TLexer {
 
   // Quoted pieces ('' is a quote) and character codes (#65, #$41) written without blanks between
   // them make one string. Codes are UTF-16 units; a surrogate pair makes one character.
-  void ReadString(TToken& AToken) {
+  [[gnu::noinline]] void ReadString(TToken& AToken) {
     AToken.Kind = TTokenKind::String;
     FDecoded.clear();
     std::uint32_t High = 0;
@@ -306,17 +322,25 @@ class TLexer {
     AToken.Text = FDecoded;
   }
 
+  // A quoted piece, taken a run of plain characters at a time up to the next quote or line
+  // break; a NUL before the end of the text is a plain character.
   void ReadQuoted(String& AOut, const TTextPos& AStart) {
-    Advance();
+    ++FPos;
     for (;;) {
-      if (AtEnd() || Peek() == '\r' || Peek() == '\n')
-        Fail(AStart, "string not closed before the end of the line");
-      if (Peek() == '\'') {
-        Advance();
-        if (Peek() != '\'') return;
+      std::size_t Stop = FPos;
+      for (;;) {
+        while (!HasClass(FData[Stop], ccQuoteStop)) ++Stop;
+        if (FData[Stop] != '\0' || Stop >= FText.size()) break;
+        ++Stop;
       }
-      AOut += Peek();
-      Advance();
+      CountContinuations(FPos, Stop);
+      AOut.append(FData + FPos, Stop - FPos);
+      FPos = Stop;
+      if (Peek() != '\'') Fail(AStart, "string not closed before the end of the line");
+      ++FPos;
+      if (Peek() != '\'') return;
+      AOut += '\'';
+      ++FPos;
     }
   }
 
@@ -335,7 +359,7 @@ class TLexer {
     return Code;
   }
 
-  void ReadBinary(TToken& AToken) {
+  [[gnu::noinline]] void ReadBinary(TToken& AToken) {
     AToken.Kind = TTokenKind::Binary;
     FDecoded.clear();
     Advance();
@@ -354,10 +378,12 @@ class TLexer {
   }
 
   const String& FText;
-  String FDecoded;  // the text of the last string or binary token
+  const char* FData;  // FText's bytes, with the NUL after them
+  String FDecoded;    // the text of the last string or binary token
   std::size_t FPos = 0;
   int FLine = 1;
-  int FColumn = 1;
+  std::size_t FLineStart = 0;     // where the current line starts
+  std::size_t FContinuations = 0;  // the bytes between FLineStart and FPos that continue a character
 };
 
 bool IsObjectKeyword(const TToken& AToken) {
@@ -422,8 +448,9 @@ class TParser {
   }
 
   String ReadDottedIdent(const char* AWhat) {
-    String Name;
-    ReadIdent(Name, AWhat);
+    if (FToken.Kind != TTokenKind::Ident) Expected(AWhat);
+    String Name(FToken.Text);
+    Take();
     while (IsSymbol('.')) {
       Take();
       Name += '.';
@@ -464,15 +491,20 @@ class TParser {
     }
     if (IsSymbol('[')) Object.Order = ReadOrder();
     Object.HeaderEnd = FLastEnd;
-    while (FToken.Kind == TTokenKind::Ident && !IsKeyword(FToken, TKeyword::End) &&
-           !IsObjectKeyword(FToken))
-      ReadProperty(Object.Properties.emplace_back(), ADepth);
+    ReadProperties(Object.Properties, ADepth, true);
     while (IsObjectKeyword(FToken)) ReadObject(Object.Children.emplace_back(), ADepth + 1);
     if (!IsKeyword(FToken, TKeyword::End))
       Expected(Object.Children.empty() ? "a property, an object or 'end'" : "an object or 'end'");
     Object.EndStart = FToken.Pos.Offset;
     Object.EndEnd = FToken.EndOffset;
     Take();
+  }
+
+  // The properties up to the 'end' (or, in an object, up to its first object).
+  void ReadProperties(std::vector<TFormProperty>& AProperties, int ADepth, bool AInObject) {
+    while (FToken.Kind == TTokenKind::Ident && !IsKeyword(FToken, TKeyword::End) &&
+           !(AInObject && IsObjectKeyword(FToken)))
+      ReadProperty(AProperties.emplace_back(), ADepth);
   }
 
   void ReadProperty(TFormProperty& Property, int ADepth) {
@@ -570,8 +602,7 @@ class TParser {
       Take();
       if (IsSymbol('[')) Item.Order = ReadOrder();
       Item.HeaderEnd = FLastEnd;
-      while (FToken.Kind == TTokenKind::Ident && !IsKeyword(FToken, TKeyword::End))
-        ReadProperty(Item.Properties.emplace_back(), ADepth + 1);
+      ReadProperties(Item.Properties, ADepth + 1, false);
       if (!IsKeyword(FToken, TKeyword::End)) Expected("a property or 'end'");
       Item.EndEnd = FToken.EndOffset;
       Take();

@@ -78,6 +78,7 @@ class TWriter {
       : FSource(ADocument.Source), FLineBreak(ADocument.LineBreak) {}
 
   String Write(const TFormObject& ARoot) {
+    FOut.reserve(FSource.size() + FSource.size() / 16);
     WriteObject(ARoot);
     CopyTo(FSource.size());
     return std::move(FOut);
@@ -318,8 +319,8 @@ String ValueText(const TFormValue& AValue, const String& AIndent, const String& 
   return String();
 }
 
+// An unchanged form comes out as the copy of its text, by the same walk that finds the changes.
 String WriteForm(const TFormDocument& ADocument) {
-  if (!ADocument.Changed()) return ADocument.Source;
   return TWriter(ADocument).Write(ADocument.Root);
 }
 

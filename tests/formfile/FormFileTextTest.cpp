@@ -144,6 +144,13 @@ TEST(FormFileReader, NamesTheLineAndColumnOfEveryFault) {
       {"object A: T\n  X = 'a' + 1\nend", 2, 13, "expected a string after '+', found '1'"},
       {"object A: T\n  \xC3\xA9\xC3\xA9 = ;\nend", 2, 8, "unexpected character ';'"},
       {"object A: T\n\tX = \x01\nend", 2, 6, "unexpected character #1"},
+      // Columns count characters after a string of two-byte characters, and after each kind of
+      // line break and a byte-order mark.
+      {"object A: T\n  X = '\xC3\xA9\xC3\xA9' 1\nend", 2, 12,
+       "expected a property, an object or 'end', found '1'"},
+      {"object A: T\r  X 1\rend", 2, 5, "expected '=', found '1'"},
+      {"object A: T\r\n  X 1\r\nend", 2, 5, "expected '=', found '1'"},
+      {"\xEF\xBB\xBFobject 1", 1, 8, "expected the object's name, found '1'"},
       {"TPF0\x0ATDataModule", 1, 1, "a form in the binary format; only the text form is read"},
   };
   for (const Case& C : Cases) {
