@@ -1,6 +1,6 @@
 // Fuzz target: any bytes as binding list text into FillHandleList. It reads the same bindings as
-// the plain reference reader, and writing the collection and reading that text back gives the
-// same collection.
+// the plain reference reader, GetListValues writes them as the plain reference writer does, and
+// reading that text back gives the same collection.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -40,8 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ASi
   const System::String Input(reinterpret_cast<const char*>(AData), ASize);
   TKvSocketHandles First;
   FillHandleList(Input, First);
-  if (!SameBindings(First, ReferenceBindingList::ReadBindings(Input))) std::abort();
+  const std::vector<ReferenceBindingList::TBinding> Reference =
+      ReferenceBindingList::ReadBindings(Input);
+  if (!SameBindings(First, Reference)) std::abort();
   const System::String Text = GetListValues(First);
+  if (Text != ReferenceBindingList::WriteBindings(Reference)) std::abort();
   TKvSocketHandles Second;
   FillHandleList(Text, Second);
   if (!SameBindings(First, Second) || GetListValues(Second) != Text) std::abort();

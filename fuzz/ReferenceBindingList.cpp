@@ -1,4 +1,4 @@
-// fuzz/ReferenceBindingList.cpp: the reference reader of binding list text. Its comma-text split
+// fuzz/ReferenceBindingList.cpp: the reference reader and writer of binding list text. Its comma-text split
 // is written out here on its own, one character at a time, so that it shares nothing with the
 // scanner that the package reads through.
 #include "ReferenceBindingList.hpp"
@@ -78,6 +78,17 @@ std::vector<TBinding> ReadBindings(const String& AText) {
     Bindings.push_back({Address, static_cast<System::Word>(Port), Version});
   }
   return Bindings;
+}
+
+String WriteBindings(const std::vector<TBinding>& ABindings) {
+  String Text;
+  for (const TBinding& Binding : ABindings) {
+    if (!Text.empty()) Text += ',';
+    const String Port = std::to_string(Binding.Port);
+    Text += Binding.IPVersion == KvSocketHandle::Id_IPv6 ? "[" + Binding.IP + "]:" + Port
+                                                         : Binding.IP + ":" + Port;
+  }
+  return Text;
 }
 
 }  // namespace ReferenceBindingList
