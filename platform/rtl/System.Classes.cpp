@@ -2,6 +2,8 @@
 // and components.
 #include "System.Classes.hpp"
 
+#include <sanitizer/asan_interface.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -384,7 +386,9 @@ void* TList::Items(int AIndex) const {
 namespace {
 
 // The head of every slot: the pool it belongs to, or none for room on the heap. Its size keeps
-// the object after it as aligned as the heap's own room.
+// the object after it as aligned as the heap's own room. Under the address sanitizer the room of
+// a slot that holds no object is marked unusable, so that a freed item read through a stale
+// pointer is caught as it is on the heap; elsewhere the marks cost nothing.
 struct alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) TSlotHeader {
   TItemPool* Owner;
 };
@@ -412,6 +416,7 @@ struct alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) TItemPool::TBlock {
 TItemPool::~TItemPool() {
   for (TBlock* Block = FFirst; Block;) {
     TBlock* const Next = Block->Next;
+    ASAN_UNPOISON_MEMORY_REGION(Block->Begin(), Block->Slots * FSlotSize);
     ::operator delete(Block);
     Block = Next;
   }
@@ -430,6 +435,7 @@ void* TItemPool::Allocate(std::size_t ASize) {
     Slot = FNext;
     FNext += FSlotSize;
   }
+  ASAN_UNPOISON_MEMORY_REGION(Slot, FSlotSize);
   return HeadedRoom(Slot, this);
 }
 
@@ -446,6 +452,7 @@ void TItemPool::Free(void* AObject) noexcept {
     return;
   }
   Owner->FFree = new (Slot) TFreeSlot{Owner->FFree};
+  ASAN_POISON_MEMORY_REGION(AObject, Owner->FSlotSize - sizeof(TSlotHeader));
 }
 
 void TItemPool::Reset() noexcept {
@@ -461,6 +468,7 @@ void TItemPool::NextBlock() {
   if (!FCurrent || !FCurrent->Next) {
     const std::size_t Slots = FCurrent ? std::min(FCurrent->Slots * 2, MaxBlockSlots) : 1;
     auto* Block = new (::operator new(sizeof(TBlock) + Slots * FSlotSize)) TBlock{nullptr, Slots};
+    ASAN_POISON_MEMORY_REGION(Block->Begin(), Slots * FSlotSize);
     (FCurrent ? FCurrent->Next : FFirst) = Block;
   }
   FCurrent = FCurrent ? FCurrent->Next : FFirst;

@@ -5,6 +5,14 @@
 
 #include "System.Classes.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KV_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KV_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 using namespace System;
 using namespace System::Classes;
 
@@ -111,3 +119,19 @@ TEST(Collection, ItemsOfThePoolAndOfTheHeapAreFreedAloneOrByAClear) {
   EXPECT_EQ(Items.Add(), Second);
   EXPECT_EQ(Items.Count(), 2);
 }
+
+#ifdef KV_ADDRESS_SANITIZER
+// The sanitizer build catches a stale pointer to an item whose room went back to the pool.
+TEST(CollectionDeathTest, AnItemReadAfterItsRoomWentBackToThePoolIsCaught) {
+  TCountingCollection Items;
+  Fill(Items, 2);
+  TCollectionItem* Item = Items.Items(0);
+  Items.Delete(0);
+  EXPECT_DEATH(
+      {
+        TCollection* volatile Collection = Item->Collection();
+        (void)Collection;
+      },
+      "use-after-poison");
+}
+#endif
