@@ -516,11 +516,6 @@ void TCollectionItem::SetIndex(int AValue) {
   Changed(true);
 }
 
-void TCollectionItem::Changed(bool AAllItems) {
-  if (FCollection && FCollection->FUpdateCount == 0)
-    FCollection->Update(AAllItems ? nullptr : this);
-}
-
 // TCollection
 
 TCollection::TCollection(TClass AItemClass) : FItemClass(AItemClass) {}
@@ -575,10 +570,8 @@ void TCollection::EndUpdate() {
   if (FUpdateCount > 0 && --FUpdateCount == 0) Changed();
 }
 
-TCollectionItem* TCollection::Items(int AIndex) const {
-  if (AIndex < 0 || AIndex >= Count())
-    throw EListError("List index out of bounds (" + SysUtils::IntToStr(AIndex) + ")");
-  return FItems[AIndex];
+void TCollection::RaiseIndexError(int AIndex) {
+  throw EListError("List index out of bounds (" + SysUtils::IntToStr(AIndex) + ")");
 }
 
 void TCollection::Assign(const TPersistent* ASource) {

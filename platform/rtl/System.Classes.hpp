@@ -228,7 +228,11 @@ class KV_EXPORT TCollection : public TPersistent {
   void EndUpdate();
   int UpdateCount() const { return FUpdateCount; }
   int Count() const { return static_cast<int>(FItems.size()); }
-  TCollectionItem* Items(int AIndex) const;
+  // Raises EListError for an index out of bounds.
+  TCollectionItem* Items(int AIndex) const {
+    if (static_cast<std::size_t>(AIndex) >= FItems.size()) RaiseIndexError(AIndex);
+    return FItems[static_cast<std::size_t>(AIndex)];
+  }
   TClass ItemClass() const { return FItemClass; }
   // Replaces the content by copies of ASource's items (each item's Assign), in one update.
   void Assign(const TPersistent* ASource) override;
@@ -243,11 +247,18 @@ class KV_EXPORT TCollection : public TPersistent {
   void InsertItem(TCollectionItem* AItem);
   void RemoveItem(TCollectionItem* AItem);
   void FreeAllItems();
+  [[noreturn]] static void RaiseIndexError(int AIndex);
   TClass FItemClass;
   TItemPool FPool;
   std::vector<TCollectionItem*> FItems;
   int FUpdateCount = 0;
 };
+
+// Inline, for the setters of the many items that a long list fills while an update is open.
+inline void TCollectionItem::Changed(bool AAllItems) {
+  if (FCollection && FCollection->FUpdateCount == 0)
+    FCollection->Update(AAllItems ? nullptr : this);
+}
 
 enum class TOperation { opInsert, opRemove };
 
