@@ -31,14 +31,20 @@ const std::string& BindingText(long ACount) {
   return Cache.back().second;
 }
 
+// Each side makes one round trip before it is timed, so that every run, however few its
+// iterations, is timed in the state that repeated round trips see (the collection holding the
+// room of its last items), as the instruction counts are; at 1,000,000 entries a run is two
+// round trips, of which a first one into a new collection would otherwise be half.
 void BM_FloorRoundTrip(benchmark::State& AState) {
   const std::string& Text = BindingText(AState.range(0));
+  benchmark::DoNotOptimize(FloorRoundTrip(Text));
   for (auto _ : AState) benchmark::DoNotOptimize(FloorRoundTrip(Text));
 }
 
 void BM_FillHandleListRoundTrip(benchmark::State& AState) {
   const std::string& Text = BindingText(AState.range(0));
   KvSocketHandle::TKvSocketHandles Handles;
+  KvDsnPropEdBindingVCL::FillHandleList(Text, Handles);
   for (auto _ : AState) {
     KvDsnPropEdBindingVCL::FillHandleList(Text, Handles);
     benchmark::DoNotOptimize(KvDsnPropEdBindingVCL::GetListValues(Handles));
@@ -105,7 +111,7 @@ std::string WriteSection(const BenchReport::TResults& AResults) {
       "the floor of the same work in the same run: split with memchr, the port at the last colon, "
       "one inet_pton for the entry's family, strtol with an end check, the bindings appended to a "
       "reserved vector and written back into reserved room. Times are the fastest of five runs "
-      "each; instructions are callgrind's count of one round trip after a first one (the state "
+      "each, every run timed after a first untimed round trip; instructions are callgrind's count of one round trip after a first one (the state "
       "that repeated runs see), by kivo-bench-count in the same `make bench`.\n\n"
       "| entries | package | floor | ratio | per entry | instructions per entry, package | floor "
       "| ratio |\n|---:|---:|---:|---:|---:|---:|---:|---:|\n";
