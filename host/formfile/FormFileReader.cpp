@@ -8,6 +8,8 @@
 #include <limits>
 #include <string_view>
 
+#include "System.QuotedText.hpp"
+
 namespace FormFileReader {
 
 using namespace FormFile;
@@ -121,10 +123,15 @@ void AppendUtf8(String& AOut, std::uint32_t ACode) {
   }
 }
 
-String Shown(char C) {
-  const auto U = static_cast<unsigned char>(C);
+// The character that starts AText, for an error message: a control byte by its code, any other
+// character quoted, a byte that starts no well-formed character as \xNN.
+String Shown(std::string_view AText) {
+  const auto U = static_cast<unsigned char>(AText.front());
   if (U < ' ' || U == 0x7F) return "#" + IntToStr(U);
-  return String("'") + C + "'";
+  const std::size_t Expected = U >= 0xF0 ? 4 : U >= 0xE0 ? 3 : U >= 0xC0 ? 2 : 1;
+  std::size_t Length = 1;
+  while (Length < Expected && Length < AText.size() && ContinuesCharacter(AText[Length])) ++Length;
+  return System::QuotedText::Quote(AText.substr(0, Length));
 }
 
 // The lexer keeps the start of the current line and the bytes on it so far that continue a
@@ -165,7 +172,7 @@ class TLexer {
       Token.Symbol = C;
       ++FPos;
     } else {
-      Fail(Token.Pos, "unexpected character " + Shown(C));
+      Fail(Token.Pos, "unexpected character " + Shown(Rest()));
     }
     Token.EndOffset = FPos;
   }
@@ -182,6 +189,7 @@ class TLexer {
   }
 
   char Peek() const { return FData[FPos]; }
+  std::string_view Rest() const { return std::string_view(FText).substr(FPos); }
   bool AtEnd() const { return FPos >= FText.size(); }
 
   // A line break is LF, CR LF, or a CR alone; AAfter is the place after the break's last byte.
@@ -250,7 +258,7 @@ class TLexer {
       AToken.Int = DigitsValue(AToken, DigitsStart, Hex, Negative);
     }
     if (!AtEnd() && IsIdentChar(Peek()))
-      Fail(Here(), "unexpected character " + Shown(Peek()) + " in a number");
+      Fail(Here(), "unexpected character " + Shown(Rest()) + " in a number");
     AToken.Text = std::string_view(FText).substr(Start, FPos - Start);
   }
 
@@ -368,7 +376,7 @@ class TLexer {
       if (AtEnd()) Fail(AToken.Pos, "binary data not closed with '}'");
       if (Peek() == '}') break;
       if (!IsHexDigit(Peek()))
-        Fail(Here(), "unexpected character " + Shown(Peek()) + " in binary data");
+        Fail(Here(), "unexpected character " + Shown(Rest()) + " in binary data");
       FDecoded += Peek();
       Advance();
     }
@@ -407,7 +415,7 @@ String Describe(const TToken& AToken) {
     case TTokenKind::Binary:
       return "binary data";
     default:
-      return "'" + String(AToken.Text) + "'";
+      return System::QuotedText::Quote(AToken.Text);
   }
 }
 

@@ -151,6 +151,10 @@ TEST(FormFileReader, NamesTheLineAndColumnOfEveryFault) {
       {"object A: T\r  X 1\rend", 2, 5, "expected '=', found '1'"},
       {"object A: T\r\n  X 1\r\nend", 2, 5, "expected '=', found '1'"},
       {"\xEF\xBB\xBFobject 1", 1, 8, "expected the object's name, found '1'"},
+      // What the text holds is quoted with every byte that starts no character shown as \xNN.
+      {"\xFF\xFEo", 1, 1, "expected 'object', found '\\xFF\\xFEo'"},
+      {"object A: T\n  X = 12\xC3\xA9\nend", 2, 9, "unexpected character '\xC3\xA9' in a number"},
+      {"object A: T\n  X = 12\xC3\nend", 2, 9, "unexpected character '\\xC3' in a number"},
       {"TPF0\x0ATDataModule", 1, 1, "a form in the binary format; only the text form is read"},
   };
   for (const Case& C : Cases) {
