@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -94,6 +95,20 @@ std::string Quoted(const std::string& AText) {
   return Out + '"';
 }
 
+// The version of a state's part, or its revision, that a request says the page has: a number in
+// a request's body, digits in its query.
+std::optional<unsigned> VersionSeen(const json& AArgs, const char* AKey) {
+  const auto It = AArgs.find(AKey);
+  if (It == AArgs.end()) return std::nullopt;
+  if (It->is_number_unsigned()) return It->get<unsigned>();
+  if (!It->is_string()) return std::nullopt;
+  const std::string& Digits = It->get_ref<const std::string&>();
+  unsigned Version = 0;
+  const auto [End, Error] = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Version);
+  if (Error != std::errc() || End != Digits.data() + Digits.size()) return std::nullopt;
+  return Version;
+}
+
 std::string DialogName(const json& ASnapshot) {
   const std::string Caption = ASnapshot.value("caption", "");
   return Caption.empty() ? "A dialog" : "The dialog \"" + Caption + "\"";
@@ -151,11 +166,12 @@ void TDesigner::Run() {
 }
 
 std::string TDesigner::NextInput(const std::string& ASnapshot) {
+  if (!FInDialog) ++FRevision;  // every tab shows the dialog that opened
   FInDialog = true;
   FDialog = json::parse(ASnapshot, nullptr, false);
   if (FDialog.is_discarded()) FDialog = json::object();
   if (FPending) {
-    FPending->Answer(JsonReply(State(FPending->Tab())));
+    FPending->Answer(JsonReply(State(*FPending)));
     FPending.reset();
   }
   while (!FStopped) {
@@ -209,7 +225,9 @@ bool TDesigner::AnswerRead(const TUiRequestPtr& ARequest) {
   const json& Args = ARequest->Args();
   try {
     if (Route == "state") {
-      ARequest->Answer(JsonReply(State(ARequest->Tab())));
+      ARequest->Answer(JsonReply(Unchanged(*ARequest)
+                                     ? json{{"unchanged", true}, {"revision", FRevision}}
+                                     : State(*ARequest)));
     } else if (Route == "palette") {
       ARequest->Answer(JsonReply(FSession.Palette()));
     } else if (Route == "about") {
@@ -251,7 +269,7 @@ void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
     FInDialog = false;
     if (Route != "select") ++FRevision;  // a tab's selection is its own: the form is the same
     if (FPending) {
-      json Reply = State(FPending->Tab());
+      json Reply = State(*FPending);
       Reply.update(Outcome);
       FPending->Answer(JsonReply(Reply));
     }
@@ -401,12 +419,23 @@ void TDesigner::FollowRename(const std::string& AName, const std::string& ANewNa
     std::replace(TabSelected.begin(), TabSelected.end(), AName, ANewName);
 }
 
-const json& TDesigner::Problems() {
-  if (FProblemsRevision != FRevision) {
-    FProblems = FSession.Problems();
-    FProblemsRevision = FRevision;
-  }
-  return FProblems;
+void TDesigner::Keep(TPart& APart, json AValue) {
+  if (AValue == APart.Value) return;
+  APart.Value = std::move(AValue);
+  ++APart.Version;
+}
+
+void TDesigner::KeepProblems() {
+  if (FProblemsRevision == FRevision) return;
+  Keep(FProblems, FSession.Problems());
+  FProblemsRevision = FRevision;
+}
+
+void TDesigner::AddPart(json& AState, const char* AName, const TPart& APart,
+                        const json& ASeen) const {
+  const std::string Name = AName;
+  AState[Name + "Version"] = APart.Version;
+  if (VersionSeen(ASeen, (Name + "Seen").c_str()) != APart.Version) AState[Name] = APart.Value;
 }
 
 json TDesigner::FreshState(const std::string& ATab) {
@@ -414,12 +443,12 @@ json TDesigner::FreshState(const std::string& ATab) {
   std::vector<std::string>& Selected = FSelected[ATab];
   const std::unordered_set<std::string> Known = NamesOf(Components);
   std::erase_if(Selected, [&](const std::string& Name) { return !Known.contains(Name); });
+  Keep(FComponents, std::move(Components));
+  KeepProblems();
   json Form = FSession.FormInfo();
   const std::vector<std::string> Inspected =
       Selected.empty() ? std::vector<std::string>{Form["name"].get<std::string>()} : Selected;
   return json{{"form", Form},
-              {"components", std::move(Components)},
-              {"problems", Problems()},
               {"selected", Selected.size() == 1 ? Selected.front() : std::string()},
               {"selection", Selected},
               {"undo", FHistory.UndoName()},
@@ -428,11 +457,21 @@ json TDesigner::FreshState(const std::string& ATab) {
               {"uses", FSession.Uses()}};
 }
 
-json TDesigner::State(const std::string& ATab) {
-  json S = FInDialog && FFormState.is_object() ? FFormState : FreshState(ATab);
+bool TDesigner::Unchanged(const TUiRequest& ARequest) {
+  const json& Args = ARequest.Args();
+  const bool Here = FInDialog && OwnsDialog(ARequest.Tab());
+  return VersionSeen(Args, "have") == FRevision && Args.value("here", "") == (Here ? "1" : "0");
+}
+
+json TDesigner::State(const TUiRequest& ARequest) {
+  const std::string& Tab = ARequest.Tab();
+  json S = FInDialog && FFormState.is_object() ? FFormState : FreshState(Tab);
+  // While a dialog waits, the parts stay as they were when it opened, as the rest of the state.
+  AddPart(S, "components", FComponents, ARequest.Args());
+  AddPart(S, "problems", FProblems, ARequest.Args());
   S["revision"] = FRevision;
   S["dialog"] = FInDialog ? FDialog : json(nullptr);
-  S["dialogHere"] = FInDialog && OwnsDialog(ATab);
+  S["dialogHere"] = FInDialog && OwnsDialog(Tab);
   return S;
 }
 

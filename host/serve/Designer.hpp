@@ -43,9 +43,25 @@ class TDesigner {
   // A component renamed to ANewName stays in every tab's selection, at its place.
   void FollowRename(const std::string& AName, const std::string& ANewName);
   bool AnswerRead(const TUiRequestPtr& ARequest);  // false: not a read
-  nlohmann::json State(const std::string& ATab);
+  // The state for the tab that sent ARequest, without the large parts that it says it has.
+  nlohmann::json State(const TUiRequest& ARequest);
+  // A tab asking for "state" with the revision it shows ("have") and whether the waiting dialog
+  // is its own ("here": "1" or "0") would show the same again: it is told so, without a state
+  // built, so that an idle tab's look costs next to nothing.
+  bool Unchanged(const TUiRequest& ARequest);
+  // The state without its parts (below).
   nlohmann::json FreshState(const std::string& ATab);
-  const nlohmann::json& Problems();  // the session's, found again only when the form changed
+  // The state's large parts, each with a version that moves only when it changed: a reply
+  // carries one only to a tab that names another version as the one it has.
+  struct TPart {
+    nlohmann::json Value;
+    unsigned Version = 0;
+  };
+  // Keeps APart at AValue, moving its version when that differs from what it held.
+  static void Keep(TPart& APart, nlohmann::json AValue);
+  void AddPart(nlohmann::json& AState, const char* AName, const TPart& APart,
+               const nlohmann::json& ASeen) const;
+  void KeepProblems();  // the session's, found again only when the form changed
   void Heard(const std::string& ATab);
   bool OwnsDialog(const std::string& ATab) const;
 
@@ -63,9 +79,10 @@ class TDesigner {
   std::map<std::string, std::vector<std::string>> FSelected;
   TFormHistory FHistory;  // every tab's steps
   unsigned FRevision = 0;
+  TPart FComponents;
   // The check's findings and the revision they were found at: a state of the same form reuses
-  // them, as tabs ask for the state every second.
-  nlohmann::json FProblems;
+  // them.
+  TPart FProblems;
   std::optional<unsigned> FProblemsRevision;
   bool FStopped = false;
 };

@@ -16,7 +16,7 @@ import {drawRecovery, save as saveForm} from './saving.js';
 import {select, selectedNames} from './selection.js';
 import {say} from './status.js';
 import {buildStructure, drawStructure} from './structure.js';
-import {act, actionsSent, current, inputsPending, onShow, refresh, sendInput, show} from './store.js';
+import {act, actionsSent, current, inputsPending, onShow, refresh, seen, sendInput, show} from './store.js';
 import {buildForm, drawForm} from './surface.js';
 
 // A menu of the menu bar: a button that opens the items that `items()` gives at that moment.
@@ -109,13 +109,13 @@ async function start() {
     if (isBusy() || inputsPending() || !current()) return;
     try {
       const sent = actionsSent();
-      const next = await call('GET', 'state');
-      if (actionsSent() !== sent) return;
       const state = current();
-      // A dialog whose tab went away becomes this tab's: its dialogHere changes.
-      if (next.revision !== state.revision || !!next.dialog !== !!state.dialog ||
-          next.dialogHere !== state.dialogHere)
-        show(next);
+      // The server tells a tab that already shows its state so, without building it: a dialog
+      // whose tab went away becomes this tab's, which changes its dialogHere.
+      const query = {have: state.revision, here: state.dialogHere ? 1 : 0, ...seen()};
+      const next = await call('GET', `state?${new URLSearchParams(query)}`);
+      if (actionsSent() !== sent || next.unchanged) return;
+      show(next);
     } catch (error) {
       say(error.message, true);
     }

@@ -1,5 +1,5 @@
 // host/web/problems.js: the Problems view under the form: what the check of the form's bindings
-// and wiring finds, one line a finding, redrawn with every state. Clicking a line selects its
+// and wiring finds, one line a finding, redrawn when the findings changed. Clicking a line selects its
 // component and opens nothing.
 import {el} from './dom.js';
 import {select} from './selection.js';
@@ -14,7 +14,11 @@ export function componentsWithErrors(state) {
       (state.problems || []).filter((p) => p.severity === 'error').map((p) => p.component));
 }
 
+let drawnVersion;
+
 export function drawProblems(state) {
+  if (state.problemsVersion === drawnVersion) return;
+  drawnVersion = state.problemsVersion;
   const problems = state.problems || [];
   const errors = problems.filter((p) => p.severity === 'error').length;
   const title = el('div', {

@@ -31,21 +31,55 @@ export function inputsPending() {
 // Set when the last input of a row came back: the next state shown draws the dialog again.
 let redraw = false;
 
+// The large parts of the state: a reply carries one only when it differs from the version this
+// tab has, which every request names.
+const parts = ['components', 'problems'];
+
+export function seen() {
+  const have = {};
+  for (const part of parts)
+    if (state && state[`${part}Version`] !== undefined) have[`${part}Seen`] = state[`${part}Version`];
+  return have;
+}
+
+// Fills in the parts a reply left out from the state shown; false when the tab no longer has the
+// version the reply counted on (a later answer was shown meanwhile).
+function fillParts(next) {
+  for (const part of parts) {
+    if (part in next) continue;
+    if (!state || state[`${part}Version`] !== next[`${part}Version`]) return false;
+    next[part] = state[part];
+  }
+  return true;
+}
+
 export function show(next) {
   if (state && next.revision < state.revision) return;  // an answer overtaken by a later one
   if (pendingInputs > 0) return;
+  if (!fillParts(next)) {
+    refreshWhole();
+    return;
+  }
   state = next;
   const fresh = redraw;
   redraw = false;
   for (const view of views) view(state, fresh);
 }
 
-export async function refresh() {
+async function ask(query) {
   try {
-    show(await call('GET', 'state'));
+    show(await call('GET', `state?${new URLSearchParams(query)}`));
   } catch (error) {
     say(error.message, true);
   }
+}
+
+export function refresh() {
+  return ask(seen());
+}
+
+function refreshWhole() {
+  return ask({});
 }
 
 let actions = 0;
@@ -61,7 +95,7 @@ export function actionsSent() {
 export async function act(route, body) {
   actions++;
   try {
-    const reply = await call('POST', route, body);
+    const reply = await call('POST', route, {...body, ...seen()});
     if (route !== 'select') noteDropped(reply.dropped);
     show(reply);
     if (route !== 'select') say(reply.message || '', !!reply.dropped);
@@ -78,7 +112,7 @@ export function sendInput(action) {
   pendingInputs++;
   inputChain = inputChain.then(async () => {
     try {
-      lastAnswer = await call('POST', 'input', action);
+      lastAnswer = await call('POST', 'input', {...action, ...seen()});
     } catch (error) {
       say(error.message, true);
       lastAnswer = null;

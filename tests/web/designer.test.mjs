@@ -611,6 +611,21 @@ async function save(tab) {
   return saved();
 }
 
+test('an idle tab is told its state is unchanged; a select sends no parts and keeps the Problems view', async () => {
+  const poll = await page.waitForResponse((r) => r.url().includes('/api/state?have='));
+  assert.deepEqual(Object.keys(await poll.json()).sort(), ['revision', 'unchanged']);
+
+  const title = page.locator('#problems .problems-title');
+  await title.evaluate((node) => node.setAttribute('data-mark', 'drawn'));
+  const selected = page.waitForResponse((r) => r.url().endsWith('/api/select'));
+  await component(page, 'Listener').click();
+  const reply = await (await selected).json();
+  assert.equal(reply.selected, 'Listener');
+  assert.ok(!('components' in reply) && !('problems' in reply), 'the select resent the parts');
+  await page.locator('.component.selected[data-name="Listener"]').waitFor();
+  assert.equal(await title.getAttribute('data-mark'), 'drawn');
+});
+
 // The point of the design surface at (left, top) of the form, in the page.
 async function surfacePoint(tab, left, top) {
   const box = await tab.locator('.form-surface').boundingBox();
