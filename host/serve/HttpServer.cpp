@@ -55,11 +55,7 @@ THttpServer::THttpServer() {
   }));
 }
 
-bool THttpServer::EndsConnection(int AStatus) {
-  for (const int Unread : {400, 408, 411, 413, 414, 431})
-    if (AStatus == Unread) return true;
-  return false;
-}
+bool THttpServer::EndsConnection(int AStatus) { return AStatus >= 400; }
 
 int THttpServer::Bind(int APort) {
   const int Port =

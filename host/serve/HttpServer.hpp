@@ -25,9 +25,10 @@ class THttpServer final : public httplib::Server {
 
   THttpServer();
 
-  // Whether a reply of AStatus refuses a request that could not be read as it was sent (its
-  // line, headers or body), after which the connection holds nothing that can be trusted to
-  // start a request: such a reply says so and its connection ends.
+  // Whether a reply of AStatus ends its connection: every refusal (4xx) and failure (5xx). Such
+  // a request may not have been read as it was sent (its line, headers or body), or was refused
+  // before its body was read, so the connection holds nothing that can be trusted to start a
+  // request: the reply says so and its connection ends.
   static bool EndsConnection(int AStatus);
 
   // Binds 127.0.0.1:APort (0: a free port) and answers the port. Raises std::runtime_error naming

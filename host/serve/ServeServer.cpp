@@ -159,7 +159,7 @@ void TServeServer::Route() {
       return httplib::Server::HandlerResponse::Handled;
     }
     // A header given twice could pass one check and serve another reader: each is given once.
-    for (const char* Once : {"Host", "Origin"})
+    for (const char* Once : {"Host", "Origin", TokenHeader})
       if (Req.get_header_value_count(Once) > 1) {
         Refuse(Res, 400, std::string("The request gives its ") + Once + " header twice.");
         return httplib::Server::HandlerResponse::Handled;

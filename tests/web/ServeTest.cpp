@@ -301,21 +301,30 @@ TEST_F(ServeServerTest, HeadersThatCountAreGivenOnce) {
       {"Host: evil.test\r\nHost: " + Own + "\r\n", "HTTP/1.1 400 "},
       {"Host: " + Own + "\r\nOrigin: http://" + Own + "\r\nOrigin: http://evil.test\r\n",
        "HTTP/1.1 400 "},
+      {"Host: " + Own + "\r\nX-Kivo-Token: " + Token + "\r\nX-Kivo-Token: wrong\r\n",
+       "HTTP/1.1 400 "},
+      {"Host: " + Own + "\r\nX-Kivo-Token: wrong\r\nX-Kivo-Token: " + Token + "\r\n",
+       "HTTP/1.1 400 "},
   };
   for (const auto& C : Cases)
     EXPECT_EQ(RawExchange(Server->Port(), Start + C.Headers + "\r\n").rfind(C.Status, 0), 0u)
         << C.Headers;
 }
 
-// A request that cannot be read, or whose header text is refused, is answered and its connection
-// closed: the request sent after it on the same connection goes unanswered. A refusal of a request
-// read whole keeps the connection for the next.
+// A request that cannot be read, that is refused (its body perhaps unread), or whose header text
+// is refused, is answered and its connection closed: the request sent after it on the same
+// connection goes unanswered, and a body left unread is never read as a request.
 TEST_F(ServeServerTest, ARequestThatCannotBeReadEndsItsConnection) {
   const std::string Own = "Host: 127.0.0.1:" + std::to_string(Server->Port()) + "\r\n";
   const std::string Next =
       "GET /api/state?t=" + Token + " HTTP/1.1\r\n" + Own + "Connection: close\r\n\r\n";
   const auto Get = [&](const std::string& AHeaders) {
     return "GET /api/state?t=" + Token + " HTTP/1.1\r\n" + Own + AHeaders + "\r\n";
+  };
+  // A POST whose body is a whole request of its own.
+  const auto Post = [&](const std::string& AHeaders, const std::string& ABody) {
+    return "POST /api/select HTTP/1.1\r\n" + Own + AHeaders +
+           "Content-Length: " + std::to_string(ABody.size()) + "\r\n\r\n" + ABody;
   };
   struct {
     std::string Request;
@@ -331,7 +340,14 @@ TEST_F(ServeServerTest, ARequestThatCannotBeReadEndsItsConnection) {
        "The header \"X-Note\" holds the control byte 0x01 at byte 4.", 1},
       {Get("X-\xff: 1\r\n"), "HTTP/1.1 400 ", "A header's name is not UTF-8: byte 3 is 0xFF.", 1},
       {Get("X-Note: caf\xc3\xa9\tau lait\r\n"), "HTTP/1.1 200 ", "", 2},
-      {"GET /nothing?t=" + Token + " HTTP/1.1\r\n" + Own + "\r\n", "HTTP/1.1 404 ", "", 2},
+      {"GET /nothing?t=" + Token + " HTTP/1.1\r\n" + Own + "\r\n", "HTTP/1.1 404 ", "", 1},
+      {Post("X-Kivo-Token: wrong\r\nContent-Type: application/json\r\n", Next), "HTTP/1.1 403 ", "",
+       1},
+      {Post("X-Kivo-Token: " + Token + "\r\nContent-Type: text/plain\r\n", Next), "HTTP/1.1 415 ",
+       "The request body must be JSON.", 1},
+      {Post("X-Kivo-Token: " + Token + "\r\nContent-Type: application/json\r\n",
+            R"({"name":"KvTCPServer1"})"),
+       "HTTP/1.1 200 ", "", 2},
   };
   for (const auto& C : Cases) {
     const std::string Reply = RawExchange(Server->Port(), C.Request + Next);
