@@ -39,6 +39,7 @@ void IndexObjects(FormFile::TFormObject& AObject, TObjectsByName& AIndex) {
   }
 }
 
+using HostRecovery::QuotedPath;
 using nlohmann::json;
 using System::String;
 using System::Classes::TComponent;
@@ -84,13 +85,26 @@ const char* KindName(ObjectInspector::TRowKind AKind) {
   return "text";
 }
 
+// Whether the form holds changes that its file does not: its text differs from what was read or
+// last saved (the demo form, which has no file, once it was changed at all).
+bool HasUnsavedChanges(HostSession::THostSession& AHost) {
+  if (!AHost.Designer().IsModified()) return false;
+  return !AHost.FormFile() || AHost.FormText().Unsaved();
+}
+
 class TServeSession final : public Serve::TDesignSession {
  public:
   explicit TServeSession(HostSession::THostSession& AHost)
-      : FHost(AHost), FRecovery(AHost.FormFile() ? HostRecovery::Offered(FilePath()) : String()) {}
+      : FHost(AHost),
+        FOffer(AHost.FormFile() ? HostRecovery::Offered(FilePath()) : HostRecovery::TOffer()),
+        FRecovery(FOffer.Newest) {}
 
   // The recovery file of an earlier run while it is offered, else empty.
   const String& OfferedRecovery() const { return FRecovery; }
+  // The other recovery files of the form found at the start, newest first.
+  const std::vector<String>& OtherRecoveries() const { return FOffer.Others; }
+  // The recovery file this run restored, while it may still be this run's to replace or remove.
+  const HostRecovery::THeldFile* Restored() const { return FRestored ? &*FRestored : nullptr; }
   // What the offer of the recovery file must say besides, or empty.
   String RecoveryNote() {
     return FRecovery.empty() ? String() : HostRecovery::NewerFormNote(FilePath(), FRecovery);
@@ -103,7 +117,7 @@ class TServeSession final : public Serve::TDesignSession {
             {"file", FilePath()},
             {"recovery", FRecovery},
             {"recoveryNote", RecoveryNote()},
-            {"modified", FHost.Designer().IsModified()},
+            {"modified", HasUnsavedChanges(FHost)},
             {"width", Size.Width},
             {"height", Size.Height}};
   }
@@ -351,15 +365,26 @@ class TServeSession final : public Serve::TDesignSession {
   String Recover(bool ARestore) override {
     if (FRecovery.empty()) throw System::SysUtils::Exception("No recovery file is offered.");
     if (ARestore) {
-      RestoreForm(AtomicFile::LoadFile(FRecovery));
-      FRestored = std::exchange(FRecovery, String());
-      return "Restored the changes kept in " + FRestored + "; Save writes them to " + FilePath() +
-             ".";
+      HostRecovery::THeldFile Held = HostRecovery::Hold(FRecovery);
+      try {
+        RestoreForm(AtomicFile::LoadFile(FRecovery));
+      } catch (const AtomicFile::EFileError&) {
+        throw;
+      } catch (const System::SysUtils::Exception& E) {
+        throw System::SysUtils::Exception(QuotedPath(FRecovery) + ": " + E.Message());
+      }
+      FRestored = std::move(Held);
+      FRecovery.clear();
+      return "Restored the changes kept in " + FRestored->Path + "; Save writes them to " +
+             FilePath() + ".";
     }
     std::error_code Error;
-    if (!std::filesystem::remove(FRecovery, Error) && Error)
-      throw System::SysUtils::Exception("cannot remove " + FRecovery + ": " + Error.message());
-    return "Removed " + std::exchange(FRecovery, String()) + ".";
+    const String Recovery = std::exchange(FRecovery, String());
+    if (std::filesystem::remove(Recovery, Error)) return "Removed " + Recovery + ".";
+    if (Error)
+      throw System::SysUtils::Exception("cannot remove " + QuotedPath(Recovery) + ": " +
+                                        Error.message());
+    return Recovery + " was already gone: another program removed it.";
   }
 
  private:
@@ -379,10 +404,15 @@ class TServeSession final : public Serve::TDesignSession {
     throw Serve::ESaveConflict(E.Message(), FormFile().DiskChange(), std::move(Disk));
   }
   String NothingToSave() { return "Nothing to save: " + FilePath() + " already holds the form."; }
-  // After a save: the form is no longer modified, and restored changes need their file no more.
+  // After a save: the form is no longer modified, and restored changes need their file no more,
+  // unless another run has put its own changes at its name meanwhile.
   String Saved() {
     FHost.Designer().ClearModified();
-    if (!FRestored.empty()) std::filesystem::remove(std::exchange(FRestored, String()));
+    if (FRestored && FRestored->StillSame()) {
+      std::error_code Error;
+      std::filesystem::remove(FRestored->Path, Error);
+    }
+    FRestored.reset();
     return "Saved " + FilePath() + ".";
   }
   FormFileSession::TFormFileSession& Text() { return FHost.FormText(); }
@@ -442,8 +472,9 @@ class TServeSession final : public Serve::TDesignSession {
   }
 
   HostSession::THostSession& FHost;
-  String FRecovery;  // offered until restored or removed
-  String FRestored;  // restored, removed once its changes are saved
+  HostRecovery::TOffer FOffer;                       // as found at the start
+  String FRecovery;                                  // offered until restored or removed
+  std::optional<HostRecovery::THeldFile> FRestored;  // removed once its changes are saved
   std::optional<std::vector<ComponentPalette::TPalettePage>> FPalette;
   std::unique_ptr<System::ResourceImage::TResourceImage> FResources;
 };
@@ -451,25 +482,37 @@ class TServeSession final : public Serve::TDesignSession {
 // After the run: changes that were not saved are named and, for a form file, kept in a recovery
 // file beside it, else in the temporary folder, which is named with why (see HostRecovery). The
 // exit status: 2 when they could not be kept.
-int KeepUnsavedChanges(HostSession::THostSession& ASession) {
-  if (!ASession.Designer().IsModified()) return 0;
+int KeepUnsavedChanges(HostSession::THostSession& ASession,
+                       const HostRecovery::THeldFile* ARestored) {
+  if (!HasUnsavedChanges(ASession)) return 0;
   const String Unsaved = "kivo-ide: " + ASession.Form().Name() + " had changes that were not saved";
   if (!ASession.FormFile()) {
     ASession.Err() << Unsaved << "\n";
     return 0;
   }
   try {
-    const HostRecovery::TKept Kept = HostRecovery::Keep(*ASession.FormFile());
+    const HostRecovery::TKept Kept = HostRecovery::Keep(*ASession.FormFile(), ARestored);
+    if (!Kept.FreshFolder.empty())
+      ASession.Err() << "kivo-ide: " << Kept.FreshFolder << "; using "
+                     << QuotedPath(std::filesystem::path(Kept.Path).parent_path().string()) << "\n";
     if (!Kept.Refused.empty())
       ASession.Err() << Unsaved << "; its folder cannot take them (" << Kept.Refused
-                     << "), so they are kept in " << Kept.Path << "\n";
+                     << "), so they are kept in " << QuotedPath(Kept.Path) << "\n";
     else
-      ASession.Err() << Unsaved << "; they are kept in " << Kept.Path << "\n";
+      ASession.Err() << Unsaved << "; they are kept in " << QuotedPath(Kept.Path) << "\n";
     return 0;
   } catch (const std::exception& E) {
     ASession.Err() << Unsaved << ", and they could not be kept: " << E.what() << "\n";
     return 2;
   }
+}
+
+// "; older changes are kept in A, B" for the recovery files besides the one offered; else empty.
+String OlderRecoveries(const std::vector<String>& AOthers) {
+  String Text;
+  for (const String& Path : AOthers)
+    Text += (Text.empty() ? "; older changes are kept in " : ", ") + QuotedPath(Path);
+  return Text;
 }
 
 int RunServe(HostSession::THostSession& ASession, const std::vector<String>&) {
@@ -491,15 +534,17 @@ int RunServe(HostSession::THostSession& ASession, const std::vector<String>&) {
   RunDesigner(Session, Port, [&](const String& AAddress) {
     if (!Session.OfferedRecovery().empty()) {
       const String Note = Session.RecoveryNote();
-      ASession.Err() << "kivo-ide: " << Session.OfferedRecovery() << " holds changes to "
-                     << ASession.FormFile()->Path() << " that an earlier run did not save; "
-                     << (Note.empty() ? "" : Note + "; ") << "the page offers to restore them\n";
+      ASession.Err() << "kivo-ide: " << QuotedPath(Session.OfferedRecovery())
+                     << " holds changes to " << QuotedPath(ASession.FormFile()->Path())
+                     << " that an earlier run did not save; " << (Note.empty() ? "" : Note + "; ")
+                     << "the page offers to restore them"
+                     << OlderRecoveries(Session.OtherRecoveries()) << "\n";
     }
     ASession.Out() << "Designing " << ASession.Form().Name() << " at " << AAddress << "\n"
                    << "Open that address in a browser on this machine; Ctrl+C stops.\n";
     HostSession::FlushOutput(ASession.Out());
   });
-  return KeepUnsavedChanges(ASession);
+  return KeepUnsavedChanges(ASession, Session.Restored());
 }
 
 }  // namespace

@@ -1,24 +1,29 @@
-// host/cli/HostRecovery.cpp: naming, finding and writing a form's recovery file.
+// host/cli/HostRecovery.cpp: naming, finding and writing a form's recovery files.
 #include "HostRecovery.hpp"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "AtomicFile.hpp"
+#include "System.QuotedText.hpp"
 
 namespace HostRecovery {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-bool Exists(const String& APath) {
-  std::error_code Error;
-  return std::filesystem::exists(std::filesystem::symlink_status(APath, Error));
+bool IsRegularFile(const String& APath) {
+  struct stat Info {};
+  return ::lstat(APath.c_str(), &Info) == 0 && S_ISREG(Info.st_mode);
 }
 
 // Whether APath itself (not a link's target) is a regular file of this user's that neither its
@@ -27,6 +32,13 @@ bool IsOwnPrivateFile(const String& APath) {
   struct stat Info {};
   return ::lstat(APath.c_str(), &Info) == 0 && S_ISREG(Info.st_mode) &&
          Info.st_uid == ::geteuid() && (Info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Whether APath itself is a folder of this user's that no one else may read, write or enter.
+bool IsPrivateFolder(const String& APath) {
+  struct stat Info {};
+  return ::lstat(APath.c_str(), &Info) == 0 && S_ISDIR(Info.st_mode) &&
+         Info.st_uid == ::geteuid() && (Info.st_mode & 077) == 0;
 }
 
 // A mark of AText that stays the same from run to run and build to build (64-bit FNV-1a).
@@ -39,8 +51,55 @@ std::uint64_t TextMark(const String& AText) {
   return Mark;
 }
 
+// The form file's path with every link of the part that exists resolved.
+fs::path RealPath(const String& AFormFile) {
+  std::error_code Error;
+  fs::path Path = fs::weakly_canonical(fs::absolute(AFormFile, Error), Error);
+  if (Error) Path = fs::absolute(AFormFile, Error);
+  if (Error) Path = AFormFile;
+  return Path.lexically_normal();
+}
+
 // How many recovery files of one form may pile up before keeping another is refused.
 constexpr int MaxRecoveryFiles = 1000;
+
+// Whether AName is AFirst or "AFirst.N": a recovery file of the form that AFirst names.
+bool IsRecoveryName(const String& AName, const String& AFirst) {
+  if (!AName.starts_with(AFirst)) return false;
+  if (AName.size() == AFirst.size()) return true;
+  if (AName.size() < AFirst.size() + 2 || AName[AFirst.size()] != '.') return false;
+  return std::all_of(AName.begin() + static_cast<long>(AFirst.size()) + 1, AName.end(),
+                     [](char C) { return C >= '0' && C <= '9'; });
+}
+
+// Adds to AFound the recovery files in AFolder (empty: the working folder) named after AFirst
+// that AAccept takes.
+template <class TAccept>
+void AddRecoveryFiles(const fs::path& AFolder, const String& AFirst, TAccept AAccept,
+                      std::vector<String>& AFound) {
+  std::error_code Error;
+  for (const fs::directory_entry& Entry :
+       fs::directory_iterator(AFolder.empty() ? fs::path(".") : AFolder, Error)) {
+    const String Name = Entry.path().filename().string();
+    const String Path = (AFolder / Name).string();
+    if (IsRecoveryName(Name, AFirst) && AAccept(Path)) AFound.push_back(Path);
+  }
+}
+
+timespec ModifiedTime(const String& APath) {
+  struct stat Info {};
+  return ::lstat(APath.c_str(), &Info) == 0 ? Info.st_mtim : timespec{};
+}
+
+bool NewerThan(const timespec& A, const timespec& B) {
+  return A.tv_sec != B.tv_sec ? A.tv_sec > B.tv_sec : A.tv_nsec > B.tv_nsec;
+}
+
+// The form file's permission bits, for a file that holds its text; 0600 when it cannot be read.
+mode_t FormMode(const String& AFormFile) {
+  struct stat Info {};
+  return ::stat(AFormFile.c_str(), &Info) == 0 ? (Info.st_mode & 0777) : 0600;
+}
 
 // Writes the form to AFirst, or to the first free "AFirst.N"; answers the path written.
 String WriteFirstFree(FormFileSession::TFormFileSession& AFile, const String& AFirst,
@@ -48,48 +107,129 @@ String WriteFirstFree(FormFileSession::TFormFileSession& AFile, const String& AF
   String Path = AFirst;
   for (int N = 2; !AFile.WriteCopy(Path, AMode); ++N) {
     if (N > MaxRecoveryFiles)
-      throw System::SysUtils::Exception("every name from " + AFirst + " to " + Path + " is taken");
+      throw System::SysUtils::Exception("every name from " + QuotedPath(AFirst) + " to " +
+                                        QuotedPath(Path) + " is taken");
     Path = AFirst + "." + std::to_string(N);
   }
   return Path;
 }
 
+// The folder the temporary recovery files go to: the private folder, made when it is not there,
+// else, where its name is taken by anything else, a fresh one of this user's, with why.
+struct TFolder {
+  String Path;
+  String Fresh;
+};
+TFolder TemporaryFolder() {
+  const String Private = PrivateFolder();
+  ::mkdir(Private.c_str(), 0700);
+  if (IsPrivateFolder(Private)) return {Private, {}};
+  String Fresh = Private + ".XXXXXX";
+  if (!::mkdtemp(Fresh.data()))
+    throw AtomicFile::EFileError("cannot create a folder in " + QuotedPath(TemporaryBase()) + ": " +
+                                 std::strerror(errno));
+  return {Fresh, QuotedPath(Private) + " is not a private folder of this user's"};
+}
+
+// Replaces ARestored's text by the form's, where it is still the file that was restored; answers
+// whether it did.
+bool ReplaceRestored(FormFileSession::TFormFileSession& AFile, const THeldFile* ARestored) {
+  if (!ARestored || !ARestored->StillSame()) return false;
+  try {
+    AtomicFile::SaveFile(ARestored->Path, AFile.Text(), [&] {
+      if (!ARestored->StillSame()) throw AtomicFile::EFileError("replaced meanwhile");
+    });
+    return true;
+  } catch (const AtomicFile::EFileError&) {
+    return false;
+  }
+}
+
 }  // namespace
+
+bool TFileIdentity::operator==(const TFileIdentity& AOther) const {
+  return Device == AOther.Device && Inode == AOther.Inode && Size == AOther.Size &&
+         Modified.tv_sec == AOther.Modified.tv_sec && Modified.tv_nsec == AOther.Modified.tv_nsec;
+}
+
+bool THeldFile::StillSame() const {
+  struct stat Info {};
+  return ::lstat(Path.c_str(), &Info) == 0 && S_ISREG(Info.st_mode) &&
+         TFileIdentity{Info.st_dev, Info.st_ino, Info.st_size, Info.st_mtim} == Identity;
+}
+
+THeldFile Hold(const String& APath) {
+  struct stat Info {};
+  if (::lstat(APath.c_str(), &Info) != 0)
+    throw AtomicFile::EFileError("cannot open " + QuotedPath(APath) + ": " + std::strerror(errno));
+  if (!S_ISREG(Info.st_mode))
+    throw AtomicFile::EFileError("cannot read " + QuotedPath(APath) + ": not a regular file");
+  return {APath, {Info.st_dev, Info.st_ino, Info.st_size, Info.st_mtim}};
+}
+
+String QuotedPath(const String& APath) {
+  return System::QuotedText::Quote(APath, '\'', APath.size());
+}
 
 String RecoveryPath(const String& AFormFile) { return AFormFile + ".recovery"; }
 
-String FallbackPath(const String& AFormFile) {
+String TemporaryBase() {
   const char* Given = std::getenv("TMPDIR");
-  const std::filesystem::path Folder = Given && *Given ? Given : "/tmp";
-  std::error_code Error;
-  std::filesystem::path Form = std::filesystem::absolute(AFormFile, Error);
-  if (Error) Form = AFormFile;
-  char Mark[17];
-  std::snprintf(Mark, sizeof Mark, "%016llx",
-                static_cast<unsigned long long>(TextMark(Form.lexically_normal().string())));
-  return (Folder / (Form.filename().string() + "." + Mark + ".recovery")).string();
+  struct stat Info {};
+  if (Given && *Given == '/' && ::stat(Given, &Info) == 0 && S_ISDIR(Info.st_mode)) return Given;
+  return "/tmp";
 }
 
-String Offered(const String& AFormFile) {
-  const String Beside = RecoveryPath(AFormFile);
-  if (Exists(Beside)) return Beside;
-  const String Fallback = FallbackPath(AFormFile);
-  return IsOwnPrivateFile(Fallback) ? Fallback : String();
+String PrivateFolder() {
+  return (fs::path(TemporaryBase()) / ("kivo-ide-" + std::to_string(::geteuid()))).string();
+}
+
+String FallbackPath(const String& AFormFile, const String& AFolder) {
+  const fs::path Form = RealPath(AFormFile);
+  char Mark[17];
+  std::snprintf(Mark, sizeof Mark, "%016llx",
+                static_cast<unsigned long long>(TextMark(Form.string())));
+  return (fs::path(AFolder) / (Form.filename().string() + "." + Mark + ".recovery")).string();
+}
+
+TOffer Offered(const String& AFormFile) {
+  std::vector<String> Found;
+  const fs::path Beside(RecoveryPath(AFormFile));
+  AddRecoveryFiles(Beside.parent_path(), Beside.filename().string(), &IsRegularFile, Found);
+  if (const String Private = PrivateFolder(); IsPrivateFolder(Private))
+    AddRecoveryFiles(Private, fs::path(FallbackPath(AFormFile, Private)).filename().string(),
+                     &IsOwnPrivateFile, Found);
+  if (Found.empty()) return {};
+  std::stable_sort(Found.begin(), Found.end(), [](const String& A, const String& B) {
+    return NewerThan(ModifiedTime(A), ModifiedTime(B));
+  });
+  return {Found.front(), std::vector<String>(Found.begin() + 1, Found.end())};
 }
 
 String NewerFormNote(const String& AFormFile, const String& ARecovery) {
   std::error_code FormError, RecoveryError;
-  const auto FormTime = std::filesystem::last_write_time(AFormFile, FormError);
-  const auto RecoveryTime = std::filesystem::last_write_time(ARecovery, RecoveryError);
+  const auto FormTime = fs::last_write_time(AFormFile, FormError);
+  const auto RecoveryTime = fs::last_write_time(ARecovery, RecoveryError);
   if (FormError || RecoveryError || FormTime <= RecoveryTime) return {};
-  return AFormFile + " changed after this recovery was written";
+  return QuotedPath(AFormFile) + " changed after this recovery was written";
 }
 
-TKept Keep(FormFileSession::TFormFileSession& AFile) {
+TKept Keep(FormFileSession::TFormFileSession& AFile, const THeldFile* ARestored) {
+  if (ReplaceRestored(AFile, ARestored)) return {ARestored->Path, {}, {}};
+  const mode_t Mode = FormMode(AFile.Path());
+  String Refused;
   try {
-    return {WriteFirstFree(AFile, RecoveryPath(AFile.Path()), 0644), {}};
+    return {WriteFirstFree(AFile, RecoveryPath(AFile.Path()), Mode), {}, {}};
   } catch (const AtomicFile::EFileError& E) {
-    return {WriteFirstFree(AFile, FallbackPath(AFile.Path()), 0600), E.Message()};
+    Refused = E.Message();
+  }
+  try {
+    const TFolder Folder = TemporaryFolder();
+    return {WriteFirstFree(AFile, FallbackPath(AFile.Path(), Folder.Path), Mode & 0600), Refused,
+            Folder.Fresh};
+  } catch (const std::exception& E) {
+    throw System::SysUtils::Exception("its folder cannot take them (" + Refused +
+                                      "), nor can the temporary folder (" + E.what() + ")");
   }
 }
 

@@ -1,6 +1,10 @@
-// host/cli/HostRecovery.hpp: the recovery file of a form designed in the browser designer: where
+// host/cli/HostRecovery.hpp: the recovery files of a form designed in the browser designer: where
 // a designer that stops with unsaved changes keeps them, and where the next one finds them.
 #pragma once
+
+#include <sys/stat.h>
+
+#include <vector>
 
 #include "FormFileSession.hpp"
 
@@ -8,35 +12,76 @@ namespace HostRecovery {
 
 using System::String;
 
+// A path as the messages about a form's files name it: quoted with every byte visible, and never
+// cut, so that a person can find the file.
+String QuotedPath(const String& APath);
+
 // The recovery file beside AFormFile: "FILE.recovery".
 String RecoveryPath(const String& AFormFile);
 
-// The recovery file of AFormFile in the folder for temporary files ($TMPDIR, else /tmp), for when
-// the form's own folder cannot take it: "NAME.MARK.recovery", NAME the form file's name and MARK
-// sixteen hex digits that stand for the whole of its absolute path.
-String FallbackPath(const String& AFormFile);
+// The folder for temporary files: $TMPDIR when it names an existing folder by an absolute path,
+// else /tmp.
+String TemporaryBase();
 
-// The recovery file an earlier run left for AFormFile, or empty when there is none: the one beside
-// it, else the one in the temporary folder, provided that it is a file of this user's that no
-// one else may write (never a link).
-String Offered(const String& AFormFile);
+// This user's private folder in the temporary folder: "kivo-ide-UID". Recovery files are kept
+// there only while it is a real folder (not a link) of this user's that no one else may enter.
+String PrivateFolder();
+
+// The recovery file of AFormFile in AFolder, for when the form's own folder cannot take it:
+// "NAME.MARK.recovery", NAME the form file's name and MARK sixteen hex digits that stand for
+// the whole of its real path (links resolved), so that every way to the form finds it.
+String FallbackPath(const String& AFormFile, const String& AFolder);
+
+// A file as it stood when it was read: another file put at its name, or a change to it, shows.
+struct TFileIdentity {
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  off_t Size = 0;
+  timespec Modified{};
+  bool operator==(const TFileIdentity&) const;
+};
+
+// A file held by its path and its identity when it was taken.
+struct THeldFile {
+  String Path;
+  TFileIdentity Identity;
+  // Whether Path is still a regular file of that identity.
+  bool StillSame() const;
+};
+
+// APath (not a link's target) as a held file; raises naming it when it is not a regular file.
+THeldFile Hold(const String& APath);
+
+// The recovery files earlier runs left for AFormFile: the newest, empty when there is none, and
+// the others, newest first. They are the regular files beside it ("FILE.recovery",
+// "FILE.recovery.N") and those in the private folder that are this user's and that no one else
+// may write (never a link).
+struct TOffer {
+  String Newest;
+  std::vector<String> Others;
+};
+TOffer Offered(const String& AFormFile);
 
 // "FILE changed after this recovery was written" when AFormFile's last change is later than
 // ARecovery's, so that restoring it would set newer work aside; else empty.
 String NewerFormNote(const String& AFormFile, const String& ARecovery);
 
-// Where Keep wrote the form's unsaved changes, and, when that is the temporary folder, why the
-// form's own folder could not take them.
+// Where Keep wrote the form's unsaved changes; when that is the temporary folder, why the form's
+// own folder could not take them, and why a fresh folder was made, when one was.
 struct TKept {
   String Path;
   String Refused;
+  String FreshFolder;
 };
 
-// Writes the form's unsaved changes to a new file beside its file: the form's recovery file, or,
-// where a file already holds that name (an earlier run's, or one that another run wrote
-// meanwhile), the first free "FILE.recovery.N". No file is replaced, so that no run's changes are
-// lost. Where the form's folder cannot take the file (it is gone, or not writable), it is written
-// in the same way at FallbackPath, private to this user.
-TKept Keep(FormFileSession::TFormFileSession& AFile);
+// Writes the form's unsaved changes, with the form file's permission bits. Where ARestored is
+// still the recovery file that this run restored, they replace it. Otherwise they go to a new
+// file beside the form: its recovery file, or, where a file already holds that name (an earlier
+// run's, or one that another run wrote meanwhile), the first free "FILE.recovery.N"; no file is
+// replaced, so that no run's changes are lost. Where the form's folder cannot take the file (it is
+// gone, or not writable), it is written in the same way at FallbackPath in the private folder
+// (else a fresh folder of this user's), private to this user. Raises with both reasons when
+// neither folder takes it.
+TKept Keep(FormFileSession::TFormFileSession& AFile, const THeldFile* ARestored);
 
 }  // namespace HostRecovery

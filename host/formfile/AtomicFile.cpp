@@ -275,6 +275,8 @@ bool CreateFile(const String& APath, const String& AText, mode_t AMode) {
   System::TScopeExit RestoreSignal([&] { ::sigaction(SIGXFSZ, &Before, nullptr); });
   {
     System::TScopeExit Close([&] { ::close(Handle); });
+    // The mode is the one asked for, whatever the user's mask: a copy has its original's bits.
+    if (::fchmod(Handle, AMode & 07777) != 0) RaiseError("set the permissions of", APath, errno);
     WriteAll(Handle, AText, &SystemWrite, APath);
     if (::fsync(Handle) != 0) RaiseError("flush", APath, errno);
   }

@@ -48,10 +48,10 @@ String LoadFile(const String& APath);
 void SaveFile(const String& APath, const String& AText, const TSaveCheck& ACheck = {},
               TWriteCall AWrite = &SystemWrite);
 
-// Writes AText to a file at APath that this call creates (exclusively: a file, link or anything else
-// already there is never replaced, nor a link followed) with the permissions AMode, less the
-// user's mask, flushed to the disk. Answers false, writing nothing, when APath exists; on any
-// other failure removes what it wrote and raises EFileError.
+// Writes AText to a file at APath that this call creates (exclusively: a file, link or anything
+// else already there is never replaced, nor a link followed) with the permissions AMode exactly
+// (the user's mask does not narrow them), flushed to the disk. Answers false, writing nothing, when
+// APath exists; on any other failure removes what it wrote and raises EFileError.
 bool CreateFile(const String& APath, const String& AText, mode_t AMode = 0644);
 
 }  // namespace AtomicFile

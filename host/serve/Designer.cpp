@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -14,15 +15,34 @@ namespace {
 
 using nlohmann::json;
 
+// The place, counted in characters from 1, of the byte at AAt of AValue.
+std::size_t CharacterAt(const std::string& AValue, std::size_t AAt) {
+  return 1 + static_cast<std::size_t>(std::count_if(AValue.begin(),
+                                                    AValue.begin() + static_cast<long>(AAt),
+                                                    [](char C) { return (C & 0xC0) != 0x80; }));
+}
+
 // A value is handed on as text that ends at its first NUL, which would cut the rest without a
 // word: a value holding one is refused, with the place of the NUL counted in characters.
 void RefuseNul(const std::string& AValue, const std::string& AWhere) {
   const std::size_t Nul = AValue.find('\0');
   if (Nul == std::string::npos) return;
-  const auto Characters = std::count_if(AValue.begin(), AValue.begin() + static_cast<long>(Nul),
-                                        [](char C) { return (C & 0xC0) != 0x80; });
   throw std::invalid_argument("The value for " + AWhere + " holds a NUL character at character " +
-                              std::to_string(Characters + 1) + "; not changed.");
+                              std::to_string(CharacterAt(AValue, Nul)) + "; not changed.");
+}
+
+// A file name with a control character in it (a line break, an escape) is one that no person
+// means and that no message or listing shows as it is: it is refused, naming the character.
+void RefuseControlCharacter(const std::string& AFile) {
+  for (std::size_t At = 0; At < AFile.size(); ++At) {
+    const auto Byte = static_cast<unsigned char>(AFile[At]);
+    if (Byte >= 0x20 && Byte != 0x7f) continue;
+    char Hex[8];
+    std::snprintf(Hex, sizeof Hex, "0x%02X", Byte);
+    throw std::invalid_argument("The file name holds the control character " + std::string(Hex) +
+                                " at character " + std::to_string(CharacterAt(AFile, At)) +
+                                "; not saved.");
+  }
 }
 
 std::string Text(const json& AArgs, const char* AKey) {
@@ -399,7 +419,11 @@ json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
     return Said((Undo ? "Undid " : "Redid ") + Name);
   }
   if (Route == "save") {
-    if (Args.contains("as")) return Said(FSession.SaveAs(Text(Args, "as")));
+    if (Args.contains("as")) {
+      const std::string File = Text(Args, "as");
+      RefuseControlCharacter(File);
+      return Said(FSession.SaveAs(File));
+    }
     return Said(Args.contains("over") ? FSession.SaveOver(Text(Args, "over")) : FSession.Save());
   }
   if (Route == "reload") {

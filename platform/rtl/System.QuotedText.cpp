@@ -38,11 +38,10 @@ std::size_t AppendShown(std::string_view AText, std::size_t APos, char AQuote, S
 
 }  // namespace
 
-String Quote(std::string_view AText, char AQuote) {
+String Quote(std::string_view AText, char AQuote, std::size_t AMaxCharacters) {
   String Result(1, AQuote);
   std::size_t Pos = 0;
-  for (std::size_t Characters = 0; Pos < AText.size() && Characters < MaxQuotedCharacters;
-       ++Characters)
+  for (std::size_t Characters = 0; Pos < AText.size() && Characters < AMaxCharacters; ++Characters)
     Pos += AppendShown(AText, Pos, AQuote, Result);
   if (Pos < AText.size()) Result += "...";
   Result += AQuote;

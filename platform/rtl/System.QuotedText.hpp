@@ -14,8 +14,10 @@ inline constexpr std::size_t MaxQuotedCharacters = 100;
 // AText between two AQuote characters, for an error message: cut after MaxQuotedCharacters
 // characters with "..." before the closing quote, and with every byte that is not printable
 // UTF-8 (a control character, a byte that is not part of a well-formed character) written as
-// \xNN, and the quote character and the backslash as \' (or \") and \\.
-KV_EXPORT String Quote(std::string_view AText, char AQuote = '\'');
+// \xNN, and the quote character and the backslash as \' (or \") and \\. A path that a person
+// must find again (where a file was kept) is quoted whole: AMaxCharacters says how much is shown.
+KV_EXPORT String Quote(std::string_view AText, char AQuote = '\'',
+                       std::size_t AMaxCharacters = MaxQuotedCharacters);
 
 // AText whole and unquoted, each byte that is not printable UTF-8 written as \xNN and the
 // backslash as \\: it never breaks the line it stands in, nor moves a terminal's cursor.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -19,6 +21,9 @@
 namespace {
 
 using nlohmann::json;
+
+// A path as kivo-ide quotes it in a message, for one without a quote or an unprintable byte.
+std::string Quoted(const std::string& APath) { return "'" + APath + "'"; }
 
 constexpr const char* Form =
     "object Module1: TDataModule\n"
@@ -267,6 +272,15 @@ TEST_F(ServeFormTest, ARefusedSaveNamesTheChangeAndTheFormCanBeSavedAsAnotherFil
 
   EXPECT_EQ(Post("save", {{"as", "Module1.dfm"}}).second["error"],
             System::QuotedText::Quote(FFile.string()) + " already exists; not saved");
+  for (const auto& [Name, Error] :
+       {std::pair{"Copy\n.dfm", "The file name holds the control character 0x0A at character 5"},
+        std::pair{"C\xc3\xa9\x1b[31m.dfm",
+                  "The file name holds the control character 0x1B at character 3"}}) {
+    const auto [Refused, Why] = Post("save", {{"as", Name}});
+    EXPECT_EQ(Refused, 400);
+    EXPECT_EQ(Why["error"], std::string(Error) + "; not saved.");
+    EXPECT_FALSE(std::filesystem::exists(Ide.Dir() / Name));
+  }
   const std::string Copy = (Ide.Dir() / "Copy.dfm").string();
   const auto [Saved, As] = Post("save", {{"as", "Copy.dfm"}});
   EXPECT_EQ(Saved, 200);
@@ -335,61 +349,174 @@ TEST_F(ServeFormTest, ASaveOverAFileThatChangedAgainIsRefusedAnew) {
 }
 
 // A server stopped with unsaved changes, by any of the signals that end it, keeps them in a
-// recovery file beside the form and names it; the form file is left as it was.
+// recovery file beside the form, with the form file's own permission bits, and names it; the
+// form file is left as it was.
 TEST_F(ServeFormTest, StoppingWithUnsavedChangesKeepsThemInARecoveryFile) {
+  namespace fs = std::filesystem;
   const std::string Recovery = FFile.string() + ".recovery";
-  for (const int Signal : {SIGTERM, SIGINT, SIGHUP}) {
-    if (FPid == 0) StartServer();
+  const struct {
+    int Signal;
+    fs::perms Mode;
+  } Cases[] = {{SIGTERM, fs::perms::owner_read | fs::perms::owner_write},
+               {SIGINT, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::group_write},
+               {SIGHUP, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read}};
+  for (const auto& C : Cases) {
+    Stop();
+    fs::permissions(FFile, C.Mode);
+    StartServer();
     EXPECT_EQ(SetPort("5353"), 200);
     // Clients that trickle their requests hold nothing up: each is cut before its time is out.
     ServeTests::TSlowClients Slow(FPort, 40, 20, std::chrono::milliseconds(250));
-    EXPECT_EQ(Stop(Signal), "kivo-ide: Module1 had changes that were not saved; they are kept in " +
-                                Recovery + "\n")
-        << strsignal(Signal);
+    EXPECT_EQ(Stop(C.Signal),
+              "kivo-ide: Module1 had changes that were not saved; they are kept in " +
+                  Quoted(Recovery) + "\n")
+        << strsignal(C.Signal);
     Slow.Join();
     EXPECT_EQ(Slow.Cut(), 40);
     EXPECT_EQ(Slow.ToldLate(), 0);
+    EXPECT_EQ(fs::status(Recovery).permissions(), C.Mode) << strsignal(C.Signal);
     EXPECT_NE(KivoIdeTests::ReadFile(Recovery).find("DefaultPort = 5353"), std::string::npos);
     EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Form);
-    std::filesystem::remove(Recovery);
+    fs::remove(Recovery);
   }
 }
 
-// The next server offers the recovery file it finds; restored, its changes are the form's,
-// unsaved, and once saved the recovery file goes. An offer not taken keeps both runs' changes.
-TEST_F(ServeFormTest, TheNextServerOffersTheRecoveryFile) {
+// A change undone, a value typed over with itself, a dialog cancelled: the form's text is what
+// the file holds, so the form is not modified and a stop keeps nothing.
+TEST_F(ServeFormTest, ChangesThatChangeNothingLeaveTheFormUnmodified) {
+  Stop();
+  Ide.Write(FFile.filename().string(),
+            "object Module1: TDataModule\n"
+            "  object KvUDPServer1: TKvUDPServer\n"
+            "    DefaultPort = 53\n"
+            "    Left = 128\n"
+            "    Top = 24\n"
+            "  end\n"
+            "end\n");
+  StartServer();
+  EXPECT_EQ(SetPort("53"), 200);
+  EXPECT_EQ(Post("select", {{"name", ""}}).second["form"]["modified"], false);
+  EXPECT_EQ(SetPort("5353"), 200);
+  EXPECT_EQ(Post("select", {{"name", ""}}).second["form"]["modified"], true);
+  EXPECT_EQ(SetPort("53"), 200);
+  EXPECT_EQ(Post("select", {{"name", ""}}).second["form"]["modified"], false);
+  EXPECT_EQ(Stop(), "");
+  EXPECT_FALSE(std::filesystem::exists(FFile.string() + ".recovery"));
+}
+
+// The next server offers the newest recovery file it finds, naming the others; restored, its
+// changes are the form's, unsaved, and once saved the recovery file goes. An offer not taken
+// keeps both runs' changes.
+TEST_F(ServeFormTest, TheNextServerOffersTheNewestRecoveryFile) {
   const std::string Recovery = FFile.string() + ".recovery";
+  const auto Offer = [&](const std::string& AFile, const std::string& AOlder = "") {
+    return "kivo-ide: " + Quoted(AFile) + " holds changes to " + Quoted(FFile.string()) +
+           " that an earlier run did not save; the page offers to restore them" +
+           (AOlder.empty() ? "" : "; older changes are kept in " + Quoted(AOlder)) + "\n";
+  };
   EXPECT_EQ(SetPort("5353"), 200);
   Stop();
   StartServer();
-  const std::string Offer = "kivo-ide: " + Recovery + " holds changes to " + FFile.string() +
-                            " that an earlier run did not save; the page offers to restore them\n";
-  EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"), Offer);
+  EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"), Offer(Recovery));
   EXPECT_EQ(Post("select", {{"name", ""}}).second["form"]["recovery"], Recovery);
   EXPECT_EQ(SetPort("5454"), 200);
-  EXPECT_EQ(Stop(), Offer + "kivo-ide: Module1 had changes that were not saved; they are kept in " +
-                        Recovery + ".2\n");
+  EXPECT_EQ(Stop(), Offer(Recovery) +
+                        "kivo-ide: Module1 had changes that were not saved; they are kept in " +
+                        Quoted(Recovery + ".2") + "\n");
   EXPECT_NE(KivoIdeTests::ReadFile(Recovery).find("5353"), std::string::npos);
   EXPECT_NE(KivoIdeTests::ReadFile(Recovery + ".2").find("5454"), std::string::npos);
 
   StartServer();
+  EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"), Offer(Recovery + ".2", Recovery));
   const auto [Restored, State] = Post("recover", {{"restore", true}});
   EXPECT_EQ(Restored, 200);
   EXPECT_EQ(State["message"], "Restored the changes kept in " + Recovery +
-                                  "; Save writes them to " + FFile.string() + ".");
+                                  ".2; Save writes them to " + FFile.string() + ".");
   EXPECT_EQ(State["form"]["modified"], true);
   EXPECT_EQ(State["form"]["recovery"], "");
   EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Form);
   EXPECT_EQ(Post("save", json::object()).first, 200);
-  EXPECT_NE(KivoIdeTests::ReadFile(FFile).find("DefaultPort = 5353"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(Recovery));
-  EXPECT_EQ(Stop(), Offer);
+  EXPECT_NE(KivoIdeTests::ReadFile(FFile).find("DefaultPort = 5454"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(Recovery + ".2"));
+  Stop();
 
-  std::filesystem::rename(Recovery + ".2", Recovery);
+  std::filesystem::last_write_time(
+      FFile, std::filesystem::last_write_time(Recovery) - std::chrono::seconds(1));
   StartServer();
+  EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"), Offer(Recovery));
   EXPECT_EQ(Post("recover", {{"restore", false}}).second["message"], "Removed " + Recovery + ".");
   EXPECT_FALSE(std::filesystem::exists(Recovery));
   EXPECT_EQ(Post("recover", {{"restore", false}}).second["error"], "No recovery file is offered.");
+}
+
+// A run that restored a recovery file and stops with changes writes them in its place, so that
+// one file holds the latest; a save removes it. Where another run has put its own file at that
+// name meanwhile, neither the save nor the stop touches it.
+TEST_F(ServeFormTest, ARestoredRecoveryFileIsReplacedOrRemovedOnlyWhileItIsTheSameFile) {
+  const std::string Recovery = FFile.string() + ".recovery";
+  const std::string Kept = "kivo-ide: Module1 had changes that were not saved; they are kept in ";
+  EXPECT_EQ(SetPort("5353"), 200);
+  Stop();
+  StartServer();
+  EXPECT_EQ(Post("recover", {{"restore", true}}).first, 200);
+  EXPECT_EQ(SetPort("5454"), 200);
+  EXPECT_NE(Stop().find(Kept + Quoted(Recovery) + "\n"), std::string::npos);
+  EXPECT_NE(KivoIdeTests::ReadFile(Recovery).find("5454"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(Recovery + ".2"));
+
+  std::string Other = Form;
+  Other.replace(Other.find("DefaultPort = 53"), 16, "DefaultPort = 99");
+  for (const bool Save : {true, false}) {
+    StartServer();
+    const auto [Status, Reply] = Post("recover", {{"restore", true}});
+    EXPECT_EQ(Status, 200) << Reply.dump();
+    std::filesystem::remove(Recovery);
+    Ide.Write(FFile.filename().string() + ".recovery", Other);
+    EXPECT_EQ(SetPort(Save ? "5555" : "5656"), 200);
+    if (Save) {
+      EXPECT_EQ(Post("save", json::object()).first, 200);
+      EXPECT_EQ(Stop().find(Kept), std::string::npos);
+    } else {
+      EXPECT_NE(Stop().find(Kept + Quoted(Recovery + ".2") + "\n"), std::string::npos);
+      EXPECT_NE(KivoIdeTests::ReadFile(Recovery + ".2").find("5656"), std::string::npos);
+    }
+    EXPECT_EQ(KivoIdeTests::ReadFile(Recovery), Other) << (Save ? "saved" : "stopped");
+  }
+}
+
+// Only regular files are offered; a damaged one's error names it, and one that another program
+// removed before Remove is said to be gone.
+TEST_F(ServeFormTest, OnlyARegularRecoveryFileIsOfferedAndItsFaultsNameIt) {
+  namespace fs = std::filesystem;
+  Stop();
+  const std::string Recovery = FFile.string() + ".recovery";
+  const auto Offered = [&] {
+    StartServer();
+    const json Offer = Post("select", {{"name", ""}}).second["form"]["recovery"];
+    Stop();
+    return Offer;
+  };
+  fs::create_directory(Recovery);
+  EXPECT_EQ(Offered(), "") << "a folder";
+  fs::remove(Recovery);
+  ASSERT_EQ(mkfifo(Recovery.c_str(), 0600), 0);
+  EXPECT_EQ(Offered(), "") << "a FIFO";
+  fs::remove(Recovery);
+  fs::create_symlink(Ide.Dir() / "nowhere", Recovery);
+  EXPECT_EQ(Offered(), "") << "a dangling link";
+  fs::remove(Recovery);
+
+  Ide.Write(FFile.filename().string() + ".recovery", "object Module1: TDataModule\n");
+  StartServer();
+  const auto [Status, Reply] = Post("recover", {{"restore", true}});
+  EXPECT_EQ(Status, 400);
+  EXPECT_EQ(Reply["error"].get<std::string>().rfind(Quoted(Recovery) + ": ", 0), 0u)
+      << Reply.dump();
+  fs::remove(Recovery);
+  EXPECT_EQ(Post("recover", {{"restore", false}}).second["message"],
+            Recovery + " was already gone: another program removed it.");
 }
 
 // The offer says so when the form file changed after the recovery file was written.
@@ -400,32 +527,54 @@ TEST_F(ServeFormTest, TheOfferSaysWhenTheFormChangedAfterTheRecovery) {
   std::filesystem::last_write_time(
       FFile, std::filesystem::last_write_time(Recovery) + std::chrono::seconds(1));
   StartServer();
-  const std::string Note = FFile.string() + " changed after this recovery was written";
+  const std::string Note = Quoted(FFile.string()) + " changed after this recovery was written";
   EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"),
-            "kivo-ide: " + Recovery + " holds changes to " + FFile.string() +
-                " that an earlier run did not save; " + Note + "; the page offers to restore them\n");
+            "kivo-ide: " + Quoted(Recovery) + " holds changes to " + Quoted(FFile.string()) +
+                " that an earlier run did not save; " + Note +
+                "; the page offers to restore them\n");
   EXPECT_EQ(Post("select", {{"name", ""}}).second["form"]["recoveryNote"], Note);
 }
 
-// Where the form's folder is gone at the stop, the changes are kept in the temporary folder, in a
-// file of this user's alone named for the form, and the next server of that form offers it there.
-// A link or a file that others may write at that name is neither followed nor offered.
-TEST_F(ServeFormTest, ARecoveryTheFormsFolderCannotTakeIsKeptInTheTemporaryFolder) {
+// A form file's name is quoted in what serve writes on its error stream: a control character
+// in it cannot forge a line of its own.
+TEST_F(ServeFormTest, FileNamesAreQuotedOnTheErrorStream) {
+  Stop();
+  FFile = Ide.Write("evil\x1b[31mRED\nkivo-ide: fake.dfm", Form);
+  StartServer();
+  EXPECT_EQ(SetPort("5353"), 200);
+  const std::string Shown = Ide.Dir().string() + "/evil\\x1B[31mRED\\x0Akivo-ide: fake.dfm";
+  EXPECT_EQ(Stop(), "kivo-ide: Module1 had changes that were not saved; they are kept in '" +
+                        Shown + ".recovery'\n");
+  StartServer();
+  EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"),
+            "kivo-ide: '" + Shown + ".recovery' holds changes to '" + Shown +
+                "' that an earlier run did not save; the page offers to restore them\n");
+}
+
+// Where the form's folder is gone at the stop, the changes are kept in this user's private folder
+// in the temporary folder, in a file of this user's alone named for the form's real path, and the
+// next server of that form offers it there, whatever way it names the form. A link or a file that
+// others may write at that name is neither followed nor offered.
+TEST_F(ServeFormTest, ARecoveryTheFormsFolderCannotTakeIsKeptInAPrivateTemporaryFolder) {
   Stop();
   namespace fs = std::filesystem;
   const fs::path Folder = Ide.Dir() / "forms", Temporary = Ide.Dir() / "tmp";
+  const fs::path Private = Temporary / ("kivo-ide-" + std::to_string(geteuid()));
   fs::create_directories(Temporary);
+  fs::create_directory_symlink(Folder, Ide.Dir() / "link");
   const std::vector<std::string> Environment{"TMPDIR=" + Temporary.string()};
-  const auto Design = [&] {
+  const auto Design = [&](const std::string& AThrough) {
     fs::create_directories(Folder);
-    FFile = Ide.Write("forms/Module1.dfm", Form);
+    const fs::path Written = Ide.Write("forms/Module1.dfm", Form);
+    fs::last_write_time(Written, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    FFile = Ide.Dir() / AThrough / "Module1.dfm";
     StartServer(Environment);
   };
   const auto StopWithoutTheFolder = [&] {
     fs::remove_all(Folder);
     return Stop();
   };
-  Design();
+  Design("forms");
   EXPECT_EQ(SetPort("5353"), 200);
   const std::string Said = StopWithoutTheFolder();
   std::smatch Kept;
@@ -433,39 +582,81 @@ TEST_F(ServeFormTest, ARecoveryTheFormsFolderCannotTakeIsKeptInTheTemporaryFolde
       Said, Kept,
       std::regex("kivo-ide: Module1 had changes that were not saved; its folder cannot take them "
                  "\\(cannot create .*: No such file or directory\\), so they are kept in "
-                 "(.*/Module1\\.dfm\\.[0-9a-f]{16}\\.recovery)\n")))
+                 "'(.*/Module1\\.dfm\\.[0-9a-f]{16}\\.recovery)'\n")))
       << Said;
   const std::string Recovery = Kept[1];
-  EXPECT_EQ(fs::path(Recovery).parent_path(), Temporary);
+  EXPECT_EQ(fs::path(Recovery).parent_path(), Private);
+  EXPECT_EQ(fs::symlink_status(Private).permissions(), fs::perms::owner_all);
   EXPECT_EQ(fs::status(Recovery).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_NE(KivoIdeTests::ReadFile(Recovery).find("DefaultPort = 5353"), std::string::npos);
 
-  Design();
+  Design("link");
   EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"),
-            "kivo-ide: " + Recovery + " holds changes to " + FFile.string() +
-                " that an earlier run did not save; " + FFile.string() +
-                " changed after this recovery was written; the page offers to restore them\n");
+            "kivo-ide: " + Quoted(Recovery) + " holds changes to " + Quoted(FFile.string()) +
+                " that an earlier run did not save; the page offers to restore them\n");
   EXPECT_EQ(Post("recover", {{"restore", true}}).first, 200);
   EXPECT_EQ(Post("save", json::object()).first, 200);
   EXPECT_NE(KivoIdeTests::ReadFile(FFile).find("DefaultPort = 5353"), std::string::npos);
   EXPECT_FALSE(fs::exists(fs::symlink_status(Recovery)));
+  Stop();
 
+  Design("forms");
   const fs::path Elsewhere = Ide.Write("elsewhere", "another file\n");
   fs::create_symlink(Elsewhere, Recovery);
   EXPECT_EQ(SetPort("5454"), 200);
-  EXPECT_NE(StopWithoutTheFolder().find("so they are kept in " + Recovery + ".2\n"),
+  EXPECT_NE(StopWithoutTheFolder().find("so they are kept in " + Quoted(Recovery + ".2") + "\n"),
             std::string::npos);
   EXPECT_EQ(KivoIdeTests::ReadFile(Elsewhere), "another file\n");
+  fs::rename(Recovery + ".2", Ide.Dir() / "kept");
   for (const bool Link : {true, false}) {
     if (!Link) {
       fs::remove(Recovery);
-      fs::copy_file(Recovery + ".2", Recovery);
+      fs::rename(Ide.Dir() / "kept", Recovery);
       fs::permissions(Recovery, fs::perms::group_write, fs::perm_options::add);
     }
-    Design();
+    Design("forms");
     EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"), "") << (Link ? "a link" : "a shared file");
     EXPECT_EQ(Post("select", {{"name", ""}}).second["form"]["recovery"], "");
     Stop();
+  }
+}
+
+// A private folder's name taken by something else (a link another user planted, a folder open to
+// others) is never used: the changes go to a fresh folder of this user's, which is named. A
+// $TMPDIR that is no folder, or not absolute, is passed over for /tmp.
+TEST_F(ServeFormTest, ATemporaryFolderThatIsNotPrivateOrNotThereIsPassedOver) {
+  Stop();
+  namespace fs = std::filesystem;
+  const fs::path Folder = Ide.Dir() / "forms", Temporary = Ide.Dir() / "tmp";
+  const fs::path Private = Temporary / ("kivo-ide-" + std::to_string(geteuid()));
+  fs::create_directories(Temporary / "planted");
+  fs::create_directory_symlink(Temporary / "planted", Private);
+  const auto KeptFor = [&](const std::string& ATemporary) {
+    fs::create_directories(Folder);
+    FFile = Ide.Write("forms/Module1.dfm", Form);
+    StartServer({"TMPDIR=" + ATemporary});
+    EXPECT_EQ(SetPort("5353"), 200);
+    fs::remove_all(Folder);
+    const std::string Said = Stop();
+    std::smatch Kept;
+    EXPECT_TRUE(std::regex_search(Said, Kept, std::regex("so they are kept in '(.*)'\n$"))) << Said;
+    return std::pair{Said, fs::path(Kept[1].str())};
+  };
+  const auto [Said, Recovery] = KeptFor(Temporary.string());
+  EXPECT_EQ(Recovery.parent_path().parent_path(), Temporary);
+  EXPECT_EQ(Said.rfind("kivo-ide: " + Quoted(Private.string()) +
+                           " is not a private folder of this user's; using " +
+                           Quoted(Recovery.parent_path().string()) + "\n",
+                       0),
+            0u)
+      << Said;
+  EXPECT_EQ(fs::symlink_status(Recovery.parent_path()).permissions(), fs::perms::owner_all);
+  EXPECT_TRUE(fs::is_empty(Temporary / "planted"));
+  for (const std::string& Given : {(Ide.Dir() / "nonexistent").string(), std::string("tmp")}) {
+    const fs::path InTmp = KeptFor(Given).second;
+    EXPECT_EQ(InTmp.parent_path(), "/tmp/kivo-ide-" + std::to_string(geteuid())) << Given;
+    EXPECT_NE(KivoIdeTests::ReadFile(InTmp).find("DefaultPort = 5353"), std::string::npos);
+    fs::remove(InTmp);
   }
 }
 
@@ -476,7 +667,7 @@ TEST_F(ServeFormTest, ARecoveryFileWrittenDuringTheRunIsNotReplaced) {
   EXPECT_EQ(SetPort("5353"), 200);
   std::ofstream(Recovery) << "the other run's changes\n";
   EXPECT_EQ(Stop(), "kivo-ide: Module1 had changes that were not saved; they are kept in " +
-                        Recovery + ".2\n");
+                        Quoted(Recovery + ".2") + "\n");
   EXPECT_EQ(KivoIdeTests::ReadFile(Recovery), "the other run's changes\n");
   EXPECT_NE(KivoIdeTests::ReadFile(Recovery + ".2").find("DefaultPort = 5353"), std::string::npos);
 }

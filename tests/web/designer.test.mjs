@@ -1053,7 +1053,7 @@ test('the offer says when the form changed since, and removing its file is confi
   const copy = join(work, 'Copy.dfm');
   const offer = await offerAfterTheFormChanged(copy);
   assert.match(await offer.textContent(),
-               /that an earlier run did not save\..*Copy\.dfm changed after this recovery was written\./);
+               /that an earlier run did not save\..*Copy\.dfm' changed after this recovery was written\./);
   const confirm = page.getByRole('alertdialog', {name: 'Remove the recovery file'});
   await offer.getByRole('button', {name: 'Remove the file...'}).click();
   assert.match(await confirm.textContent(), /^Remove .*Copy\.dfm\.recovery\? The changes it holds are lost\./);
