@@ -89,6 +89,24 @@ bool TConnectionStream::AwaitRequest(std::chrono::milliseconds AIdle) {
 void TConnectionStream::BeginRequest(std::chrono::milliseconds ATime) {
   FDeadline = TClock::now() + ATime;
   FReplyStatus = 0;
+  FHeadBytes = 0;
+  FHeadEndMatched = 0;
+  FSwallowReply = false;
+}
+
+void TConnectionStream::CountHead(const char* AData, size_t ACount) {
+  static constexpr char End[] = "\r\n\r\n";
+  for (size_t I = 0; I < ACount && FHeadEndMatched < 4; ++I) {
+    ++FHeadBytes;
+    if (AData[I] == End[FHeadEndMatched])
+      ++FHeadEndMatched;
+    else
+      FHeadEndMatched = AData[I] == '\r' ? 1 : 0;
+  }
+}
+
+bool TConnectionStream::HeadTooLong() const {
+  return FHeadEndMatched < 4 && FHeadBytes > CPPHTTPLIB_HEADER_MAX_LENGTH;
 }
 
 void TConnectionStream::RefuseLate(std::chrono::milliseconds ALinger) {
@@ -138,13 +156,25 @@ ssize_t TConnectionStream::read(char* APtr, size_t ASize) {
   }
   const size_t Count = std::min(ASize, FEnd - FStart);
   std::memcpy(APtr, FBuffer + FStart, Count);
+  CountHead(APtr, Count);
   FStart += Count;
   return static_cast<ssize_t>(Count);
 }
 
 ssize_t TConnectionStream::write(const char* APtr, size_t ASize) {
   if (FLate) return -1;
-  if (FReplyStatus == 0) FReplyStatus = StatusOf({APtr, ASize});
+  if (FReplyStatus == 0) {
+    FReplyStatus = StatusOf({APtr, ASize});
+    if (FReplyStatus == 400 && HeadTooLong()) {
+      static constexpr char Reply[] =
+          "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\n"
+          "Content-Length: 0\r\n\r\n";
+      (void)!::send(FSocket, Reply, sizeof Reply - 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+      FReplyStatus = 431;
+      FSwallowReply = true;
+    }
+  }
+  if (FSwallowReply) return static_cast<ssize_t>(ASize);
   const TClock::time_point Until = TClock::now() + FWriteTime;
   for (;;) {
     if (WaitFor(POLLOUT, Until) != TWait::Ready) return -1;

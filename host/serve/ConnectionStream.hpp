@@ -44,7 +44,9 @@ class TConnectionStream final : public httplib::Stream {
   // Sends nothing more and gives the client up to ALinger to read the reply before the
   // connection is closed.
   void EndAfterReply(std::chrono::milliseconds ALinger);
-  // The status of the reply written to the request begun last; 0 before its first write.
+  // The status of the reply written to the request begun last; 0 before its first write. A
+  // refusal (400) of a request whose head ran past the longest header line the server reads is
+  // sent as 431 instead, which says why.
   int ReplyStatus() const { return FReplyStatus; }
 
   bool is_readable() const override;
@@ -67,6 +69,12 @@ class TConnectionStream final : public httplib::Stream {
   char FBuffer[4096];
   size_t FStart = 0, FEnd = 0;  // the buffered bytes not yet read
   int FReplyStatus = 0;
+  size_t FHeadBytes = 0;       // read of the request's head so far
+  int FHeadEndMatched = 0;     // of the blank line's "\r\n\r\n" that ends the head
+  bool FSwallowReply = false;  // the library's own reply is dropped for the one sent instead
+
+  void CountHead(const char* AData, size_t ACount);
+  bool HeadTooLong() const;
 };
 
 }  // namespace Serve

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "HttpServer.hpp"
@@ -106,6 +107,18 @@ std::string HeaderNotText(const httplib::Request& AReq) {
   return {};
 }
 
+// A POST must say how long its body is, in decimal digits (or send it in chunks): one that does
+// not is refused at once, where waiting for a body of no known end would only time out.
+std::optional<TReply> BodyLengthRefusal(const httplib::Request& AReq) {
+  if (AReq.method != "POST" || AReq.has_header("Transfer-Encoding")) return std::nullopt;
+  if (!AReq.has_header("Content-Length"))
+    return ErrorReply(411, "The request gives no Content-Length.");
+  const std::string Length = AReq.get_header_value("Content-Length");
+  if (Length.empty() || Length.find_first_not_of("0123456789") != std::string::npos)
+    return ErrorReply(400, "The request's Content-Length is not a number of bytes.");
+  return std::nullopt;
+}
+
 // The page's own address with its token put where the page refers to its files.
 std::string IndexPage(std::string_view ATemplate, const std::string& AToken) {
   std::string Page(ATemplate);
@@ -164,6 +177,10 @@ void TServeServer::Route() {
         Refuse(Res, 400, std::string("The request gives its ") + Once + " header twice.");
         return httplib::Server::HandlerResponse::Handled;
       }
+    if (const std::optional<TReply> Refusal = BodyLengthRefusal(Req)) {
+      Send(Res, *Refusal);
+      return httplib::Server::HandlerResponse::Handled;
+    }
     if (!IsOwnHost(Req.get_header_value("Host"), FPort)) {
       Refuse(Res, 403, "This server answers only to 127.0.0.1 and localhost.");
       return httplib::Server::HandlerResponse::Handled;

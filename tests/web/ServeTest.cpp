@@ -345,6 +345,12 @@ TEST_F(ServeServerTest, ARequestThatCannotBeReadEndsItsConnection) {
        1},
       {Post("X-Kivo-Token: " + Token + "\r\nContent-Type: text/plain\r\n", Next), "HTTP/1.1 415 ",
        "The request body must be JSON.", 1},
+      {Get("X-Big: " + std::string(100000, 'a') + "\r\n"), "HTTP/1.1 431 ", "", 1},
+      {"POST /api/select HTTP/1.1\r\n" + Own + "X-Kivo-Token: " + Token + "\r\n\r\n{}",
+       "HTTP/1.1 411 ", "The request gives no Content-Length.", 1},
+      {"POST /api/select HTTP/1.1\r\n" + Own + "X-Kivo-Token: " + Token +
+           "\r\nContent-Length: -1\r\n\r\n{}",
+       "HTTP/1.1 400 ", "The request's Content-Length is not a number of bytes.", 1},
       {Post("X-Kivo-Token: " + Token + "\r\nContent-Type: application/json\r\n",
             R"({"name":"KvTCPServer1"})"),
        "HTTP/1.1 200 ", "", 2},
