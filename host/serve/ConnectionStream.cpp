@@ -164,7 +164,9 @@ ssize_t TConnectionStream::read(char* APtr, size_t ASize) {
 ssize_t TConnectionStream::write(const char* APtr, size_t ASize) {
   if (FLate) return -1;
   if (FReplyStatus == 0) {
-    FReplyStatus = StatusOf({APtr, ASize});
+    // An interim reply (100 Continue) is not the request's answer: the status that follows is.
+    if (const int Status = StatusOf({APtr, ASize}); Status < 100 || Status >= 200)
+      FReplyStatus = Status;
     if (FReplyStatus == 400 && HeadTooLong()) {
       static constexpr char Reply[] =
           "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\n"

@@ -107,10 +107,23 @@ std::string HeaderNotText(const httplib::Request& AReq) {
   return {};
 }
 
-// A POST must say how long its body is, in decimal digits (or send it in chunks): one that does
-// not is refused at once, where waiting for a body of no known end would only time out.
+// A body's length is told once and one way, and only a POST has a body: two lengths, a length
+// beside chunks, or a body that no handler reads would let the bytes after one request's end be
+// taken for a request of their own. A POST must say how long its body is, in decimal digits (or
+// send it in chunks): one that does not is refused at once, where waiting for a body of no known
+// end would only time out.
 std::optional<TReply> BodyLengthRefusal(const httplib::Request& AReq) {
-  if (AReq.method != "POST" || AReq.has_header("Transfer-Encoding")) return std::nullopt;
+  const bool Chunked = AReq.has_header("Transfer-Encoding");
+  if (AReq.get_header_value_count("Content-Length") > 1 ||
+      (Chunked && AReq.has_header("Content-Length")))
+    return ErrorReply(400, "The request gives its body's length more than once.");
+  if (AReq.method != "POST") {
+    if (Chunked ||
+        (AReq.has_header("Content-Length") && AReq.get_header_value("Content-Length") != "0"))
+      return ErrorReply(400, "Only a POST request carries a body.");
+    return std::nullopt;
+  }
+  if (Chunked) return std::nullopt;
   if (!AReq.has_header("Content-Length"))
     return ErrorReply(411, "The request gives no Content-Length.");
   const std::string Length = AReq.get_header_value("Content-Length");

@@ -351,6 +351,21 @@ TEST_F(ServeServerTest, ARequestThatCannotBeReadEndsItsConnection) {
       {"POST /api/select HTTP/1.1\r\n" + Own + "X-Kivo-Token: " + Token +
            "\r\nContent-Length: -1\r\n\r\n{}",
        "HTTP/1.1 400 ", "The request's Content-Length is not a number of bytes.", 1},
+      {Get("Content-Length: " + std::to_string(Next.size()) + "\r\n") + Next, "HTTP/1.1 400 ",
+       "Only a POST request carries a body.", 1},
+      {Post("X-Kivo-Token: " + Token + "\r\nContent-Type: application/json\r\n" +
+                "Content-Length: 2\r\n",
+            "{}" + Next),
+       "HTTP/1.1 400 ", "The request gives its body's length more than once.", 1},
+      {Post("X-Kivo-Token: " + Token +
+                "\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n",
+            "2\r\n{}\r\n0\r\n\r\n" + Next),
+       "HTTP/1.1 400 ", "The request gives its body's length more than once.", 1},
+      // After an interim 100 Continue the refusal that follows still ends the connection.
+      {Post("X-Kivo-Token: " + Token + "\r\nContent-Type: application/json\r\n" +
+                "Expect: 100-continue\r\n",
+            "{}" + Next),
+       "HTTP/1.1 100 ", "", 2},
       {Post("X-Kivo-Token: " + Token + "\r\nContent-Type: application/json\r\n",
             R"({"name":"KvTCPServer1"})"),
        "HTTP/1.1 200 ", "", 2},
