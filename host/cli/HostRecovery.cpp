@@ -210,7 +210,9 @@ String NewerFormNote(const String& AFormFile, const String& ARecovery) {
   std::error_code FormError, RecoveryError;
   const auto FormTime = fs::last_write_time(AFormFile, FormError);
   const auto RecoveryTime = fs::last_write_time(ARecovery, RecoveryError);
-  if (FormError || RecoveryError || FormTime <= RecoveryTime) return {};
+  // The clock that stamps files moves in ticks of some milliseconds: a change in the tick the
+  // recovery was written in has the same time, and is taken as later, which is the safe side.
+  if (FormError || RecoveryError || FormTime < RecoveryTime) return {};
   return QuotedPath(AFormFile) + " changed after this recovery was written";
 }
 

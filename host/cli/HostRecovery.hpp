@@ -62,7 +62,7 @@ struct TOffer {
 };
 TOffer Offered(const String& AFormFile);
 
-// "FILE changed after this recovery was written" when AFormFile's last change is later than
+// "FILE changed after this recovery was written" when AFormFile's last change is not earlier than
 // ARecovery's, so that restoring it would set newer work aside; else empty.
 String NewerFormNote(const String& AFormFile, const String& ARecovery);
 
