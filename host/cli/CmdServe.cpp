@@ -92,12 +92,23 @@ bool HasUnsavedChanges(HostSession::THostSession& AHost) {
   return !AHost.FormFile() || AHost.FormText().Unsaved();
 }
 
+// APath held as it is now, or none when it is empty or cannot be held.
+std::optional<HostRecovery::THeldFile> HeldIfThere(const String& APath) {
+  if (APath.empty()) return std::nullopt;
+  try {
+    return HostRecovery::Hold(APath);
+  } catch (const AtomicFile::EFileError&) {
+    return std::nullopt;
+  }
+}
+
 class TServeSession final : public Serve::TDesignSession {
  public:
   explicit TServeSession(HostSession::THostSession& AHost)
       : FHost(AHost),
         FOffer(AHost.FormFile() ? HostRecovery::Offered(FilePath()) : HostRecovery::TOffer()),
-        FRecovery(FOffer.Newest) {}
+        FRecovery(FOffer.Newest),
+        FOffered(HeldIfThere(FRecovery)) {}
 
   // The recovery file of an earlier run while it is offered, else empty.
   const String& OfferedRecovery() const { return FRecovery; }
@@ -378,6 +389,13 @@ class TServeSession final : public Serve::TDesignSession {
       return "Restored the changes kept in " + FRestored->Path + "; Save writes them to " +
              FilePath() + ".";
     }
+    // A file put at its name since the offer (another run's stop) is not the one the user chose
+    // to remove.
+    if (FOffered && std::filesystem::exists(std::filesystem::symlink_status(FRecovery)) &&
+        !FOffered->StillSame())
+      throw System::SysUtils::Exception(
+          QuotedPath(FRecovery) +
+          " changed after it was offered, so it is kept: start serve again to see it offered.");
     std::error_code Error;
     const String Recovery = std::exchange(FRecovery, String());
     if (std::filesystem::remove(Recovery, Error)) return "Removed " + Recovery + ".";
@@ -474,6 +492,7 @@ class TServeSession final : public Serve::TDesignSession {
   HostSession::THostSession& FHost;
   HostRecovery::TOffer FOffer;                       // as found at the start
   String FRecovery;                                  // offered until restored or removed
+  std::optional<HostRecovery::THeldFile> FOffered;   // the offered file as it was then
   std::optional<HostRecovery::THeldFile> FRestored;  // removed once its changes are saved
   std::optional<std::vector<ComponentPalette::TPalettePage>> FPalette;
   std::unique_ptr<System::ResourceImage::TResourceImage> FResources;

@@ -519,6 +519,23 @@ TEST_F(ServeFormTest, OnlyARegularRecoveryFileIsOfferedAndItsFaultsNameIt) {
             Recovery + " was already gone: another program removed it.");
 }
 
+// Remove takes only the file that was offered: one another run put at its name since is kept.
+TEST_F(ServeFormTest, RemoveKeepsARecoveryFilePutInPlaceOfTheOfferedOne) {
+  namespace fs = std::filesystem;
+  Stop();
+  const std::string Recovery = FFile.string() + ".recovery";
+  Ide.Write(FFile.filename().string() + ".recovery", "object Module1: TDataModule\nend\n");
+  StartServer();
+  fs::remove(Recovery);
+  Ide.Write(FFile.filename().string() + ".recovery", "object Module1: TDataModule\n  Tag = 1\nend\n");
+  const auto [Status, Reply] = Post("recover", {{"restore", false}});
+  EXPECT_EQ(Status, 400);
+  EXPECT_EQ(Reply["error"],
+            Quoted(Recovery) +
+                " changed after it was offered, so it is kept: start serve again to see it offered.");
+  EXPECT_TRUE(fs::exists(Recovery));
+}
+
 // The offer says so when the form file changed after the recovery file was written.
 TEST_F(ServeFormTest, TheOfferSaysWhenTheFormChangedAfterTheRecovery) {
   const std::string Recovery = FFile.string() + ".recovery";
