@@ -18,14 +18,17 @@ int RunEdit(HostSession::THostSession& ASession, const std::vector<System::Strin
   if (!Editor->GetAttributes().Contains(DesignIntf::paDialog))
     throw DesignIntf::EPropertyError(AArgs[0] + " has no dialog");
   // The bindings editor passes the collection's own text through its SetValue before the dialog
-  // opens, which drops every entry that is not an IP address and a port, even on Cancel.
+  // opens, which drops every entry that is not an IP address and a port, even on Cancel; on OK
+  // the dialog's list goes through it again, dropping what was typed into it that is not one.
   const System::String Before = Inspector.GetValue(Path.Property);
 
   HostScript::THostScript Script(ASession);
-  Inspector.Edit(Path.Property);
+  const System::String Given = Inspector.Edit(Path.Property);
   Script.CheckRestUnused();
-  if (SocketBindings::IsSocketBindings(Editor->GetPropType()))
+  if (SocketBindings::IsSocketBindings(Editor->GetPropType())) {
     ASession.NameDropped(SocketBindings::DroppedBindings(Before));
+    if (Given != Before) ASession.NameDropped(SocketBindings::DroppedBindings(Given));
+  }
   if (ASession.Designer().IsModified()) ASession.FormChanged();
   ASession.Out() << Inspector.GetValue(Path.Property) << "\n";
   return 0;

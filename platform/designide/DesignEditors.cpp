@@ -180,7 +180,10 @@ TPropertyAttributes TPropertyEditor::GetAttributes() {
 
 String TPropertyEditor::GetValue() { return "(unknown)"; }
 
-void TPropertyEditor::SetValue(const String&) { Modified(); }
+void TPropertyEditor::SetValue(const String& AValue) {
+  FLastValueText = AValue;
+  Modified();
+}
 
 void TPropertyEditor::Edit() {}
 

@@ -33,8 +33,8 @@ class KV_EXPORT TPropertyEditor : public System::TObject {
   virtual void Edit();  // the dialog of the property; the base has none and does nothing
   virtual TPropertyAttributes GetAttributes();
   virtual String GetValue();  // the base knows no value: "(unknown)"
-  // Takes a text typed into the inspector. The base does nothing with the text and marks the
-  // form as changed.
+  // Takes a text typed into the inspector. The base keeps the text (LastValueText) and marks
+  // the form as changed.
   virtual void SetValue(const String& AValue);
   // The values the inspector's drop-down offers, each through AProc; the base offers none.
   virtual void GetValues(TGetStrProc AProc);
@@ -53,9 +53,13 @@ class KV_EXPORT TPropertyEditor : public System::TObject {
   String GetStrValue() const;
   void SetStrValue(const String& AValue);
   void Modified();
+  // The text last given to the base's SetValue, by the inspector or by the editor itself (a
+  // dialog passing on what it edited); empty when none was.
+  const String& LastValueText() const { return FLastValueText; }
 
  private:
   IDesigner* FDesigner = nullptr;
+  String FLastValueText;
   TDesignerSelection FSelection;
   const System::TypInfo::TPropInfo* FProp = nullptr;
 };

@@ -167,13 +167,14 @@ void TObjectInspector::SetValue(const String& APropName, const String& AText) co
   Editor->SetValue(AText);
 }
 
-void TObjectInspector::Edit(const String& APropName) const {
+String TObjectInspector::Edit(const String& APropName) const {
   auto Editor = EditorFor(APropName);
   if (FDesigner.GetSelections().size() > 1 &&
       Editor->GetAttributes().Contains(DesignIntf::paDialog))
     throw EPropertyError("The dialog of " + Editor->GetName() +
                          " edits one component: select only one");
   Editor->Edit();
+  return Editor->LastValueText();
 }
 
 String FormatRow(const TInspectorRow& ARow) {

@@ -45,8 +45,9 @@ class KV_EXPORT TObjectInspector {
   // component, unless the editor has the property read-only in the inspector.
   void SetValue(const String& APropName, const String& AText) const;
   // Clicks the property's dialog button, or double-clicks its row: the editor's Edit. On an
-  // event without a handler that gives it the default handler's name.
-  void Edit(const String& APropName) const;
+  // event without a handler that gives it the default handler's name. Returns the text the
+  // editor last gave its base's SetValue while it edited (a dialog's result), else empty.
+  String Edit(const String& APropName) const;
   // The editor of one property of the selection; raises EPropertyError naming the property and
   // the component when the selection has no such property.
   std::unique_ptr<DesignEditors::TPropertyEditor> EditorFor(const String& APropName) const;

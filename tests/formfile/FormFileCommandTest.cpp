@@ -305,6 +305,17 @@ TEST_F(FormFileCommandTest, ACancelledEditDropsTheHostNameAndSavesOnlyBecauseTha
   EXPECT_EQ(Stamp(), Before);
 }
 
+// An address typed into the dialog that is not one is dropped when OK gives the list back, and
+// named, as the entries dropped when the dialog opened are.
+TEST_F(FormFileCommandTest, AnEditNamesWhatOkDropsOfWhatWasTyped) {
+  const String Script = (Ide.Dir() / "ok.txt").string();
+  AtomicFile::SaveFile(Script,
+                       "select lbBindings 0\npaste edtIPAddress 1.2.3.999\nidle\nclick btnOk\n");
+  const TRun Edit = Run({"--script", Script, "edit", "KvTCPServer1.Bindings"});
+  ASSERT_EQ(Edit.Status, 0) << Edit.Err;
+  EXPECT_NE(Edit.Err.find("kivo-ide: dropped \"1.2.3.999:80\": "), String::npos) << Edit.Err;
+}
+
 TEST_F(FormFileCommandTest, ARenameRewritesOnlyTheObjectsHeader) {
   const TRun Set = Run({"set", "KvTCPServer1.Name", "Server1"});
   ASSERT_EQ(Set.Status, 0) << Set.Err;
