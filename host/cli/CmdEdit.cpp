@@ -17,18 +17,10 @@ int RunEdit(HostSession::THostSession& ASession, const std::vector<System::Strin
   const auto Editor = Inspector.EditorFor(Path.Property);
   if (!Editor->GetAttributes().Contains(DesignIntf::paDialog))
     throw DesignIntf::EPropertyError(AArgs[0] + " has no dialog");
-  // The bindings editor passes the collection's own text through its SetValue before the dialog
-  // opens, which drops every entry that is not an IP address and a port, even on Cancel; on OK
-  // the dialog's list goes through it again, dropping what was typed into it that is not one.
-  const System::String Before = Inspector.GetValue(Path.Property);
-
   HostScript::THostScript Script(ASession);
-  const System::String Given = Inspector.Edit(Path.Property);
+  const std::vector<SocketBindings::TDroppedBinding> Dropped = ASession.EditProperty(Path.Property);
   Script.CheckRestUnused();
-  if (SocketBindings::IsSocketBindings(Editor->GetPropType())) {
-    ASession.NameDropped(SocketBindings::DroppedBindings(Before));
-    if (Given != Before) ASession.NameDropped(SocketBindings::DroppedBindings(Given));
-  }
+  ASession.NameDropped(Dropped);
   if (ASession.Designer().IsModified()) ASession.FormChanged();
   ASession.Out() << Inspector.GetValue(Path.Property) << "\n";
   return 0;

@@ -294,12 +294,14 @@ class TServeSession final : public Serve::TDesignSession {
     Inspector.Edit(AEvent);
   }
 
-  void EditProperty(const String& AComponent, const String& AProperty) override {
+  std::vector<String> EditProperty(const String& AComponent, const String& AProperty) override {
     Select(AComponent);
-    const ObjectInspector::TObjectInspector Inspector = FHost.Inspector();
-    if (!Inspector.EditorFor(AProperty)->GetAttributes().Contains(DesignIntf::paDialog))
+    if (!FHost.Inspector().EditorFor(AProperty)->GetAttributes().Contains(DesignIntf::paDialog))
       throw DesignIntf::EPropertyError(AComponent + "." + AProperty + " has no dialog");
-    Inspector.Edit(AProperty);
+    std::vector<String> Lines;
+    for (const SocketBindings::TDroppedBinding& Dropped : FHost.EditProperty(AProperty))
+      Lines.push_back(SocketBindings::Describe(Dropped));
+    return Lines;
   }
 
   void RunVerb(const String& AComponent, int AIndex) override {

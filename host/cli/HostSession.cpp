@@ -158,6 +158,23 @@ std::vector<SocketBindings::TDroppedBinding> THostSession::SetProperty(
   return SocketBindings::DroppedBindings(AText);
 }
 
+std::vector<SocketBindings::TDroppedBinding> THostSession::EditProperty(const String& AProperty) {
+  const ObjectInspector::TObjectInspector Inspector = this->Inspector();
+  const bool Bindings =
+      SocketBindings::IsSocketBindings(Inspector.EditorFor(AProperty)->GetPropType());
+  // The bindings editor passes the collection's own text through its SetValue before the dialog
+  // opens, which drops every entry that is not an IP address and a port, even on Cancel; on OK
+  // the dialog's list goes through it again, dropping what was typed into it that is not one.
+  const String Before = Inspector.GetValue(AProperty);
+  const String Given = Inspector.Edit(AProperty);
+  if (!Bindings) return {};
+  std::vector<SocketBindings::TDroppedBinding> Dropped = SocketBindings::DroppedBindings(Before);
+  if (Given != Before)
+    for (SocketBindings::TDroppedBinding& Entry : SocketBindings::DroppedBindings(Given))
+      Dropped.push_back(std::move(Entry));
+  return Dropped;
+}
+
 void THostSession::NameDropped(const std::vector<SocketBindings::TDroppedBinding>& ADropped) {
   for (const SocketBindings::TDroppedBinding& Dropped : ADropped)
     FErr << "kivo-ide: " << SocketBindings::Describe(Dropped) << "\n";

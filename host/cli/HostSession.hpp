@@ -80,6 +80,11 @@ class THostSession {
   std::vector<SocketBindings::TDroppedBinding> SetProperty(const std::vector<String>& AComponents,
                                                            const String& AProperty,
                                                            const String& AText);
+  // Opens the dialog of a property of the selected component (the inspector's Edit; the dialog
+  // runs until it is closed). The result names what the property's editor dropped: for a
+  // socket-bindings property, the entries of the collection's own text as the dialog opened and
+  // of the list the dialog gave back that are not an IP address and a port.
+  std::vector<SocketBindings::TDroppedBinding> EditProperty(const String& AProperty);
   // Names on the error stream each binding entry that a property's editor dropped.
   void NameDropped(const std::vector<SocketBindings::TDroppedBinding>& ADropped);
   // Frees the form's component of that name, as the designer's Delete does; the form itself is

@@ -72,7 +72,9 @@ class TDesignSession {
   virtual void NameHandler(const std::vector<std::string>& AComponents,
                            const std::string& AEvent) = 0;
   // Opens the property's dialog (its editor's Edit); a property without a dialog is refused.
-  virtual void EditProperty(const std::string& AComponent, const std::string& AProperty) = 0;
+  // Returns a line for each binding entry the property's editor dropped.
+  virtual std::vector<std::string> EditProperty(const std::string& AComponent,
+                                                const std::string& AProperty) = 0;
   virtual void RunVerb(const std::string& AComponent, int AIndex) = 0;
   // The component editor's Edit, as a double-click in the IDE.
   virtual void EditComponent(const std::string& AComponent) = 0;

@@ -74,6 +74,16 @@ std::vector<std::string> ComponentNames(const json& AArgs) {
 
 json Said(const std::string& AMessage) { return json{{"message", AMessage}}; }
 
+// The reply to a change of which a property's editor dropped something: the lines said, and
+// kept for the property's row.
+json DroppedReply(const std::vector<std::string>& AComponents, const std::string& AProperty,
+                  const std::vector<std::string>& ADropped) {
+  std::string Lines;
+  for (const std::string& Line : ADropped) Lines += (Lines.empty() ? "" : "; ") + Line;
+  return json{{"message", Lines},
+              {"dropped", {{"components", AComponents}, {"property", AProperty}, {"lines", ADropped}}}};
+}
+
 // "KvTCPServer1", or "3 components".
 std::string Counted(const std::vector<std::string>& ANames) {
   return ANames.size() == 1 ? ANames.front() : std::to_string(ANames.size()) + " components";
@@ -361,10 +371,7 @@ json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
     if (Names.size() == 1 && System::SysUtils::SameText(Property, "Name"))
       FollowRename(Names.front(), Value);
     if (Dropped.empty()) return Said("Changed " + Where);
-    std::string Lines;
-    for (const std::string& Line : Dropped) Lines += (Lines.empty() ? "" : "; ") + Line;
-    return json{{"message", Lines},
-                {"dropped", {{"components", Names}, {"property", Property}, {"lines", Dropped}}}};
+    return DroppedReply(Names, Property, Dropped);
   }
   if (Route == "move") {
     // An offset from where each component stands now, whatever another tab did meanwhile.
@@ -397,7 +404,8 @@ json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
     if (Route == "edit") {
       const std::string Property = Text(Args, "property");
       AStep = "edit of " + Component + "." + Property;
-      FSession.EditProperty(Component, Property);
+      const std::vector<std::string> Dropped = FSession.EditProperty(Component, Property);
+      if (!Dropped.empty()) return DroppedReply({Component}, Property, Dropped);
     } else if (Route == "default") {
       AStep = "edit of " + Component;
       FSession.EditComponent(Component);

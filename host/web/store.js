@@ -113,6 +113,11 @@ export function sendInput(action) {
   inputChain = inputChain.then(async () => {
     try {
       lastAnswer = await call('POST', 'input', {...action, ...seen()});
+      // The input that closed a property's dialog answers for the edit: what its editor dropped.
+      if (lastAnswer.dropped) {
+        noteDropped(lastAnswer.dropped);
+        say(lastAnswer.message || '', true);
+      }
     } catch (error) {
       say(error.message, true);
       lastAnswer = null;

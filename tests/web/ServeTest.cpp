@@ -112,7 +112,7 @@ class TFakeSession : public Serve::TDesignSession {
   std::string SaveAs(const std::string& A) override { return "saved as " + A; }
   std::string Reload() override { return "reloaded"; }
   std::string Recover(bool) override { return "recovered"; }
-  void EditProperty(const std::string&, const std::string&) override {
+  std::vector<std::string> EditProperty(const std::string&, const std::string&) override {
     std::string Port;
     for (;;) {
       const json Snapshot = {{"caption", "KvTCPServer1"},
@@ -123,7 +123,7 @@ class TFakeSession : public Serve::TDesignSession {
       const std::string Line = Designer->NextInput(Snapshot.dump());
       if (Line.rfind("type edtPort ", 0) == 0) Port += Line.substr(14, Line.size() - 15);
       if (Line == "click btnOk" || Line == "key Enter") Bindings = "0.0.0.0:" + Port;
-      if (Line == "click btnOk" || Line == "key Enter" || Line == "close") return;
+      if (Line == "click btnOk" || Line == "key Enter" || Line == "close") return {};
     }
   }
 };

@@ -165,20 +165,39 @@ test(
       assert.match(readFileSync(formFile, 'utf8'), /8080/);
     });
 
-test('a typed address with markup shows as text', async () => {
-  const markup = '<img src=x onerror=alert(1)>';
-  await openBindingEditor(page);
-  await control(page, 'btnNew').click();
-  const address = control(page, 'edtIPAddress').locator('input');
-  await dialog(page).locator('[data-name="edtIPAddress"]:not(.disabled)').waitFor();
+// Adds a binding in the open Binding Editor and types text as its address, as a person does,
+// until the list shows it; returns the address box.
+async function typeNewAddress(tab, text) {
+  await control(tab, 'btnNew').click();
+  const address = control(tab, 'edtIPAddress').locator('input');
+  await dialog(tab).locator('[data-name="edtIPAddress"]:not(.disabled)').waitFor();
   await address.click();
   await address.press('Control+A');
   await address.press('Backspace');
-  await address.pressSequentially(markup);
-  await page.waitForFunction(
-      (m) => [...document.querySelectorAll('[data-name="lbBindings"] .line')].some(
-          (l) => l.textContent.startsWith(m)),
-      markup);
+  await address.pressSequentially(text);
+  await tab.waitForFunction(
+      (t) => [...document.querySelectorAll('[data-name="lbBindings"] .line')].some(
+          (l) => l.textContent.startsWith(t)),
+      text);
+  return address;
+}
+
+test('a typed address that OK drops is named in the status line', async () => {
+  await page.locator('.component[data-name="KvTCPServer1"]').click();
+  await page.getByRole('button', {name: 'Edit Bindings', exact: true}).first().waitFor();
+  await page.locator('button.more[aria-label="Edit Bindings"]').click();
+  await dialog(page).waitFor();
+  await typeNewAddress(page, '1.2.3.999');
+  await control(page, 'btnOk').click();
+  await dialog(page).waitFor({state: 'detached'});
+  await page.locator('#status', {hasText: 'dropped "1.2.3.999:'}).waitFor();
+  assert.doesNotMatch(await bindingsValue(page).inputValue(), /1\.2\.3\.999/);
+});
+
+test('a typed address with markup shows as text', async () => {
+  const markup = '<img src=x onerror=alert(1)>';
+  await openBindingEditor(page);
+  const address = await typeNewAddress(page, markup);
   assert.equal(await address.inputValue(), markup);
   assert.equal(await page.locator('img[src="x"]').count(), 0);
   await address.press('Escape');
