@@ -621,10 +621,23 @@ test(
 const saved = () => readFileSync(formFile, 'utf8');
 const component = (tab, name) => tab.locator(`.component[data-name="${name}"]`);
 
-async function save(tab) {
+// Empties the status line, so that the words an earlier action left are not taken for those of
+// the next one.
+async function clearStatus(tab) {
   await tab.evaluate(() => {
     document.getElementById('status').textContent = '';
   });
+}
+
+// Presses a key and waits for the status line its own answer writes.
+async function pressAndSee(tab, key, text) {
+  await clearStatus(tab);
+  await tab.keyboard.press(key);
+  await tab.locator('#status', {hasText: text}).waitFor();
+}
+
+async function save(tab) {
+  await clearStatus(tab);
   await tab.getByRole('button', {name: 'Save'}).click();
   await tab.locator('#status', {hasText: /^(Saved|Nothing to save)/}).waitFor();
   return saved();
@@ -699,15 +712,11 @@ test('three selected by a rubber band move by keyboard; undo and redo give back 
   await page.keyboard.press('Escape');
   const after = await save(page);
   assert.notEqual(after, before);
-  await page.keyboard.press('Control+Z');
-  await page.locator('#status', {hasText: 'Undid move of 3 components'}).waitFor();
-  await page.keyboard.press('Control+Z');
-  await page.locator('#status', {hasText: 'Undid move of 3 components'}).waitFor();
+  await pressAndSee(page, 'Control+Z', 'Undid move of 3 components');
+  await pressAndSee(page, 'Control+Z', 'Undid move of 3 components');
   assert.equal(await save(page), before);
-  await page.keyboard.press('Control+Y');
-  await page.locator('#status', {hasText: 'Redid move of 3 components'}).waitFor();
-  await page.keyboard.press('Control+Shift+Z');
-  await page.locator('#status', {hasText: 'Redid move of 3 components'}).waitFor();
+  await pressAndSee(page, 'Control+Y', 'Redid move of 3 components');
+  await pressAndSee(page, 'Control+Shift+Z', 'Redid move of 3 components');
   assert.equal(await save(page), after);
 });
 
