@@ -703,10 +703,8 @@ test('three selected by a rubber band move by keyboard; undo and redo give back 
   await page.mouse.move(end.x, end.y, {steps: 5});
   await page.mouse.up();
   await page.waitForFunction(() => document.querySelectorAll('.component.selected').length === 3);
-  await page.keyboard.press('Control+ArrowRight');
-  await page.locator('#status', {hasText: 'Moved 3 components'}).waitFor();
-  await page.keyboard.press('Shift+Control+ArrowDown');
-  await page.locator('#status', {hasText: 'Moved 3 components'}).waitFor();
+  await pressAndSee(page, 'Control+ArrowRight', 'Moved 3 components');
+  await pressAndSee(page, 'Shift+Control+ArrowDown', 'Moved 3 components');
   await page.getByRole('button', {name: 'Edit'}).click();
   await page.getByRole('menuitem', {name: 'Undo move of 3 components'}).waitFor();
   await page.keyboard.press('Escape');
