@@ -12,17 +12,13 @@ namespace {
 
 int RunEdit(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs) {
   const HostSession::TPropertyPath Path = HostSession::ParsePropertyPath(AArgs[0]);
-  ASession.SelectComponent(Path.Component);
-  const ObjectInspector::TObjectInspector Inspector = ASession.Inspector();
-  const auto Editor = Inspector.EditorFor(Path.Property);
-  if (!Editor->GetAttributes().Contains(DesignIntf::paDialog))
-    throw DesignIntf::EPropertyError(AArgs[0] + " has no dialog");
+  ASession.SelectDialogProperty(Path.Component, Path.Property);
   HostScript::THostScript Script(ASession);
   const std::vector<SocketBindings::TDroppedBinding> Dropped = ASession.EditProperty(Path.Property);
   Script.CheckRestUnused();
   ASession.NameDropped(Dropped);
   if (ASession.Designer().IsModified()) ASession.FormChanged();
-  ASession.Out() << Inspector.GetValue(Path.Property) << "\n";
+  ASession.Out() << ASession.Inspector().GetValue(Path.Property) << "\n";
   return 0;
 }
 

@@ -295,9 +295,7 @@ class TServeSession final : public Serve::TDesignSession {
   }
 
   std::vector<String> EditProperty(const String& AComponent, const String& AProperty) override {
-    Select(AComponent);
-    if (!FHost.Inspector().EditorFor(AProperty)->GetAttributes().Contains(DesignIntf::paDialog))
-      throw DesignIntf::EPropertyError(AComponent + "." + AProperty + " has no dialog");
+    FHost.SelectDialogProperty(AComponent, AProperty);
     std::vector<String> Lines;
     for (const SocketBindings::TDroppedBinding& Dropped : FHost.EditProperty(AProperty))
       Lines.push_back(SocketBindings::Describe(Dropped));

@@ -158,6 +158,12 @@ std::vector<SocketBindings::TDroppedBinding> THostSession::SetProperty(
   return SocketBindings::DroppedBindings(AText);
 }
 
+void THostSession::SelectDialogProperty(const String& AComponent, const String& AProperty) {
+  SelectComponent(AComponent);
+  if (!Inspector().EditorFor(AProperty)->GetAttributes().Contains(DesignIntf::paDialog))
+    throw DesignIntf::EPropertyError(AComponent + "." + AProperty + " has no dialog");
+}
+
 std::vector<SocketBindings::TDroppedBinding> THostSession::EditProperty(const String& AProperty) {
   const ObjectInspector::TObjectInspector Inspector = this->Inspector();
   const bool Bindings =

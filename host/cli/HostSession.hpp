@@ -80,6 +80,9 @@ class THostSession {
   std::vector<SocketBindings::TDroppedBinding> SetProperty(const std::vector<String>& AComponents,
                                                            const String& AProperty,
                                                            const String& AText);
+  // Selects the component for the dialog of its property; a property without a dialog is refused,
+  // naming COMPONENT.PROPERTY.
+  void SelectDialogProperty(const String& AComponent, const String& AProperty);
   // Opens the dialog of a property of the selected component (the inspector's Edit; the dialog
   // runs until it is closed). The result names what the property's editor dropped: for a
   // socket-bindings property, the entries of the collection's own text as the dialog opened and
