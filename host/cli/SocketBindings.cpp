@@ -12,18 +12,41 @@ namespace SocketBindings {
 
 namespace {
 
-// An address as the socket stack reads it: what the operating system takes as IPv4 or IPv6.
-bool IsIPAddress(const String& AText) {
+bool IsIPv4(const String& AText) {
+  unsigned char Address[4];
+  return inet_pton(AF_INET, AText.c_str(), Address) == 1;
+}
+
+bool IsIPv6(const String& AText) {
   unsigned char Address[16];
-  return inet_pton(AF_INET, AText.c_str(), Address) == 1 ||
-         inet_pton(AF_INET6, AText.c_str(), Address) == 1;
+  return inet_pton(AF_INET6, AText.c_str(), Address) == 1;
+}
+
+// An address as the socket stack reads it: what the operating system takes as IPv4 or IPv6.
+bool IsIPAddress(const String& AText) { return IsIPv4(AText) || IsIPv6(AText); }
+
+// The entry as it should have been written, for an IPv6 address without brackets, which the
+// reader cuts at its first colon: "::1:80" as [::1]:80, "::1" as [::1]:PORT; empty when the
+// entry is no such address.
+String BracketedIPv6(const String& AEntry) {
+  const std::size_t Last = AEntry.rfind(':');
+  const String Port = Last == String::npos ? String() : AEntry.substr(Last + 1);
+  const bool PortIsDigits = !Port.empty() && Port.find_first_not_of("0123456789") == String::npos;
+  if (PortIsDigits && IsIPv6(AEntry.substr(0, Last)))
+    return "[" + AEntry.substr(0, Last) + "]:" + Port;
+  if (IsIPv6(AEntry)) return "[" + AEntry + "]:PORT";
+  return {};
 }
 
 // Empty when the entry is kept. The entry splits as the editor splits it: "[" starts an IPv6
 // address that ends at the first "]:", else the address ends at the first ":"; the rest is the
-// port, an integer in the run-time library's syntax.
+// port, an integer in the run-time library's syntax. Brackets hold an IPv6 address only.
 String DropReason(const String& AEntry) {
   const bool Bracketed = AEntry.starts_with('[');
+  if (!Bracketed)
+    if (const String Written = BracketedIPv6(AEntry); !Written.empty())
+      return "an IPv6 address is written in brackets, as [ADDRESS]:PORT: " +
+             System::QuotedText::Quote(Written, '"');
   const String Body = AEntry.substr(Bracketed ? 1 : 0);
   const String Delimiter = Bracketed ? "]:" : ":";
   const std::size_t At = Body.find(Delimiter);
@@ -42,6 +65,10 @@ String DropReason(const String& AEntry) {
                ? "the port is not a number"
                : "not an address and port (entries are separated by commas)";
   if (Port < 0 || Port > 65535) return "the port is not from 0 to 65535";
+  if (Bracketed && IsIPv4(Address))
+    return System::QuotedText::Quote(Address, '"') +
+           " is an IPv4 address, written without brackets: " +
+           System::QuotedText::Quote(Address + ":" + PortText, '"');
   return {};
 }
 

@@ -153,7 +153,7 @@ std::unique_ptr<TKvIPAddress> TKvIPAddress::MakeAddressObject(const String& AIP)
   return nullptr;
 }
 
-bool TKvIPAddress::IsAddress(std::string_view AIP, TKvIPVersion AFirstTried) {
+bool TKvIPAddress::IsAddress(std::string_view AIP, TKvIPVersion AVersion) {
   // The NUL is looked for in the caller's text, not in the copy just written, which a wide read
   // would have to wait for.
   if (AIP.size() > MaxAddressText || HoldsNul(AIP)) return false;
@@ -162,9 +162,7 @@ bool TKvIPAddress::IsAddress(std::string_view AIP, TKvIPVersion AFirstTried) {
   std::memcpy(Text, AIP.data(), AIP.size());
   Text[AIP.size()] = '\0';
   TRawAddress Raw;
-  const int First = AFirstTried == Id_IPv6 ? AF_INET6 : AF_INET;
-  const int Second = First == AF_INET6 ? AF_INET : AF_INET6;
-  return inet_pton(First, Text, Raw.data()) == 1 || inet_pton(Second, Text, Raw.data()) == 1;
+  return inet_pton(AVersion == Id_IPv6 ? AF_INET6 : AF_INET, Text, Raw.data()) == 1;
 }
 
 String TKvIPAddress::IPAsString() const {
