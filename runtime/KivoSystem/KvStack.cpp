@@ -90,20 +90,32 @@ class TKvStackOS : public TKvStackBSDBase {
     }
   }
 
+  // The names of the port's TCP entry in the services database, else of its UDP entry: the
+  // library serves both, and some well-known ports (tftp, ntp, bootps) are named for UDP only.
   void FillServiceNamesForPort(Word APort, System::Classes::TStrings& AList) override {
-    servent Entry{};
-    servent* Found = nullptr;
     std::vector<char> Buffer(1024);
-    int Error = 0;
-    // An entry larger than the buffer asks for a larger one; a runaway database stops at 1 MiB.
-    while ((Error = getservbyport_r(htons(APort), "tcp", &Entry, Buffer.data(), Buffer.size(),
-                                    &Found)) == ERANGE &&
-           Buffer.size() < MaxServiceEntrySize)
-      Buffer.resize(Buffer.size() * 2);
-    if (Error != 0 || !Found) return;
+    servent Entry{};
+    const servent* Found = FindService(APort, "tcp", Entry, Buffer);
+    if (!Found) Found = FindService(APort, "udp", Entry, Buffer);
+    if (!Found) return;
     System::TUpdateGuard<System::Classes::TStrings> Update(AList);
     AList.Add(Found->s_name);
     for (char** Alias = Found->s_aliases; Alias && *Alias; ++Alias) AList.Add(*Alias);
+  }
+
+ private:
+  // The services database's entry of the port for the protocol, held in AEntry and ABuffer;
+  // null when it has none.
+  static const servent* FindService(Word APort, const char* AProtocol, servent& AEntry,
+                                    std::vector<char>& ABuffer) {
+    servent* Found = nullptr;
+    int Error = 0;
+    // An entry larger than the buffer asks for a larger one; a runaway database stops at 1 MiB.
+    while ((Error = getservbyport_r(htons(APort), AProtocol, &AEntry, ABuffer.data(),
+                                    ABuffer.size(), &Found)) == ERANGE &&
+           ABuffer.size() < MaxServiceEntrySize)
+      ABuffer.resize(ABuffer.size() * 2);
+    return Error == 0 ? Found : nullptr;
   }
 };
 

@@ -88,14 +88,28 @@ TEST(Stack, ReportsThisMachinesLoopbackAddresses) {
 }
 
 TEST(Stack, ServiceNamesComeFromTheServicesDatabase) {
+  struct Case {
+    System::Word Port;
+    const char* FirstName;  // the official name, before the aliases; null: no names
+  };
+  const Case Cases[] = {
+      {80, "http"},     {69, "tftp"},  // named for UDP only
+      {123, "ntp"},                    // named for UDP only
+      {21, "ftp"},                     // its TCP name, not the UDP one (fsp)
+      {514, "shell"},                  // likewise (syslog)
+      {64999, nullptr},
+  };
   TStackUsage Usage;
-  System::Classes::TStringList Names;
-  GBSDStack->FillServiceNamesForPort(80, Names);
-  ASSERT_GE(Names.Count(), 1);
-  EXPECT_EQ(Names[0], "http");  // the official name first, then the aliases
-  Names.Clear();
-  GBSDStack->FillServiceNamesForPort(64999, Names);
-  EXPECT_EQ(Names.Count(), 0);
+  for (const Case& C : Cases) {
+    System::Classes::TStringList Names;
+    GBSDStack->FillServiceNamesForPort(C.Port, Names);
+    if (!C.FirstName) {
+      EXPECT_EQ(Names.Count(), 0) << C.Port;
+      continue;
+    }
+    ASSERT_GE(Names.Count(), 1) << C.Port;
+    EXPECT_EQ(Names[0], C.FirstName) << C.Port;
+  }
 }
 
 TEST_F(StackFactoryTest, TheStackLivesBetweenFirstIncUsageAndLastDecUsage) {
