@@ -59,11 +59,10 @@ String HandleText(const TKvSocketHandle& AHandle) {
   return Result;
 }
 
-// True when the stack reads the text as an address of the version that the entry's shape gives:
-// brackets hold an IPv6 address, so [127.0.0.1]:80 is no binding, as no IPv6 socket could take
-// that address.
-bool IsValidBindingIP(std::string_view AIP, KvSocketHandle::TKvIPVersion AVersion) {
-  return KvStack::TKvIPAddress::IsAddress(AIP, AVersion);
+// True when the stack reads the text as an IPv4 or IPv6 address; AExpected, the version the
+// entry's shape gives, is only tried first.
+bool IsValidBindingIP(std::string_view AIP, KvSocketHandle::TKvIPVersion AExpected) {
+  return KvStack::TKvIPAddress::IsAddress(AIP, AExpected);
 }
 
 // Splits an entry of the list into its address and the rest after the delimiter: "]:" after a

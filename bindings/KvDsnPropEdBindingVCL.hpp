@@ -13,8 +13,7 @@
 namespace KvDsnPropEdBindingVCL {
 
 // Replaces the whole content of AHandles by the valid entries of AText, in text order; entries
-// without an IP address of their shape's version (IPv6 in brackets, IPv4 without) or with a port
-// outside 0 to 65535 are dropped.
+// without an IP address or with a port outside 0 to 65535 are dropped.
 KV_EXPORT void FillHandleList(const System::String& AText,
                               KvSocketHandle::TKvSocketHandles& AHandles);
 // The binding list text of AHandles.

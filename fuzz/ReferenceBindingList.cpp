@@ -3,8 +3,6 @@
 // scanner that the package reads through.
 #include "ReferenceBindingList.hpp"
 
-#include <memory>
-
 #include "KvGlobal.hpp"
 #include "KvStack.hpp"
 
@@ -75,9 +73,8 @@ std::vector<TBinding> ReadBindings(const String& AText) {
       Version = KvSocketHandle::Id_IPv4;
     }
     const System::Integer Port = System::SysUtils::StrToIntDef(Item, -1);
-    const std::unique_ptr<KvStack::TKvIPAddress> IP =
-        KvStack::TKvIPAddress::MakeAddressObject(Address);
-    if (!IP || IP->AddrType() != Version || Port < 0 || Port >= 0x10000) continue;
+    if (!KvStack::TKvIPAddress::MakeAddressObject(Address) || Port < 0 || Port >= 0x10000)
+      continue;
     Bindings.push_back({Address, static_cast<System::Word>(Port), Version});
   }
   return Bindings;

@@ -1,7 +1,7 @@
 // fuzz/ReferenceBindingList.hpp: a plain reader of binding list text, step by step as the rules
-// read (a string list's comma text, Fetch with deletion, the integer syntax, an address object of
-// the entry's version), and a plain writer, with none of the fast reader's and writer's
-// shortcuts; the binding list fuzz target holds the package's reader and writer to them.
+// read (a string list's comma text, Fetch with deletion, the integer syntax, an address object),
+// and a plain writer, with none of the fast reader's and writer's shortcuts; the binding list
+// fuzz target holds the package's reader and writer to them.
 #pragma once
 
 #include <vector>

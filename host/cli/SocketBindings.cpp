@@ -40,7 +40,7 @@ String BracketedIPv6(const String& AEntry) {
 
 // Empty when the entry is kept. The entry splits as the editor splits it: "[" starts an IPv6
 // address that ends at the first "]:", else the address ends at the first ":"; the rest is the
-// port, an integer in the run-time library's syntax. Brackets hold an IPv6 address only.
+// port, an integer in the run-time library's syntax.
 String DropReason(const String& AEntry) {
   const bool Bracketed = AEntry.starts_with('[');
   if (!Bracketed)
@@ -65,10 +65,6 @@ String DropReason(const String& AEntry) {
                ? "the port is not a number"
                : "not an address and port (entries are separated by commas)";
   if (Port < 0 || Port > 65535) return "the port is not from 0 to 65535";
-  if (Bracketed && IsIPv4(Address))
-    return System::QuotedText::Quote(Address, '"') +
-           " is an IPv4 address, written without brackets: " +
-           System::QuotedText::Quote(Address + ":" + PortText, '"');
   return {};
 }
 

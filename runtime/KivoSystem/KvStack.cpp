@@ -165,7 +165,7 @@ std::unique_ptr<TKvIPAddress> TKvIPAddress::MakeAddressObject(const String& AIP)
   return nullptr;
 }
 
-bool TKvIPAddress::IsAddress(std::string_view AIP, TKvIPVersion AVersion) {
+bool TKvIPAddress::IsAddress(std::string_view AIP, TKvIPVersion AFirstTried) {
   // The NUL is looked for in the caller's text, not in the copy just written, which a wide read
   // would have to wait for.
   if (AIP.size() > MaxAddressText || HoldsNul(AIP)) return false;
@@ -174,7 +174,9 @@ bool TKvIPAddress::IsAddress(std::string_view AIP, TKvIPVersion AVersion) {
   std::memcpy(Text, AIP.data(), AIP.size());
   Text[AIP.size()] = '\0';
   TRawAddress Raw;
-  return inet_pton(AVersion == Id_IPv6 ? AF_INET6 : AF_INET, Text, Raw.data()) == 1;
+  const int First = AFirstTried == Id_IPv6 ? AF_INET6 : AF_INET;
+  const int Second = First == AF_INET6 ? AF_INET : AF_INET6;
+  return inet_pton(First, Text, Raw.data()) == 1 || inet_pton(Second, Text, Raw.data()) == 1;
 }
 
 String TKvIPAddress::IPAsString() const {

@@ -47,9 +47,9 @@ class KV_EXPORT TKvIPAddress : public System::TObject {
   // A new address for text that the operating system reads as IPv4 or IPv6 (inet_pton), null
   // for anything else, host names included.
   static std::unique_ptr<TKvIPAddress> MakeAddressObject(const String& AIP);
-  // Whether MakeAddressObject would give an address of that version for the text, found
-  // without building one and without allocating.
-  static bool IsAddress(std::string_view AIP, TKvIPVersion AVersion);
+  // Whether MakeAddressObject would give an address for the text, found without building one
+  // and without allocating. AFirstTried: the version to try first, where the caller expects it.
+  static bool IsAddress(std::string_view AIP, TKvIPVersion AFirstTried = KvSocketHandle::Id_IPv4);
   TKvIPVersion AddrType() const { return FAddrType; }
   // The address in the operating system's canonical text form.
   String IPAsString() const;

@@ -44,10 +44,6 @@ TEST(KivoIdeBindings, EachDroppedEntryIsNamedWithItsReason) {
        "\"[::1]:80\"\n"
        "dropped \"2001:db8::1\": an IPv6 address is written in brackets, as [ADDRESS]:PORT: "
        "\"[2001:db8::1]:PORT\"\n"},
-      {"[1.2.3.4]:80,[1.2.3.4]:x", "\n",
-       "dropped \"[1.2.3.4]:80\": \"1.2.3.4\" is an IPv4 address, written without brackets: "
-       "\"1.2.3.4:80\"\n"
-       "dropped \"[1.2.3.4]:x\": the port is not a number\n"},
       {"[::1]80", "\n", "dropped \"[::1]80\": not an address and port\n"},
       {"127.0.0.1:-1,127.0.0.1:99999999999", "\n",
        "dropped \"127.0.0.1:-1\": the port is not from 0 to 65535\n"

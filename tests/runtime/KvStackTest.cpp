@@ -177,11 +177,9 @@ TEST(IPAddress, MakeAddressObjectTakesExactlyIPv4AndIPv6Text) {
   for (const Case& C : Cases) {
     const std::unique_ptr<TKvIPAddress> Address = TKvIPAddress::MakeAddressObject(C.Text);
     ASSERT_EQ(Address != nullptr, C.Valid) << "'" << C.Text << "'";
-    // The check without an object answers the same, for the version the object would have.
-    EXPECT_EQ(TKvIPAddress::IsAddress(C.Text, Id_IPv4), C.Valid && C.Version == Id_IPv4)
-        << "'" << C.Text << "'";
-    EXPECT_EQ(TKvIPAddress::IsAddress(C.Text, Id_IPv6), C.Valid && C.Version == Id_IPv6)
-        << "'" << C.Text << "'";
+    // The check without an object answers the same, whichever version it tries first.
+    EXPECT_EQ(TKvIPAddress::IsAddress(C.Text, Id_IPv4), C.Valid) << "'" << C.Text << "'";
+    EXPECT_EQ(TKvIPAddress::IsAddress(C.Text, Id_IPv6), C.Valid) << "'" << C.Text << "'";
     if (!Address) continue;
     EXPECT_EQ(Address->AddrType(), C.Version) << C.Text;
     EXPECT_EQ(Address->IPAsString(), C.Canonical) << C.Text;
