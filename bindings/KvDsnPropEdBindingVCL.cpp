@@ -149,13 +149,6 @@ int IndexOfPort(System::Integer APort, const TStrings& ALines) {
   return -1;
 }
 
-// Whether the port box's text reads as the port: its leading digits give that number, or it is
-// empty, which stands for port 0.
-bool TextSaysPort(const String& AText, System::Integer APort) {
-  if (!AText.empty() && !KvGlobal::IsNumeric(AText.front())) return false;
-  return KvGlobal::KivoStrToInt(LeadingDigits(AText), -1) == APort;
-}
-
 // A port number brought into 0..65535: a larger number, as a person may type it, becomes the
 // highest port rather than some other port that its low 16 bits would give.
 System::Word LimitedPort(System::Int64 APort) {
@@ -505,14 +498,9 @@ void TKvDsnPropEdBindingVCL::edtPortKeyPress(System::TObject*, System::WideChar&
 
 void TKvDsnPropEdBindingVCL::edtPortChange(System::TObject*) {
   if (FCurrentHandle) {
-    const String Text = edtPort->Text();
     // Only digits reach the conversion, so it fails only for a run too long for an integer.
-    const System::Integer Port = KvGlobal::KivoStrToInt(LeadingDigits(Text), -1);
+    const System::Integer Port = KvGlobal::KivoStrToInt(LeadingDigits(edtPort->Text()), -1);
     FCurrentHandle->SetPort(Port < 0 ? HighestPort : LimitedPort(Port));
-    // A number above the highest port, or a text with no number at its start, does not say the
-    // port it gave the binding: the box then shows the port taken, so that nothing changes
-    // unseen.
-    if (!TextSaysPort(Text, FCurrentHandle->Port())) UpdateEditControls();
   }
   UpdateBindingList();
 }

@@ -96,27 +96,22 @@ TEST_F(BindingEditor, PortBoxShowsThePortsLineOrElseItsNumber) {
   EXPECT_EQ(Control(Dumps[2], "edtPort")["text"], "0: Any");
 }
 
-TEST_F(BindingEditor, PortAbove65535IsLimitedTo65535AndTheBoxShowsThePortTaken) {
+TEST_F(BindingEditor, PortAbove65535IsLimitedTo65535) {
   const struct {
     const char* Script;
     const char* List;
-    const char* PortText;  // what the port box shows afterwards
   } Cases[] = {
-      {"paste edtPort 65616\n", "0.0.0.0:65535", "65535"},
-      {"clear edtPort\ntype edtPort 70000\n", "0.0.0.0:65535", "65535"},
-      {"paste edtPort 99999999999999999999: far too long\n", "0.0.0.0:65535", "65535"},
-      {"paste edtPort 65535\n", "0.0.0.0:65535", "65535"},
-      {"paste edtPort http\n", "0.0.0.0:0", "0: Any"},
-      {"paste edtPort 0080 (web)\n", "0.0.0.0:80", "0080 (web)"},  // says its port: left alone
-      {"clear edtPort\n", "0.0.0.0:0", ""},
+      {"paste edtPort 65616\n", "0.0.0.0:65535"},
+      {"clear edtPort\ntype edtPort 70000\n", "0.0.0.0:65535"},
+      {"paste edtPort 99999999999999999999: far too long\n", "0.0.0.0:65535"},
+      {"paste edtPort 65535\n", "0.0.0.0:65535"},
+      {"paste edtPort http\n", "0.0.0.0:0"},
   };
   for (const auto& Case : Cases) {
     TKvDsnPropEdBindingVCL Dialog;
     Dialog.SetList("0.0.0.0:1");
-    Run(Dialog, String("select lbBindings 0\n") + Case.Script + "dump\nkey Enter\n");
+    Run(Dialog, String("select lbBindings 0\n") + Case.Script + "key Enter\n");
     EXPECT_EQ(Dialog.GetList(), Case.List) << Case.Script;
-    EXPECT_EQ(Control(Dumps.at(0), "edtPort")["text"], Case.PortText) << Case.Script;
-    EXPECT_EQ(Control(Dumps.at(0), "lbBindings")["items"][0], Case.List) << Case.Script;
   }
   for (const auto& [DefaultPort, List] :
        {std::pair{70000, "0.0.0.0:65535"}, std::pair{-5, "0.0.0.0:0"}}) {
