@@ -2,6 +2,7 @@
 #include "FormFile.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace FormFile {
 
@@ -18,40 +19,75 @@ EFormFileError::~EFormFileError() = default;
 
 namespace {
 
-const TValueParts NoParts;
+const TValueParts NoParts(nullptr);
 
 }  // namespace
 
 TFormValue::TFormValue() = default;
+TFormValue::TFormValue(TFormArena* AArena) : FArena(AArena) {}
+// A copy's parts are the heap's, as every list's copy is.
 TFormValue::TFormValue(const TFormValue& AOther)
+    : Kind(AOther.Kind), Text(AOther.Text), Int(AOther.Int), Pos(AOther.Pos) {
+  if (AOther.FParts) {
+    TValueParts& Copy = Parts();
+    Copy.Elements = AOther.FParts->Elements;
+    Copy.Items = AOther.FParts->Items;
+    Copy.Collection = AOther.FParts->Collection;
+  }
+}
+TFormValue::TFormValue(TFormValue&& AOther) noexcept
     : Kind(AOther.Kind),
-      Text(AOther.Text),
+      Text(std::move(AOther.Text)),
       Int(AOther.Int),
       Pos(AOther.Pos),
-      FParts(AOther.FParts ? std::make_unique<TValueParts>(*AOther.FParts) : nullptr) {}
-TFormValue::TFormValue(TFormValue&& AOther) noexcept = default;
+      FParts(std::exchange(AOther.FParts, nullptr)),
+      FArena(AOther.FArena) {}
 TFormValue& TFormValue::operator=(const TFormValue& AOther) {
   if (this != &AOther) *this = TFormValue(AOther);
   return *this;
 }
-TFormValue& TFormValue::operator=(TFormValue&& AOther) noexcept = default;
-TFormValue::~TFormValue() = default;
+TFormValue& TFormValue::operator=(TFormValue&& AOther) noexcept {
+  if (this != &AOther) {
+    FreeParts();
+    Kind = AOther.Kind;
+    Text = std::move(AOther.Text);
+    Int = AOther.Int;
+    Pos = AOther.Pos;
+    FParts = std::exchange(AOther.FParts, nullptr);
+    FArena = AOther.FArena;
+  }
+  return *this;
+}
+TFormValue::~TFormValue() { FreeParts(); }
 
-const std::vector<String>& TFormValue::Elements() const {
+// Parts in an arena are ended there; their room goes with the arena.
+void TFormValue::FreeParts() noexcept {
+  if (!FParts) return;
+  if (FArena)
+    FParts->~TValueParts();
+  else
+    delete FParts;
+  FParts = nullptr;
+}
+
+const TFormList<TFormText>& TFormValue::Elements() const {
   return (FParts ? *FParts : NoParts).Elements;
 }
-const std::vector<TFormValue>& TFormValue::Items() const {
+const TFormList<TFormValue>& TFormValue::Items() const {
   return (FParts ? *FParts : NoParts).Items;
 }
-const std::vector<TFormItem>& TFormValue::Collection() const {
+const TFormList<TFormItem>& TFormValue::Collection() const {
   return (FParts ? *FParts : NoParts).Collection;
 }
-std::vector<String>& TFormValue::EditElements() { return Parts().Elements; }
-std::vector<TFormValue>& TFormValue::EditItems() { return Parts().Items; }
-std::vector<TFormItem>& TFormValue::EditCollection() { return Parts().Collection; }
+TFormList<TFormText>& TFormValue::EditElements() { return Parts().Elements; }
+TFormList<TFormValue>& TFormValue::EditItems() { return Parts().Items; }
+TFormList<TFormItem>& TFormValue::EditCollection() { return Parts().Collection; }
 
 TValueParts& TFormValue::Parts() {
-  if (!FParts) FParts = std::make_unique<TValueParts>();
+  if (!FParts)
+    FParts = FArena ? new (FArena->Allocate(sizeof(TValueParts), alignof(TValueParts)))
+                          TValueParts(FArena)
+                    : new TValueParts(nullptr);
   return *FParts;
 }
 
@@ -83,13 +119,13 @@ bool PropertyChanged(const TFormProperty& AProperty) {
   return false;
 }
 
-TFormProperty* FindProperty(std::vector<TFormProperty>& AProperties, const String& AName) {
+TFormProperty* FindProperty(TPropertyList& AProperties, std::string_view AName) {
   for (auto It = AProperties.rbegin(); It != AProperties.rend(); ++It)
     if (!It->Removed && SameText(It->Name, AName)) return &*It;
   return nullptr;
 }
 
-void SetProperty(std::vector<TFormProperty>& AProperties, const String& AName, TFormValue AValue,
+void SetProperty(TPropertyList& AProperties, std::string_view AName, TFormValue AValue,
                  std::size_t APlace) {
   AValue.Pos = TTextPos();
   if (TFormProperty* Existing = FindProperty(AProperties, AName)) {
@@ -105,7 +141,7 @@ void SetProperty(std::vector<TFormProperty>& AProperties, const String& AName, T
       std::move(Added));
 }
 
-void RemoveProperty(std::vector<TFormProperty>& AProperties, const String& AName) {
+void RemoveProperty(TPropertyList& AProperties, std::string_view AName) {
   for (auto It = AProperties.begin(); It != AProperties.end();) {
     if (!SameText(It->Name, AName)) {
       ++It;
@@ -117,20 +153,37 @@ void RemoveProperty(std::vector<TFormProperty>& AProperties, const String& AName
   }
 }
 
-TFormProperty* TFormObject::FindProperty(const String& AName) {
+TFormProperty* TFormObject::FindProperty(std::string_view AName) {
   return FormFile::FindProperty(Properties, AName);
 }
 
-const TFormProperty* TFormObject::FindProperty(const String& AName) const {
+const TFormProperty* TFormObject::FindProperty(std::string_view AName) const {
   return const_cast<TFormObject*>(this)->FindProperty(AName);
 }
 
-void TFormObject::SetProperty(const String& AName, TFormValue AValue) {
+void TFormObject::SetProperty(std::string_view AName, TFormValue AValue) {
   FormFile::SetProperty(Properties, AName, std::move(AValue));
 }
 
-void TFormObject::RemoveProperty(const String& AName) {
+void TFormObject::RemoveProperty(std::string_view AName) {
   FormFile::RemoveProperty(Properties, AName);
+}
+
+TFormDocument::TFormDocument() = default;
+TFormDocument::TFormDocument(String AText) : FArena(std::make_unique<TFormArena>(std::move(AText))) {}
+TFormDocument::TFormDocument(TFormDocument&& AOther) noexcept = default;
+// The tree and the arena it lives in are exchanged together; the old ones go with AOther.
+TFormDocument& TFormDocument::operator=(TFormDocument&& AOther) noexcept {
+  std::swap(FArena, AOther.FArena);
+  std::swap(LineBreak, AOther.LineBreak);
+  std::swap(Root, AOther.Root);
+  return *this;
+}
+TFormDocument::~TFormDocument() = default;
+
+const String& TFormDocument::Source() const {
+  static const String NoText;
+  return FArena ? FArena->Text() : NoText;
 }
 
 bool TFormDocument::Changed() const { return ObjectChanged(Root); }

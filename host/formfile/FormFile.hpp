@@ -1,12 +1,16 @@
 // host/formfile/FormFile.hpp: the tree of a form file in its text form. It keeps every object and property
 // in its order with the place of its text in the file, so that what is not changed is written
-// back exactly as it was read.
+// back exactly as it was read. A tree read from a file lives in its document's arena: its names
+// and texts are views into the text as read, and a piece that is to outlive its document is
+// copied, never moved, out of it.
 #pragma once
 
 #include <cstddef>
 #include <memory>
-#include <vector>
+#include <string_view>
 
+#include "FormFileArena.hpp"
+#include "FormFileText.hpp"
 #include "System.SysUtils.hpp"
 
 namespace FormFile {
@@ -44,9 +48,11 @@ struct TFormProperty;
 
 // One item of a collection value: `item` [n] properties `end`. An item read from the file whose
 // collection is not replaced as a whole is written back as it was, but for its own changes.
+using TPropertyList = TFormList<TFormProperty>;
+
 struct TFormItem {
-  String Order;  // the text of the optional order value between brackets; empty when none
-  std::vector<TFormProperty> Properties;
+  TFormText Order;  // the text of the optional order value between brackets; empty when none
+  TPropertyList Properties;
   TTextPos Pos;                   // where the keyword `item` starts; Offset is NoPos for a new item
   std::size_t HeaderEnd = NoPos;  // just after `item` (or its order value)
   std::size_t EndEnd = NoPos;     // just after the item's `end`
@@ -62,11 +68,13 @@ struct TFormValue {
   TValueKind Kind = TValueKind::Ident;
   // Integer and Float: the number as written; Ident: the name (dotted names kept whole); String:
   // the decoded UTF-8 text; Binary: the hexadecimal digits without blanks.
-  String Text;
+  TFormText Text;
   Int64 Int = 0;  // Integer: its value
   TTextPos Pos;   // where the value starts; Offset is NoPos for a new value
 
   TFormValue();
+  // A value whose set, list or collection parts take their room from AArena.
+  explicit TFormValue(TFormArena* AArena);
   TFormValue(const TFormValue& AOther);
   TFormValue(TFormValue&& AOther) noexcept;
   TFormValue& operator=(const TFormValue& AOther);
@@ -75,21 +83,24 @@ struct TFormValue {
 
   // Set: the element names in their order; List: the values in their order; Collection: the
   // items in their order. Empty for a value of any other kind, which holds no room for them.
-  const std::vector<String>& Elements() const;
-  const std::vector<TFormValue>& Items() const;
-  const std::vector<TFormItem>& Collection() const;
+  const TFormList<TFormText>& Elements() const;
+  const TFormList<TFormValue>& Items() const;
+  const TFormList<TFormItem>& Collection() const;
   // The same, to be filled or changed; the room for them is made on first use.
-  std::vector<String>& EditElements();
-  std::vector<TFormValue>& EditItems();
-  std::vector<TFormItem>& EditCollection();
+  TFormList<TFormText>& EditElements();
+  TFormList<TFormValue>& EditItems();
+  TFormList<TFormItem>& EditCollection();
 
  private:
-  std::unique_ptr<TValueParts> FParts;
+  void FreeParts() noexcept;
   TValueParts& Parts();
+
+  TValueParts* FParts = nullptr;
+  TFormArena* FArena = nullptr;  // where the parts are made: null for the heap
 };
 
 struct TFormProperty {
-  String Name;  // dotted for a property of a sub-object: Font.Name
+  TFormText Name;  // dotted for a property of a sub-object: Font.Name
   TFormValue Value;
   TTextPos Pos;                    // where the name starts; Offset is NoPos for a new property
   std::size_t ValueStart = NoPos;  // the place of the value's text as read
@@ -100,53 +111,71 @@ struct TFormProperty {
 
 // The parts of a set, list or collection value.
 struct TValueParts {
-  std::vector<String> Elements;
-  std::vector<TFormValue> Items;
-  std::vector<TFormItem> Collection;
+  explicit TValueParts(TFormArena* AArena)
+      : Elements(TFormAllocator<TFormText>(AArena)),
+        Items(TFormAllocator<TFormValue>(AArena)),
+        Collection(TFormAllocator<TFormItem>(AArena)) {}
+  TFormList<TFormText> Elements;
+  TFormList<TFormValue> Items;
+  TFormList<TFormItem> Collection;
 };
 
 enum class TObjectKind { Object, Inherited, Inline };
 
 struct TFormObject {
   TObjectKind Kind = TObjectKind::Object;
-  String Name;                    // empty for an object written without a name
-  String ClassName;               // dotted names kept whole
-  String Order;                   // the text of the optional position index between brackets
+  TFormText Name;                 // empty for an object written without a name
+  TFormText ClassName;            // dotted names kept whole
+  TFormText Order;                // the text of the optional position index between brackets
   TTextPos Pos;                   // where the keyword starts; Offset is NoPos for a new object
   std::size_t HeaderEnd = NoPos;  // just after the class name (or the position index)
   std::size_t EndStart = NoPos;   // the place of the object's `end`
   std::size_t EndEnd = NoPos;
-  std::vector<TFormProperty> Properties;
-  std::vector<TFormObject> Children;
+  TPropertyList Properties;
+  TFormList<TFormObject> Children;
   bool HeaderModified = false;  // the name or class changed: write the header anew
   bool Removed = false;         // the object is left out when written
 
   // FindProperty, SetProperty (after the others) and RemoveProperty below, on its own properties.
-  TFormProperty* FindProperty(const String& AName);
-  const TFormProperty* FindProperty(const String& AName) const;
-  void SetProperty(const String& AName, TFormValue AValue);
-  void RemoveProperty(const String& AName);
+  TFormProperty* FindProperty(std::string_view AName);
+  const TFormProperty* FindProperty(std::string_view AName) const;
+  void SetProperty(std::string_view AName, TFormValue AValue);
+  void RemoveProperty(std::string_view AName);
 };
 
 // The properties of an object or of a collection item.
 // The last property of that name (ignoring case) that is not left out, or null.
-TFormProperty* FindProperty(std::vector<TFormProperty>& AProperties, const String& AName);
+TFormProperty* FindProperty(TPropertyList& AProperties, std::string_view AName);
 // Replaces the value of the last property of that name, or adds the property at APlace of the
 // list (after the others for NoPos); it is written where it stands in the list.
-void SetProperty(std::vector<TFormProperty>& AProperties, const String& AName, TFormValue AValue,
+void SetProperty(TPropertyList& AProperties, std::string_view AName, TFormValue AValue,
                  std::size_t APlace = NoPos);
 // Leaves out every property of that name when the form is written.
-void RemoveProperty(std::vector<TFormProperty>& AProperties, const String& AName);
+void RemoveProperty(TPropertyList& AProperties, std::string_view AName);
 // Whether a property's value or anything in it was replaced, added or left out.
 bool PropertyChanged(const TFormProperty& AProperty);
 // Whether the object, its header, a property or an object in it was replaced, added or left out.
 bool ObjectChanged(const TFormObject& AObject);
 
+// A document is moved, never copied; moving it keeps every view into its text valid.
 struct TFormDocument {
-  String Source;     // the text as read
+  TFormDocument();
+  explicit TFormDocument(String AText);  // an empty tree of that text, to be read
+  TFormDocument(TFormDocument&& AOther) noexcept;
+  TFormDocument& operator=(TFormDocument&& AOther) noexcept;
+  ~TFormDocument();
+
+  const String& Source() const;  // the text as read
+  TFormArena* Arena() const { return FArena.get(); }
+  bool Changed() const;  // whether any property was modified, added or removed
+
+ private:
+  // Declared before the tree, so that the tree goes first.
+  std::unique_ptr<TFormArena> FArena;
+
+ public:
   String LineBreak;  // the file's line break: CR LF, LF or CR
   TFormObject Root;
-  bool Changed() const;  // whether any property was modified, added or removed
 };
 
 }  // namespace FormFile

@@ -161,7 +161,7 @@ class TPropertyReader {
     } else if (Kind == tkSet) {
       Expect(AValue, TValueKind::Set, APath, "a set");
       Int64 Mask = 0;
-      for (const String& Element : AValue.Elements()) {
+      for (const TFormText& Element : AValue.Elements()) {
         const int Ordinal = GetEnumValue(AProp.PropType(), Element);
         if (Ordinal < 0 || Ordinal >= 64) Fail(AValue, APath, "unknown set element " + Element);
         Mask |= Int64{1} << Ordinal;
@@ -461,8 +461,8 @@ TFormItem MovedItem(TFormItem AItem) {
 // there, moves it), keeping what the package does not know and its order value and getting its
 // changed values; the old items left over go, and the rest are written as new ones. Returns false when AInFile
 // does not hold AOld's items.
-bool MergeItems(std::vector<TFormItem>& AInFile, const std::vector<TFormItem>& AOld,
-                const std::vector<TFormItem>& ANow, const TCollection& ALive) {
+bool MergeItems(TFormList<TFormItem>& AInFile, const TFormList<TFormItem>& AOld,
+                const TFormList<TFormItem>& ANow, const TCollection& ALive) {
   std::vector<std::size_t> Live;
   for (std::size_t I = 0; I < AInFile.size(); ++I)
     if (!AInFile[I].Removed) Live.push_back(I);
@@ -485,8 +485,8 @@ bool MergeItems(std::vector<TFormItem>& AInFile, const std::vector<TFormItem>& A
   std::vector<std::size_t> NextKept(M + 1, N);  // the old place of the next item that stays
   for (std::size_t J = M; J-- > 0;) NextKept[J] = Kept[J] ? SameAs[J] : NextKept[J + 1];
 
-  const std::vector<TFormItem> Read = AInFile;
-  std::vector<TFormItem> Result;
+  const TFormList<TFormItem> Read = AInFile;
+  TFormList<TFormItem> Result;
   std::size_t Next = 0;   // the next entry of AInFile not yet in Result
   std::size_t Floor = 0;  // old items before it are behind the last that stayed
   std::size_t Free = 0;   // the first old item that may take a changed one in its place

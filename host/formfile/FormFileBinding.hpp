@@ -15,7 +15,7 @@ using System::String;
 using System::Classes::TComponent;
 
 // Each property's path (Font.Name) and its value as the text form writes it.
-using TPropertyTexts = std::vector<FormFile::TFormProperty>;
+using TPropertyTexts = FormFile::TPropertyList;
 
 // The component class of that name, or null when the IDE knows none.
 using TClassFinder = std::function<System::TClass(const String& AClassName)>;

@@ -62,7 +62,7 @@ String UniqueName(const TFormObject& AObject, const std::vector<String>& ATaken)
   if (!AObject.Name.empty() && !Taken(ATaken, AObject.Name)) return AObject.Name;
   String Stem = AObject.Name;
   while (!Stem.empty() && Stem.back() >= '0' && Stem.back() <= '9') Stem.pop_back();
-  if (Stem.empty()) Stem = AObject.ClassName.substr(AObject.ClassName.starts_with("T") ? 1 : 0);
+  if (Stem.empty()) Stem = AObject.ClassName.View().substr(AObject.ClassName.View().starts_with('T') ? 1 : 0);
   for (int N = 1;; ++N)
     if (!Taken(ATaken, Stem + IntToStr(N))) return Stem + IntToStr(N);
 }
@@ -86,8 +86,9 @@ void CollectPasted(const TFormObject& AObject, std::vector<TPastedObject>& APast
 }
 
 // The clipboard's objects, read as the children of a root of their own. A whole form file of the
-// form's class gives its components, its own lines left out.
-std::vector<TFormObject> ReadClipboard(const String& AClipboard, const String& ARootClass) {
+// form's class gives its components, its own lines left out. They are copies of their own, since
+// the clipboard's document goes when this returns.
+TFormList<TFormObject> ReadClipboard(const String& AClipboard, const String& ARootClass) {
   const String Wrapped = "object Clipboard: TClipboard\n" + AClipboard + "\nend\n";
   TFormDocument Clip;
   try {
@@ -99,14 +100,14 @@ std::vector<TFormObject> ReadClipboard(const String& AClipboard, const String& A
   if (!Clip.Root.Properties.empty() || Clip.Root.Children.empty())
     throw EClipboardError(Refused +
                           "it holds no form text: no component (object NAME: CLASS ... end).");
-  std::vector<TFormObject>& Objects = Clip.Root.Children;
+  const TFormList<TFormObject>& Objects = Clip.Root.Children;
   if (Objects.size() == 1 && SameText(Objects.front().ClassName, ARootClass)) {
-    std::vector<TFormObject> Components = std::move(Objects.front().Children);
+    const TFormList<TFormObject>& Components = Objects.front().Children;
     if (Components.empty())
       throw EClipboardError(Refused + "it holds no component, only a form without any.");
     return Components;
   }
-  return std::move(Objects);
+  return Objects;
 }
 
 }  // namespace
@@ -127,7 +128,7 @@ String CopyText(const String& AFormText, const std::vector<String>& ANames) {
 
 TPasted PasteText(const String& AFormText, const String& AClipboard, int AOffset) {
   TFormDocument Form = FormFileReader::ReadForm(AFormText);
-  std::vector<TFormObject> Objects = ReadClipboard(AClipboard, Form.Root.ClassName);
+  TFormList<TFormObject> Objects = ReadClipboard(AClipboard, Form.Root.ClassName);
   std::vector<String> Names{Form.Root.Name};
   CollectNames(Form.Root, Names);
   TPasted Pasted;

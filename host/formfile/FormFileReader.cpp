@@ -7,6 +7,7 @@
 #include <array>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "System.QuotedText.hpp"
 
@@ -419,16 +420,33 @@ String Describe(const TToken& AToken) {
   }
 }
 
+// The lists being read at each depth of nesting, kept by the thread for its next read so that
+// reading a form again (the designer does so at every undo) makes no new room for them. A list
+// is read into the one of its depth, then moved into room of its exact size in the arena: what is
+// nested in it is read at greater depths, so the one being read is never touched meanwhile.
+struct TReadLists {
+  std::vector<std::vector<TFormProperty>> Properties;
+  std::vector<std::vector<TFormObject>> Children;
+  std::vector<std::vector<TFormItem>> Items;
+  TReadLists() : Properties(MaxNesting + 4), Children(MaxNesting + 4), Items(MaxNesting + 4) {}
+};
+
+TReadLists& ReadLists() {
+  thread_local TReadLists Lists;
+  return Lists;
+}
+
 class TParser {
  public:
-  explicit TParser(const String& AText) : FLexer(AText) { Take(); }
+  explicit TParser(TFormArena& AArena)
+      : FArena(AArena), FLexer(AArena.Text()), FLists(ReadLists()) {
+    Take();
+  }
 
-  TFormObject ReadDocumentRoot() {
+  void ReadDocumentRoot(TFormObject& ARoot) {
     if (!IsObjectKeyword(FToken)) Expected("'object'");
-    TFormObject Root;
-    ReadObject(Root, 0);
+    ReadObject(ARoot, 0);
     if (FToken.Kind != TTokenKind::End) TLexer::Fail(FToken.Pos, "text after the form's 'end'");
-    return Root;
   }
 
  private:
@@ -448,36 +466,63 @@ class TParser {
     Take();
   }
 
-  // Appends the identifier to AOut.
-  void ReadIdent(String& AOut, const char* AWhat) {
-    if (FToken.Kind != TTokenKind::Ident) Expected(AWhat);
-    AOut += FToken.Text;
-    Take();
+  // A piece of the text as read, from AStart up to AEnd.
+  TFormText SourceView(std::size_t AStart, std::size_t AEnd) const {
+    return TFormText::ViewOf(std::string_view(FArena.Text()).substr(AStart, AEnd - AStart));
   }
 
-  String ReadDottedIdent(const char* AWhat) {
+  TFormText ReadIdent(const char* AWhat) {
     if (FToken.Kind != TTokenKind::Ident) Expected(AWhat);
-    String Name(FToken.Text);
+    TFormText Name = TFormText::ViewOf(FToken.Text);
     Take();
+    return Name;
+  }
+
+  // Names joined by dots; written without blanks between them they are one piece of the text,
+  // else the joined name is kept in the arena.
+  TFormText ReadDottedIdent(const char* AWhat) {
+    if (FToken.Kind != TTokenKind::Ident) Expected(AWhat);
+    const std::size_t Start = FToken.Pos.Offset;
+    Take();
+    if (!IsSymbol('.')) return SourceView(Start, FLastEnd);
+    String Name(std::string_view(FArena.Text()).substr(Start, FLastEnd - Start));
     while (IsSymbol('.')) {
       Take();
       Name += '.';
-      ReadIdent(Name, "a name after '.'");
+      Name += ReadIdent("a name after '.'").View();
     }
-    return Name;
+    if (FLastEnd - Start == Name.size()) return SourceView(Start, FLastEnd);
+    return TFormText::ViewOf(FArena.Keep(Name));
   }
 
   void CheckNesting(int ADepth) const {
     if (ADepth > MaxNesting) TLexer::Fail(FToken.Pos, "nested too deeply");
   }
 
-  String ReadOrder() {
+  TFormText ReadOrder() {
     Take();
     if (FToken.Kind != TTokenKind::Integer) Expected("an integer");
-    String Order(FToken.Text);
+    TFormText Order = TFormText::ViewOf(FToken.Text);
     Take();
     ExpectSymbol(']');
     return Order;
+  }
+
+  // The list read at a depth, moved into room of its exact size in the arena.
+  template <typename T>
+  TFormList<T> Kept(std::vector<T>& ARead) {
+    TFormList<T> List{TFormAllocator<T>(&FArena)};
+    List.reserve(ARead.size());
+    for (T& Piece : ARead) List.push_back(std::move(Piece));
+    ARead.clear();
+    return List;
+  }
+
+  template <typename T>
+  static std::vector<T>& Cleared(std::vector<std::vector<T>>& ALists, int ADepth) {
+    std::vector<T>& List = ALists[static_cast<std::size_t>(ADepth)];
+    List.clear();
+    return List;
   }
 
   // Each piece of the tree is read in place, into the list that keeps it: a reference stays
@@ -489,7 +534,7 @@ class TParser {
                   : FToken.Keyword == TKeyword::Inherited ? TObjectKind::Inherited
                                                           : TObjectKind::Inline;
     Take();
-    String FirstName = ReadDottedIdent("the object's name");
+    TFormText FirstName = ReadDottedIdent("the object's name");
     if (IsSymbol(':')) {
       Take();
       Object.Name = std::move(FirstName);
@@ -499,20 +544,24 @@ class TParser {
     }
     if (IsSymbol('[')) Object.Order = ReadOrder();
     Object.HeaderEnd = FLastEnd;
-    ReadProperties(Object.Properties, ADepth, true);
-    while (IsObjectKeyword(FToken)) ReadObject(Object.Children.emplace_back(), ADepth + 1);
+    Object.Properties = ReadProperties(ADepth, true);
+    std::vector<TFormObject>& Children = Cleared(FLists.Children, ADepth);
+    while (IsObjectKeyword(FToken)) ReadObject(Children.emplace_back(), ADepth + 1);
     if (!IsKeyword(FToken, TKeyword::End))
-      Expected(Object.Children.empty() ? "a property, an object or 'end'" : "an object or 'end'");
+      Expected(Children.empty() ? "a property, an object or 'end'" : "an object or 'end'");
+    Object.Children = Kept(Children);
     Object.EndStart = FToken.Pos.Offset;
     Object.EndEnd = FToken.EndOffset;
     Take();
   }
 
   // The properties up to the 'end' (or, in an object, up to its first object).
-  void ReadProperties(std::vector<TFormProperty>& AProperties, int ADepth, bool AInObject) {
+  TPropertyList ReadProperties(int ADepth, bool AInObject) {
+    std::vector<TFormProperty>& Properties = Cleared(FLists.Properties, ADepth);
     while (FToken.Kind == TTokenKind::Ident && !IsKeyword(FToken, TKeyword::End) &&
            !(AInObject && IsObjectKeyword(FToken)))
-      ReadProperty(AProperties.emplace_back(), ADepth);
+      ReadProperty(Properties.emplace_back(), ADepth);
+    return Kept(Properties);
   }
 
   void ReadProperty(TFormProperty& Property, int ADepth) {
@@ -531,21 +580,21 @@ class TParser {
       case TTokenKind::Integer:
         Value.Kind = TValueKind::Integer;
         Value.Int = FToken.Int;
-        Value.Text = FToken.Text;
+        Value.Text = TFormText::ViewOf(FToken.Text);
         Take();
         return;
       case TTokenKind::Float:
         Value.Kind = TValueKind::Float;
-        Value.Text = FToken.Text;
+        Value.Text = TFormText::ViewOf(FToken.Text);
         Take();
         return;
       case TTokenKind::String:
         Value.Kind = TValueKind::String;
-        ReadStringSum(Value.Text);
+        Value.Text = ReadStringSum();
         return;
       case TTokenKind::Binary:
         Value.Kind = TValueKind::Binary;
-        Value.Text = FToken.Text;
+        Value.Text = TFormText::ViewOf(FArena.Keep(FToken.Text));
         Take();
         return;
       case TTokenKind::Ident:
@@ -557,6 +606,9 @@ class TParser {
       default:
         break;
     }
+    const TTextPos Pos = Value.Pos;
+    Value = TFormValue(&FArena);
+    Value.Pos = Pos;
     if (IsSymbol('[')) {
       Value.Kind = TValueKind::Set;
       ReadSet(Value.EditElements());
@@ -577,50 +629,56 @@ class TParser {
   }
 
   // Strings joined with '+', also across lines.
-  void ReadStringSum(String& AText) {
-    AText = FToken.Text;
+  TFormText ReadStringSum() {
+    FJoined = FToken.Text;
     Take();
     while (IsSymbol('+')) {
       Take();
       if (FToken.Kind != TTokenKind::String) Expected("a string after '+'");
-      AText += FToken.Text;
+      FJoined += FToken.Text;
       Take();
     }
+    return TFormText::ViewOf(FArena.Keep(FJoined));
   }
 
-  void ReadSet(std::vector<String>& AElements) {
+  void ReadSet(TFormList<TFormText>& AElements) {
     Take();
     if (IsSymbol(']')) {
       Take();
       return;
     }
     for (;;) {
-      ReadIdent(AElements.emplace_back(), "a set element");
+      AElements.push_back(ReadIdent("a set element"));
       if (IsSymbol(']')) break;
       ExpectSymbol(',');
     }
     Take();
   }
 
-  void ReadCollection(std::vector<TFormItem>& AItems, int ADepth) {
+  void ReadCollection(TFormList<TFormItem>& AItems, int ADepth) {
     Take();
+    std::vector<TFormItem>& Items = Cleared(FLists.Items, ADepth);
     while (IsKeyword(FToken, TKeyword::Item)) {
-      TFormItem& Item = AItems.emplace_back();
+      TFormItem& Item = Items.emplace_back();
       Item.Pos = FToken.Pos;
       Take();
       if (IsSymbol('[')) Item.Order = ReadOrder();
       Item.HeaderEnd = FLastEnd;
-      ReadProperties(Item.Properties, ADepth + 1, false);
+      Item.Properties = ReadProperties(ADepth + 1, false);
       if (!IsKeyword(FToken, TKeyword::End)) Expected("a property or 'end'");
       Item.EndEnd = FToken.EndOffset;
       Take();
     }
     if (!IsSymbol('>')) Expected("'item' or '>'");
+    AItems = Kept(Items);
     Take();
   }
 
+  TFormArena& FArena;
   TLexer FLexer;
+  TReadLists& FLists;
   TToken FToken;
+  String FJoined;  // the pieces of a string joined with '+'
   std::size_t FLastEnd = 0;
 };
 
@@ -638,11 +696,9 @@ TFormDocument ReadForm(String AText) {
   // The platform's other, binary form format: its signature, alone or after a resource header.
   if (AText.starts_with("TPF0") || AText.starts_with(String("\xFF\x0A\x00", 3)))
     throw EFormFileError(1, 1, "a form in the binary format; only the text form is read");
-  TFormDocument Document;
-  Document.LineBreak = DetectLineBreak(AText);
-  Document.Source = std::move(AText);
-  TParser Parser(Document.Source);
-  Document.Root = Parser.ReadDocumentRoot();
+  TFormDocument Document(std::move(AText));
+  Document.LineBreak = DetectLineBreak(Document.Source());
+  TParser(*Document.Arena()).ReadDocumentRoot(Document.Root);
   return Document;
 }
 

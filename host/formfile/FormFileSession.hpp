@@ -47,7 +47,7 @@ class TFormFileSession {
 
   const String& Path() const { return FPath; }
   // The form's class as the file names it (TForm1, TDataModule1), whatever class holds it here.
-  const String& FormClassName() const { return FDocument.Root.ClassName; }
+  String FormClassName() const { return FDocument.Root.ClassName; }
   // The form's tree and where each component stands in it, as of the last store.
   const FormFileBinding::TFormBinding& Binding() const { return *FBinding; }
   // Puts the components' changes into the form without writing the file. The form knows its

@@ -75,7 +75,7 @@ bool IsLayout(char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; 
 class TWriter {
  public:
   explicit TWriter(const TFormDocument& ADocument)
-      : FSource(ADocument.Source), FLineBreak(ADocument.LineBreak) {}
+      : FSource(ADocument.Source()), FLineBreak(ADocument.LineBreak) {}
 
   String Write(const TFormObject& ARoot) {
     FOut.reserve(FSource.size() + FSource.size() / 16);
@@ -164,7 +164,7 @@ class TWriter {
   // and whose own line starts with AOuterIndent: left out with their line, changed values in
   // place of the old, new ones on lines of their own after the property before them in the list
   // (or the header), indented as their siblings. Returns whether new text came last.
-  bool WriteProperties(const std::vector<TFormProperty>& AProperties, std::size_t AHeaderEnd,
+  bool WriteProperties(const TPropertyList& AProperties, std::size_t AHeaderEnd,
                        const String& AOuterIndent) {
     const auto FirstRead = std::find_if(AProperties.begin(), AProperties.end(),
                                         [](const auto& P) { return P.Pos.Offset != NoPos; });
@@ -204,7 +204,7 @@ class TWriter {
 
   // The indentation of the properties of AItems as the file has them (of the first read property
   // of a read item), else that of their items, AIndent, and two blanks.
-  String ItemPropertyIndent(const std::vector<TFormItem>& AItems, const String& AIndent) {
+  String ItemPropertyIndent(const TFormList<TFormItem>& AItems, const String& AIndent) {
     for (const TFormItem& Item : AItems)
       for (const TFormProperty& P : Item.Properties)
         if (Item.Pos.Offset != NoPos && P.Pos.Offset != NoPos) return LineIndent(P.Pos.Offset);
@@ -214,7 +214,7 @@ class TWriter {
   // The items of a collection read from the file, whose '<' ends at AStart: the same in-place
   // edits as an object's properties, removed items go with their lines, new items follow the
   // item before them in the list.
-  void WriteItems(const std::vector<TFormItem>& AItems, std::size_t AStart,
+  void WriteItems(const TFormList<TFormItem>& AItems, std::size_t AStart,
                   const String& APropertyIndent) {
     const auto FirstRead = std::find_if(AItems.begin(), AItems.end(),
                                         [](const auto& I) { return I.Pos.Offset != NoPos; });
@@ -257,7 +257,7 @@ String HexLines(const String& ADigits, const String& AIndent, const String& ALin
   return Result + "}";
 }
 
-String CollectionText(const std::vector<TFormItem>& AItems, const String& AIndent,
+String CollectionText(const TFormList<TFormItem>& AItems, const String& AIndent,
                       const String& ALineBreak) {
   String Result = "<";
   for (const TFormItem& Item : AItems)

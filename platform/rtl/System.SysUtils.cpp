@@ -158,7 +158,7 @@ String LowerCase(const String& S) {
   return Result;
 }
 
-int CompareText(const String& S1, const String& S2) {
+int CompareText(std::string_view S1, std::string_view S2) {
   const std::size_t N = std::min(S1.size(), S2.size());
   for (std::size_t I = 0; I < N; ++I) {
     const auto A = static_cast<unsigned char>(AsciiLower(S1[I]));
@@ -169,7 +169,7 @@ int CompareText(const String& S1, const String& S2) {
   return S1.size() < S2.size() ? -1 : 1;
 }
 
-bool SameText(const String& S1, const String& S2) {
+bool SameText(std::string_view S1, std::string_view S2) {
   return S1.size() == S2.size() && CompareText(S1, S2) == 0;
 }
 

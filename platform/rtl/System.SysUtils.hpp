@@ -65,8 +65,8 @@ KV_EXPORT String IntToStr(Int64 AValue);
 
 KV_EXPORT String UpperCase(const String& S);  // ASCII letters only
 KV_EXPORT String LowerCase(const String& S);
-KV_EXPORT bool SameText(const String& S1, const String& S2);  // equal, ignoring ASCII case
-KV_EXPORT int CompareText(const String& S1, const String& S2);
+KV_EXPORT bool SameText(std::string_view S1, std::string_view S2);  // equal, ignoring ASCII case
+KV_EXPORT int CompareText(std::string_view S1, std::string_view S2);
 KV_EXPORT String Trim(const String& S);  // drops characters up to the blank at both ends
 KV_EXPORT bool IsValidIdent(const String& S);
 

@@ -77,7 +77,8 @@ TEST(FormFileReader, ReadsEveryKindOfValue) {
   const TFormObject& Gadget = Root.Children[1];
   EXPECT_EQ(Gadget.FindProperty("Ratio")->Value.Kind, TValueKind::Float);
   EXPECT_EQ(Gadget.FindProperty("Caption")->Value.Text, "It's \xC3\xA9t\xC3\xA9 ok\r\n");
-  EXPECT_EQ(Gadget.FindProperty("Options")->Value.Elements(),
+  const auto& Options = Gadget.FindProperty("Options")->Value.Elements();
+  EXPECT_EQ(std::vector<String>(Options.begin(), Options.end()),
             (std::vector<String>{"goFast", "goQuiet"}));
   EXPECT_TRUE(Gadget.FindProperty("Empty")->Value.Elements().empty());
   const TFormValue& Lines = Gadget.FindProperty("Lines.Strings")->Value;
@@ -114,6 +115,29 @@ TEST(FormFileReader, ReadsStringsAndNames) {
   EXPECT_EQ(Bare.Root.Name, "");
   EXPECT_EQ(Bare.Root.ClassName, "TForm2");
   EXPECT_EQ(Bare.LineBreak, "\n");
+}
+
+// The tree's names and texts point into the text it was read from, which its document keeps:
+// a moved document keeps them, and a copy keeps texts of its own.
+TEST(FormFileReader, ATreeKeepsItsTextWhereverItGoes) {
+  TFormDocument Short = ReadForm("object A:B end");  // a text short enough to live inside a string
+  TFormDocument Moved = std::move(Short);
+  EXPECT_EQ(Moved.Root.Name, "A");
+  EXPECT_EQ(Moved.Root.ClassName, "B");
+  Moved = ReadForm("object C: T\n  Font . Name = 1\n  Font.Size = 2\nend\n");
+  EXPECT_EQ(Moved.Root.Name, "C");
+  EXPECT_EQ(Moved.Root.Properties[0].Name, "Font.Name");
+  EXPECT_EQ(Moved.Root.Properties[1].Name, "Font.Size");
+
+  const TFormObject Copy =
+      ReadForm(Sample).Root.Children[0];  // the document goes at the end of the statement
+  EXPECT_EQ(Copy.Name, "KvTCPServer1");
+  EXPECT_EQ(Copy.FindProperty("OnExecute")->Value.Text, "KvTCPServer1Execute");
+  EXPECT_EQ(Copy.FindProperty("Bindings")->Value.Collection()[1].Properties[1].Value.Text,
+            "Id_IPv6");
+  TFormObject Edited = Copy;
+  Edited.SetProperty("Options", ReadForm(Sample).Root.Children[1].FindProperty("Options")->Value);
+  EXPECT_EQ(Edited.FindProperty("Options")->Value.Elements()[1], "goQuiet");
 }
 
 TEST(FormFileReader, NamesTheLineAndColumnOfEveryFault) {

@@ -1,0 +1,105 @@
+// host/formfile/FormFileArena.cpp: the blocks of the documents' arenas. A document's blocks are
+// kept, up to a bound, for the next document read in this process: a designer reads its form
+// again at every undo and redo, and fresh memory would have to be faulted in each time.
+#include "FormFileArena.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <new>
+
+namespace FormFile {
+
+namespace {
+
+constexpr std::size_t SmallestBlock = 64 * 1024;
+// Under the address sanitizer no block is kept, so that a view into a freed document's text is
+// caught where it is used.
+#if defined(__SANITIZE_ADDRESS__)
+#define KV_ARENA_KEEPS_NONE
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KV_ARENA_KEEPS_NONE
+#endif
+#endif
+#ifdef KV_ARENA_KEEPS_NONE
+constexpr std::size_t KeptBlocksLimit = 0;
+#else
+constexpr std::size_t KeptBlocksLimit = 64 * 1024 * 1024;
+#endif
+// A tree takes about four bytes of room for each byte of its text.
+constexpr std::size_t RoomPerTextByte = 4;
+
+// The blocks that arenas gave back, for the next arenas to take.
+class TBlockPool {
+ public:
+  // A block of at least ABytes, and its size.
+  std::pair<char*, std::size_t> Take(std::size_t ABytes) {
+    {
+      const std::lock_guard<std::mutex> Lock(FMutex);
+      const auto Fit = std::find_if(FBlocks.begin(), FBlocks.end(),
+                                    [&](const auto& B) { return B.second >= ABytes; });
+      if (Fit != FBlocks.end()) {
+        const auto Block = *Fit;
+        FBlocks.erase(Fit);
+        FKept -= Block.second;
+        return Block;
+      }
+    }
+    return {static_cast<char*>(::operator new(ABytes)), ABytes};
+  }
+
+  void Give(char* AData, std::size_t ASize) {
+    {
+      const std::lock_guard<std::mutex> Lock(FMutex);
+      if (FKept + ASize <= KeptBlocksLimit) {
+        FBlocks.emplace_back(AData, ASize);
+        FKept += ASize;
+        return;
+      }
+    }
+    ::operator delete(AData);
+  }
+
+ private:
+  std::mutex FMutex;
+  std::vector<std::pair<char*, std::size_t>> FBlocks;
+  std::size_t FKept = 0;
+};
+
+// Never destroyed: an arena may go after the other statics at the process's end.
+TBlockPool& Pool() {
+  static TBlockPool* const Instance = new TBlockPool;
+  return *Instance;
+}
+
+}  // namespace
+
+TFormArena::TFormArena(System::String AText) : FText(std::move(AText)) {
+  const auto [Data, Size] = Pool().Take(std::max(SmallestBlock, FText.size() * RoomPerTextByte));
+  FBlocks.push_back({Data, Size});
+  FNext = Data;
+  FEnd = Data + Size;
+}
+
+TFormArena::~TFormArena() {
+  for (const TBlock& Block : FBlocks) Pool().Give(Block.Data, Block.Size);
+}
+
+void* TFormArena::AllocateInNewBlock(std::size_t ABytes) {
+  const std::size_t Wanted = std::max(ABytes + alignof(std::max_align_t), FBlocks.back().Size * 2);
+  const auto [Data, Size] = Pool().Take(Wanted);
+  FBlocks.push_back({Data, Size});
+  FNext = Data + ABytes;
+  FEnd = Data + Size;
+  return Data;
+}
+
+std::string_view TFormArena::Keep(std::string_view AText) {
+  if (AText.empty()) return {};
+  char* Room = static_cast<char*>(Allocate(AText.size(), 1));
+  std::memcpy(Room, AText.data(), AText.size());
+  return {Room, AText.size()};
+}
+
+}  // namespace FormFile
