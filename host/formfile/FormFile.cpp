@@ -24,7 +24,8 @@ const TValueParts NoParts(nullptr);
 }  // namespace
 
 TFormValue::TFormValue() = default;
-TFormValue::TFormValue(TFormArena* AArena) : FArena(AArena) {}
+TFormValue::TFormValue(TFormArena& AArena)
+    : FParts(new (AArena.Allocate(sizeof(TValueParts), alignof(TValueParts))) TValueParts(&AArena)) {}
 // A copy's parts are the heap's, as every list's copy is.
 TFormValue::TFormValue(const TFormValue& AOther)
     : Kind(AOther.Kind), Text(AOther.Text), Int(AOther.Int), Pos(AOther.Pos) {
@@ -40,8 +41,7 @@ TFormValue::TFormValue(TFormValue&& AOther) noexcept
       Text(std::move(AOther.Text)),
       Int(AOther.Int),
       Pos(AOther.Pos),
-      FParts(std::exchange(AOther.FParts, nullptr)),
-      FArena(AOther.FArena) {}
+      FParts(std::exchange(AOther.FParts, nullptr)) {}
 TFormValue& TFormValue::operator=(const TFormValue& AOther) {
   if (this != &AOther) *this = TFormValue(AOther);
   return *this;
@@ -54,7 +54,6 @@ TFormValue& TFormValue::operator=(TFormValue&& AOther) noexcept {
     Int = AOther.Int;
     Pos = AOther.Pos;
     FParts = std::exchange(AOther.FParts, nullptr);
-    FArena = AOther.FArena;
   }
   return *this;
 }
@@ -63,7 +62,7 @@ TFormValue::~TFormValue() { FreeParts(); }
 // Parts in an arena are ended there; their room goes with the arena.
 void TFormValue::FreeParts() noexcept {
   if (!FParts) return;
-  if (FArena)
+  if (FParts->Elements.get_allocator().Arena())
     FParts->~TValueParts();
   else
     delete FParts;
@@ -84,10 +83,7 @@ TFormList<TFormValue>& TFormValue::EditItems() { return Parts().Items; }
 TFormList<TFormItem>& TFormValue::EditCollection() { return Parts().Collection; }
 
 TValueParts& TFormValue::Parts() {
-  if (!FParts)
-    FParts = FArena ? new (FArena->Allocate(sizeof(TValueParts), alignof(TValueParts)))
-                          TValueParts(FArena)
-                    : new TValueParts(nullptr);
+  if (!FParts) FParts = new TValueParts(nullptr);
   return *FParts;
 }
 
@@ -171,7 +167,15 @@ void TFormObject::RemoveProperty(std::string_view AName) {
 
 TFormDocument::TFormDocument() = default;
 TFormDocument::TFormDocument(String AText) : FArena(std::make_unique<TFormArena>(std::move(AText))) {}
+TFormDocument::TFormDocument(const TFormDocument& AOther)
+    : FArena(AOther.FArena ? std::make_unique<TFormArena>(AOther.Source()) : nullptr),
+      LineBreak(AOther.LineBreak),
+      Root(AOther.Root) {}
 TFormDocument::TFormDocument(TFormDocument&& AOther) noexcept = default;
+TFormDocument& TFormDocument::operator=(const TFormDocument& AOther) {
+  if (this != &AOther) *this = TFormDocument(AOther);
+  return *this;
+}
 // The tree and the arena it lives in are exchanged together; the old ones go with AOther.
 TFormDocument& TFormDocument::operator=(TFormDocument&& AOther) noexcept {
   std::swap(FArena, AOther.FArena);

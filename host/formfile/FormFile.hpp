@@ -73,8 +73,8 @@ struct TFormValue {
   TTextPos Pos;   // where the value starts; Offset is NoPos for a new value
 
   TFormValue();
-  // A value whose set, list or collection parts take their room from AArena.
-  explicit TFormValue(TFormArena* AArena);
+  // A set, list or collection value whose parts take their room from AArena.
+  explicit TFormValue(TFormArena& AArena);
   TFormValue(const TFormValue& AOther);
   TFormValue(TFormValue&& AOther) noexcept;
   TFormValue& operator=(const TFormValue& AOther);
@@ -95,8 +95,7 @@ struct TFormValue {
   void FreeParts() noexcept;
   TValueParts& Parts();
 
-  TValueParts* FParts = nullptr;
-  TFormArena* FArena = nullptr;  // where the parts are made: null for the heap
+  TValueParts* FParts = nullptr;  // in an arena, or the heap's
 };
 
 struct TFormProperty {
@@ -157,11 +156,13 @@ bool PropertyChanged(const TFormProperty& AProperty);
 // Whether the object, its header, a property or an object in it was replaced, added or left out.
 bool ObjectChanged(const TFormObject& AObject);
 
-// A document is moved, never copied; moving it keeps every view into its text valid.
+// Moving a document keeps every view into its text valid; a copy has a tree of its own.
 struct TFormDocument {
   TFormDocument();
   explicit TFormDocument(String AText);  // an empty tree of that text, to be read
+  TFormDocument(const TFormDocument& AOther);
   TFormDocument(TFormDocument&& AOther) noexcept;
+  TFormDocument& operator=(const TFormDocument& AOther);
   TFormDocument& operator=(TFormDocument&& AOther) noexcept;
   ~TFormDocument();
 

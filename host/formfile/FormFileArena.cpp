@@ -75,19 +75,17 @@ TBlockPool& Pool() {
 
 }  // namespace
 
-TFormArena::TFormArena(System::String AText) : FText(std::move(AText)) {
-  const auto [Data, Size] = Pool().Take(std::max(SmallestBlock, FText.size() * RoomPerTextByte));
-  FBlocks.push_back({Data, Size});
-  FNext = Data;
-  FEnd = Data + Size;
-}
+TFormArena::TFormArena(System::String AText) : FText(std::move(AText)) {}
 
 TFormArena::~TFormArena() {
   for (const TBlock& Block : FBlocks) Pool().Give(Block.Data, Block.Size);
 }
 
+// The first block is sized for a tree of the text; each next one is twice the last.
 void* TFormArena::AllocateInNewBlock(std::size_t ABytes) {
-  const std::size_t Wanted = std::max(ABytes + alignof(std::max_align_t), FBlocks.back().Size * 2);
+  const std::size_t Wanted =
+      std::max({ABytes + alignof(std::max_align_t), SmallestBlock,
+                FBlocks.empty() ? FText.size() * RoomPerTextByte : FBlocks.back().Size * 2});
   const auto [Data, Size] = Pool().Take(Wanted);
   FBlocks.push_back({Data, Size});
   FNext = Data + ABytes;

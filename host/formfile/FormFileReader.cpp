@@ -429,6 +429,12 @@ struct TReadLists {
   std::vector<std::vector<TFormObject>> Children;
   std::vector<std::vector<TFormItem>> Items;
   TReadLists() : Properties(MaxNesting + 4), Children(MaxNesting + 4), Items(MaxNesting + 4) {}
+  // What a read left in them when it failed: it is ended while its arena still lives.
+  void Clear() {
+    for (auto& List : Properties) List.clear();
+    for (auto& List : Children) List.clear();
+    for (auto& List : Items) List.clear();
+  }
 };
 
 TReadLists& ReadLists() {
@@ -442,6 +448,9 @@ class TParser {
       : FArena(AArena), FLexer(AArena.Text()), FLists(ReadLists()) {
     Take();
   }
+  TParser(const TParser&) = delete;
+  TParser& operator=(const TParser&) = delete;
+  ~TParser() { FLists.Clear(); }
 
   void ReadDocumentRoot(TFormObject& ARoot) {
     if (!IsObjectKeyword(FToken)) Expected("'object'");
@@ -519,10 +528,8 @@ class TParser {
   }
 
   template <typename T>
-  static std::vector<T>& Cleared(std::vector<std::vector<T>>& ALists, int ADepth) {
-    std::vector<T>& List = ALists[static_cast<std::size_t>(ADepth)];
-    List.clear();
-    return List;
+  static std::vector<T>& ListAt(std::vector<std::vector<T>>& ALists, int ADepth) {
+    return ALists[static_cast<std::size_t>(ADepth)];
   }
 
   // Each piece of the tree is read in place, into the list that keeps it: a reference stays
@@ -545,7 +552,7 @@ class TParser {
     if (IsSymbol('[')) Object.Order = ReadOrder();
     Object.HeaderEnd = FLastEnd;
     Object.Properties = ReadProperties(ADepth, true);
-    std::vector<TFormObject>& Children = Cleared(FLists.Children, ADepth);
+    std::vector<TFormObject>& Children = ListAt(FLists.Children, ADepth);
     while (IsObjectKeyword(FToken)) ReadObject(Children.emplace_back(), ADepth + 1);
     if (!IsKeyword(FToken, TKeyword::End))
       Expected(Children.empty() ? "a property, an object or 'end'" : "an object or 'end'");
@@ -557,7 +564,7 @@ class TParser {
 
   // The properties up to the 'end' (or, in an object, up to its first object).
   TPropertyList ReadProperties(int ADepth, bool AInObject) {
-    std::vector<TFormProperty>& Properties = Cleared(FLists.Properties, ADepth);
+    std::vector<TFormProperty>& Properties = ListAt(FLists.Properties, ADepth);
     while (FToken.Kind == TTokenKind::Ident && !IsKeyword(FToken, TKeyword::End) &&
            !(AInObject && IsObjectKeyword(FToken)))
       ReadProperty(Properties.emplace_back(), ADepth);
@@ -607,7 +614,7 @@ class TParser {
         break;
     }
     const TTextPos Pos = Value.Pos;
-    Value = TFormValue(&FArena);
+    Value = TFormValue(FArena);
     Value.Pos = Pos;
     if (IsSymbol('[')) {
       Value.Kind = TValueKind::Set;
@@ -657,7 +664,7 @@ class TParser {
 
   void ReadCollection(TFormList<TFormItem>& AItems, int ADepth) {
     Take();
-    std::vector<TFormItem>& Items = Cleared(FLists.Items, ADepth);
+    std::vector<TFormItem>& Items = ListAt(FLists.Items, ADepth);
     while (IsKeyword(FToken, TKeyword::Item)) {
       TFormItem& Item = Items.emplace_back();
       Item.Pos = FToken.Pos;

@@ -138,6 +138,13 @@ TEST(FormFileReader, ATreeKeepsItsTextWhereverItGoes) {
   TFormObject Edited = Copy;
   Edited.SetProperty("Options", ReadForm(Sample).Root.Children[1].FindProperty("Options")->Value);
   EXPECT_EQ(Edited.FindProperty("Options")->Value.Elements()[1], "goQuiet");
+
+  // A read that fails halfway through a collection leaves nothing behind for the next one.
+  EXPECT_THROW(ReadForm("object A: T\n  B = <\n    item\n      C = [x]\n      D = 1\n"),
+               EFormFileError);
+  const TFormDocument After = ReadForm(Sample);
+  EXPECT_EQ(After.Root.Children[0].Properties.size(), 4u);
+  EXPECT_EQ(WriteForm(After), Sample);
 }
 
 TEST(FormFileReader, NamesTheLineAndColumnOfEveryFault) {
