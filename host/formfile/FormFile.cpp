@@ -23,7 +23,6 @@ const TValueParts NoParts(nullptr);
 
 }  // namespace
 
-TFormValue::TFormValue() = default;
 TFormValue::TFormValue(TFormArena& AArena)
     : FParts(new (AArena.Allocate(sizeof(TValueParts), alignof(TValueParts))) TValueParts(&AArena)) {}
 // A copy's parts are the heap's, as every list's copy is.

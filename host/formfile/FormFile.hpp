@@ -50,7 +50,10 @@ struct TFormProperty;
 // collection is not replaced as a whole is written back as it was, but for its own changes.
 using TPropertyList = TFormList<TFormProperty>;
 
+// The pieces of the tree start from their members' initial values alone: a reader makes a
+// hundred thousand of them, which would otherwise each be zeroed first.
 struct TFormItem {
+  TFormItem() noexcept {}
   TFormText Order;  // the text of the optional order value between brackets; empty when none
   TPropertyList Properties;
   TTextPos Pos;                   // where the keyword `item` starts; Offset is NoPos for a new item
@@ -72,7 +75,7 @@ struct TFormValue {
   Int64 Int = 0;  // Integer: its value
   TTextPos Pos;   // where the value starts; Offset is NoPos for a new value
 
-  TFormValue();
+  TFormValue() noexcept {}
   // A set, list or collection value whose parts take their room from AArena.
   explicit TFormValue(TFormArena& AArena);
   TFormValue(const TFormValue& AOther);
@@ -99,6 +102,7 @@ struct TFormValue {
 };
 
 struct TFormProperty {
+  TFormProperty() noexcept {}
   TFormText Name;  // dotted for a property of a sub-object: Font.Name
   TFormValue Value;
   TTextPos Pos;                    // where the name starts; Offset is NoPos for a new property
@@ -122,6 +126,7 @@ struct TValueParts {
 enum class TObjectKind { Object, Inherited, Inline };
 
 struct TFormObject {
+  TFormObject() noexcept {}
   TObjectKind Kind = TObjectKind::Object;
   TFormText Name;                 // empty for an object written without a name
   TFormText ClassName;            // dotted names kept whole

@@ -27,8 +27,8 @@ constexpr std::size_t KeptBlocksLimit = 0;
 #else
 constexpr std::size_t KeptBlocksLimit = 64 * 1024 * 1024;
 #endif
-// A tree takes about four bytes of room for each byte of its text.
-constexpr std::size_t RoomPerTextByte = 4;
+// A tree takes about five bytes of room for each byte of its text; a little more is made at first.
+constexpr std::size_t RoomPerTextByte = 6;
 
 // The blocks that arenas gave back, for the next arenas to take.
 class TBlockPool {

@@ -26,13 +26,14 @@ enum class TTokenKind { End, Ident, Integer, Float, String, Binary, Symbol };
 // of them once, when it is read.
 enum class TKeyword { None, Object, Inherited, Inline, End, Item };
 
+// Each token sets the fields of its kind only; what the others hold is left from earlier tokens.
 struct TToken {
   TTokenKind Kind = TTokenKind::End;
   // Ident and numbers: as written; String: decoded; Binary: the digits. Valid until the next
   // token is read.
   std::string_view Text;
-  Int64 Int = 0;
-  char Symbol = 0;
+  Int64 Int = 0;                      // Integer: its value
+  char Symbol = 0;                    // Symbol: the character
   TKeyword Keyword = TKeyword::None;  // Ident: the word it is
   TTextPos Pos;
   std::size_t EndOffset = 0;
@@ -148,10 +149,6 @@ class TLexer {
   void Next(TToken& Token) {
     SkipBlanks();
     Token.Pos = Here();
-    Token.Text = {};
-    Token.Int = 0;
-    Token.Symbol = 0;
-    Token.Keyword = TKeyword::None;
     if (FPos >= FText.size()) {
       Token.Kind = TTokenKind::End;
       Token.EndOffset = FPos;
