@@ -35,12 +35,6 @@ TFormValue::TFormValue(const TFormValue& AOther)
     Copy.Collection = AOther.FParts->Collection;
   }
 }
-TFormValue::TFormValue(TFormValue&& AOther) noexcept
-    : Kind(AOther.Kind),
-      Text(std::move(AOther.Text)),
-      Int(AOther.Int),
-      Pos(AOther.Pos),
-      FParts(std::exchange(AOther.FParts, nullptr)) {}
 TFormValue& TFormValue::operator=(const TFormValue& AOther) {
   if (this != &AOther) *this = TFormValue(AOther);
   return *this;
@@ -56,7 +50,6 @@ TFormValue& TFormValue::operator=(TFormValue&& AOther) noexcept {
   }
   return *this;
 }
-TFormValue::~TFormValue() { FreeParts(); }
 
 // Parts in an arena are ended there; their room goes with the arena.
 void TFormValue::FreeParts() noexcept {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "FormFileArena.hpp"
 #include "FormFileText.hpp"
@@ -79,10 +80,17 @@ struct TFormValue {
   // A set, list or collection value whose parts take their room from AArena.
   explicit TFormValue(TFormArena& AArena);
   TFormValue(const TFormValue& AOther);
-  TFormValue(TFormValue&& AOther) noexcept;
+  TFormValue(TFormValue&& AOther) noexcept
+      : Kind(AOther.Kind),
+        Text(std::move(AOther.Text)),
+        Int(AOther.Int),
+        Pos(AOther.Pos),
+        FParts(std::exchange(AOther.FParts, nullptr)) {}
   TFormValue& operator=(const TFormValue& AOther);
   TFormValue& operator=(TFormValue&& AOther) noexcept;
-  ~TFormValue();
+  ~TFormValue() {
+    if (FParts) FreeParts();
+  }
 
   // Set: the element names in their order; List: the values in their order; Collection: the
   // items in their order. Empty for a value of any other kind, which holds no room for them.

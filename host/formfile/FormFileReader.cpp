@@ -5,6 +5,7 @@
 #include "FormFileReader.hpp"
 
 #include <array>
+#include <iterator>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -517,9 +518,8 @@ class TParser {
   // The list read at a depth, moved into room of its exact size in the arena.
   template <typename T>
   TFormList<T> Kept(std::vector<T>& ARead) {
-    TFormList<T> List{TFormAllocator<T>(&FArena)};
-    List.reserve(ARead.size());
-    for (T& Piece : ARead) List.push_back(std::move(Piece));
+    TFormList<T> List(std::make_move_iterator(ARead.begin()), std::make_move_iterator(ARead.end()),
+                      TFormAllocator<T>(&FArena));
     ARead.clear();
     return List;
   }
