@@ -46,28 +46,11 @@ struct TTextPos {
 enum class TValueKind { Integer, Float, String, Ident, Set, List, Binary, Collection };
 
 struct TFormProperty;
-
-// One item of a collection value: `item` [n] properties `end`. An item read from the file whose
-// collection is not replaced as a whole is written back as it was, but for its own changes.
-using TPropertyList = TFormList<TFormProperty>;
+struct TFormItem;
+struct TValueParts;
 
 // The pieces of the tree start from their members' initial values alone: a reader makes a
 // hundred thousand of them, which would otherwise each be zeroed first.
-struct TFormItem {
-  TFormItem() noexcept {}
-  TFormText Order;  // the text of the optional order value between brackets; empty when none
-  TPropertyList Properties;
-  TTextPos Pos;                   // where the keyword `item` starts; Offset is NoPos for a new item
-  std::size_t HeaderEnd = NoPos;  // just after `item` (or its order value)
-  std::size_t EndEnd = NoPos;     // just after the item's `end`
-  bool Removed = false;           // the item is left out when written
-  // A new item that is a read one moved whole: where its text as read starts (up to EndEnd);
-  // NoPos for an item written from its values.
-  std::size_t MovedFrom = NoPos;
-};
-
-struct TValueParts;
-
 struct TFormValue {
   TValueKind Kind = TValueKind::Ident;
   // Integer and Float: the number as written; Ident: the name (dotted names kept whole); String:
@@ -118,6 +101,23 @@ struct TFormProperty {
   std::size_t ValueEnd = NoPos;
   bool Modified = false;  // the value was replaced: write it anew
   bool Removed = false;   // the property is left out when written
+};
+
+using TPropertyList = TFormList<TFormProperty>;
+
+// One item of a collection value: `item` [n] properties `end`. An item read from the file whose
+// collection is not replaced as a whole is written back as it was, but for its own changes.
+struct TFormItem {
+  TFormItem() noexcept {}
+  TFormText Order;  // the text of the optional order value between brackets; empty when none
+  TPropertyList Properties;
+  TTextPos Pos;                   // where the keyword `item` starts; Offset is NoPos for a new item
+  std::size_t HeaderEnd = NoPos;  // just after `item` (or its order value)
+  std::size_t EndEnd = NoPos;     // just after the item's `end`
+  bool Removed = false;           // the item is left out when written
+  // A new item that is a read one moved whole: where its text as read starts (up to EndEnd);
+  // NoPos for an item written from its values.
+  std::size_t MovedFrom = NoPos;
 };
 
 // The parts of a set, list or collection value.
