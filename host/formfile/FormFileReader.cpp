@@ -1,7 +1,7 @@
 // host/formfile/FormFileReader.cpp: the lexer and parser of the text form. Tokens remember where
 // their text lies so that the tree can point back into the file; a token's text is a view into
-// the file (or, for strings and binary data, into the lexer's decoded text), copied only when
-// the tree keeps it.
+// the file (or, for strings and binary data, into the lexer's decoded text). The tree keeps views
+// of the file's text, and copies into the document's arena what the lexer decoded.
 #include "FormFileReader.hpp"
 
 #include <array>

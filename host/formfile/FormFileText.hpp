@@ -48,15 +48,10 @@ class TFormText {
 
   std::string_view View() const noexcept { return {FData, FSize}; }
   operator std::string_view() const noexcept { return View(); }
-  System::String Str() const { return System::String(View()); }
-  operator System::String() const { return Str(); }
+  operator System::String() const { return System::String(View()); }
 
   bool empty() const noexcept { return FSize == 0; }
   std::size_t size() const noexcept { return FSize; }
-  const char* data() const noexcept { return FData; }
-  const char* begin() const noexcept { return FData; }
-  const char* end() const noexcept { return FData + FSize; }
-  char operator[](std::size_t AIndex) const noexcept { return FData[AIndex]; }
 
   friend bool operator==(const TFormText& A, const TFormText& B) noexcept {
     return A.View() == B.View();
@@ -70,9 +65,6 @@ class TFormText {
   friend System::String operator+(const System::String& A, const TFormText& B) {
     return A + System::String(B.View());
   }
-  friend System::String operator+(System::String&& A, const TFormText& B) {
-    return std::move(A.append(B.View()));
-  }
   friend System::String operator+(const TFormText& A, const System::String& B) {
     return System::String(A.View()) + B;
   }
@@ -80,12 +72,6 @@ class TFormText {
     return A + System::String(B.View());
   }
   friend System::String operator+(const TFormText& A, const char* B) {
-    return System::String(A.View()) + B;
-  }
-  friend System::String operator+(char A, const TFormText& B) {
-    return A + System::String(B.View());
-  }
-  friend System::String operator+(const TFormText& A, char B) {
     return System::String(A.View()) + B;
   }
 
