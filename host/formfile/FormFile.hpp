@@ -140,6 +140,7 @@ struct TFormObject {
   TFormText ClassName;            // dotted names kept whole
   TFormText Order;                // the text of the optional position index between brackets
   TTextPos Pos;                   // where the keyword starts; Offset is NoPos for a new object
+  TTextPos NamePos;               // where the name starts (the class name, without a name)
   std::size_t HeaderEnd = NoPos;  // just after the class name (or the position index)
   std::size_t EndStart = NoPos;   // the place of the object's `end`
   std::size_t EndEnd = NoPos;

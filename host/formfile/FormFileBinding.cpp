@@ -601,7 +601,7 @@ void BindChildren(TFormObject& AObject, const TObjectPath& APath, TComponent& AR
       try {
         Component->SetName(Child.Name);
       } catch (const System::SysUtils::Exception& E) {
-        throw EFormFileError(Child.Pos.Line, Child.Pos.Column, E.Message());
+        throw EFormFileError(Child.NamePos.Line, Child.NamePos.Column, E.Message());
       }
       for (const TFormProperty& P : Child.Properties) AReader.Apply(*Component, P, Child.Name);
       ABound.emplace_back(Path, Component);
@@ -637,7 +637,7 @@ TFormBinding::TFormBinding(TFormDocument& ADocument, TComponent& ARoot,
   try {
     if (!Root.Name.empty()) FRoot.SetName(Root.Name);
   } catch (const System::SysUtils::Exception& E) {
-    throw EFormFileError(Root.Pos.Line, Root.Pos.Column, E.Message());
+    throw EFormFileError(Root.NamePos.Line, Root.NamePos.Column, E.Message());
   }
   for (const TFormProperty& P : Root.Properties) Reader.Apply(FRoot, P, Root.Name);
   std::vector<std::pair<TObjectPath, TComponent*>> Bound{{{}, &FRoot}};

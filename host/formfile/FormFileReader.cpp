@@ -538,6 +538,7 @@ class TParser {
                   : FToken.Keyword == TKeyword::Inherited ? TObjectKind::Inherited
                                                           : TObjectKind::Inline;
     Take();
+    Object.NamePos = FToken.Pos;
     TFormText FirstName = ReadDottedIdent("the object's name");
     if (IsSymbol(':')) {
       Take();

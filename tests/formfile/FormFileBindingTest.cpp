@@ -315,12 +315,28 @@ TEST_F(FormFileBindingTest, RefusesAValueThatDoesNotFitItsPropertyAtTheValue) {
       EXPECT_EQ(E.Detail(), C.Detail);
     }
   }
-  try {
-    Load("object M: T\n  object A: TTestGadget\n  end\n  object a: TTestGadget\n  end\nend");
-    ADD_FAILURE() << "accepted two components of one name";
-  } catch (const EFormFileError& E) {
-    EXPECT_EQ(E.Line(), 4);
-    EXPECT_EQ(E.Detail(), "A component named a already exists");
+}
+
+TEST_F(FormFileBindingTest, RefusesANameThatCannotBeAComponentsAtTheName) {
+  struct Case {
+    String Text;
+    int Line;
+    int Column;
+  };
+  const Case Cases[] = {
+      {"object M: T\n  object A: TTestGadget\n  end\n  object   a: TTestGadget\n  end\nend", 4,
+       12},
+      {"object M: T\n  object A.B: TTestGadget\n  end\nend", 2, 10},
+      {"object  M.N: T\nend", 1, 9},
+  };
+  for (const Case& C : Cases) {
+    try {
+      Load(C.Text);
+      ADD_FAILURE() << "accepted " << C.Text;
+    } catch (const EFormFileError& E) {
+      EXPECT_EQ(E.Line(), C.Line) << C.Text;
+      EXPECT_EQ(E.Column(), C.Column) << C.Text;
+    }
   }
 }
 
