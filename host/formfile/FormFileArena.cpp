@@ -4,6 +4,7 @@
 #include "FormFileArena.hpp"
 
 #include <algorithm>
+#include <map>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -33,14 +34,13 @@ constexpr std::size_t RoomPerTextByte = 6;
 // The blocks that arenas gave back, for the next arenas to take.
 class TBlockPool {
  public:
-  // A block of at least ABytes, and its size.
+  // A block of at least ABytes, and its size: the smallest kept one that is big enough, so that
+  // a small form leaves the big blocks to big forms.
   std::pair<char*, std::size_t> Take(std::size_t ABytes) {
     {
       const std::lock_guard<std::mutex> Lock(FMutex);
-      const auto Fit = std::find_if(FBlocks.begin(), FBlocks.end(),
-                                    [&](const auto& B) { return B.second >= ABytes; });
-      if (Fit != FBlocks.end()) {
-        const auto Block = *Fit;
+      if (const auto Fit = FBlocks.lower_bound(ABytes); Fit != FBlocks.end()) {
+        const std::pair<char*, std::size_t> Block{Fit->second, Fit->first};
         FBlocks.erase(Fit);
         FKept -= Block.second;
         return Block;
@@ -53,7 +53,7 @@ class TBlockPool {
     {
       const std::lock_guard<std::mutex> Lock(FMutex);
       if (FKept + ASize <= KeptBlocksLimit) {
-        FBlocks.emplace_back(AData, ASize);
+        FBlocks.emplace(ASize, AData);
         FKept += ASize;
         return;
       }
@@ -63,7 +63,7 @@ class TBlockPool {
 
  private:
   std::mutex FMutex;
-  std::vector<std::pair<char*, std::size_t>> FBlocks;
+  std::multimap<std::size_t, char*> FBlocks;  // by size
   std::size_t FKept = 0;
 };
 
