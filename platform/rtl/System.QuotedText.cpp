@@ -22,11 +22,17 @@ bool IsC1Control(std::string_view AText, std::size_t APos) {
          static_cast<unsigned char>(AText[APos + 1]) <= 0x9F;
 }
 
+// Whether the character of AText at APos, ALength bytes long (0: not well-formed), is written
+// as its bytes in hex.
+bool Unprintable(std::string_view AText, std::size_t APos, std::size_t ALength) {
+  const auto Byte = static_cast<unsigned char>(AText[APos]);
+  return ALength == 0 || Byte < 0x20 || Byte == 0x7F || (ALength == 2 && IsC1Control(AText, APos));
+}
+
 // Appends the character of AText at APos as shown, escaping AQuote too; answers its length.
 std::size_t AppendShown(std::string_view AText, std::size_t APos, char AQuote, String& AOut) {
-  const auto Byte = static_cast<unsigned char>(AText[APos]);
   const std::size_t Length = Utf8::CharacterLength(AText, APos);
-  if (Length == 0 || Byte < 0x20 || Byte == 0x7F || (Length == 2 && IsC1Control(AText, APos))) {
+  if (Unprintable(AText, APos, Length)) {
     for (std::size_t I = 0; I < std::max<std::size_t>(Length, 1); ++I)
       AOut += HexByte(static_cast<unsigned char>(AText[APos + I]));
     return std::max<std::size_t>(Length, 1);
@@ -52,6 +58,15 @@ String Escaped(std::string_view AText) {
   String Result;
   for (std::size_t Pos = 0; Pos < AText.size();) Pos += AppendShown(AText, Pos, '\\', Result);
   return Result;
+}
+
+bool Printable(std::string_view AText) {
+  for (std::size_t Pos = 0; Pos < AText.size();) {
+    const std::size_t Length = Utf8::CharacterLength(AText, Pos);
+    if (Unprintable(AText, Pos, Length)) return false;
+    Pos += Length;
+  }
+  return true;
 }
 
 }  // namespace System::QuotedText

@@ -23,4 +23,7 @@ KV_EXPORT String Quote(std::string_view AText, char AQuote = '\'',
 // backslash as \\: it never breaks the line it stands in, nor moves a terminal's cursor.
 KV_EXPORT String Escaped(std::string_view AText);
 
+// Whether every byte of AText is printable UTF-8, so that Escaped changes only its backslashes.
+KV_EXPORT bool Printable(std::string_view AText);
+
 }  // namespace System::QuotedText

@@ -130,6 +130,23 @@ TEST_F(FormFileCommandTest, ASetToTheValueItHasAndReadingCommandsLeaveTheFileUnt
   EXPECT_EQ(Run({"get", "KvTCPServer1.Bindings"}).Out, "0.0.0.0:80,localhost:8080\n");
 }
 
+TEST_F(FormFileCommandTest, GetPrintsAPlainValueAsItIsAndEscapesOneWithUnprintableBytes) {
+  const struct {
+    String Written;
+    String Printed;
+  } Cases[] = {
+      {"'C:\\tmp\\a b \xE2\x82\xAC'", "C:\\tmp\\a b \xE2\x82\xAC\n"},
+      {"'C:\\a'#0'b'#27'[2J'", "C:\\\\a\\x00b\\x1B[2J\n"},
+  };
+  for (const auto& C : Cases) {
+    AtomicFile::SaveFile(FPath, "object M: TDataModule\n  object C1: TKvTCPClient\n    Host = " +
+                                    C.Written + "\n  end\nend\n");
+    const TRun R = Run({"get", "C1.Host"});
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_EQ(R.Out, C.Printed) << C.Written;
+  }
+}
+
 TEST_F(FormFileCommandTest, ADamagedOrMissingFormIsRefusedWithItsPlace) {
   String Damaged = Form;
   Damaged.replace(Damaged.find("Height = 300"), 12, "Height 300");

@@ -23,8 +23,11 @@ TEST(QuotedText, ShowsEveryByte) {
       {"it's a\\b"sv, "'it\\'s a\\\\b'"},
       {"x\xE2\x82"sv, "'x\\xE2\\x82'"},  // a character cut short
   };
-  for (const Case& C : Cases)
+  for (const Case& C : Cases) {
     EXPECT_EQ(Quote(C.Text), C.Quoted) << testing::PrintToString(String(C.Text));
+    EXPECT_EQ(QuotedText::Printable(C.Text), C.Quoted.find("\\x") == String::npos)
+        << testing::PrintToString(String(C.Text));
+  }
   EXPECT_EQ(Quote("say \"hi\"", '"'), "\"say \\\"hi\\\"\"");
 }
 
