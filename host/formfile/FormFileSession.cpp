@@ -119,7 +119,7 @@ void TFormFileSession::Restore(const String& AText) {
   const String Before = Text();
   const auto FreeComponents = [&] {
     FBinding.reset();
-    while (FRoot.ComponentCount() > 0) delete FRoot.Components(FRoot.ComponentCount() - 1);
+    FRoot.DestroyComponents();
   };
   const FormFile::TFormDocument Checked = FormFileReader::ReadForm(AText);
   if (!System::SysUtils::SameText(Checked.Root.ClassName, FDocument.Root.ClassName))

@@ -614,12 +614,16 @@ TComponent::TComponent(TComponent* AOwner) {
 
 TComponent::~TComponent() {
   SendFreeNotifications();
+  DestroyComponents();
+  if (FOwner) FOwner->RemoveComponent(this);
+}
+
+void TComponent::DestroyComponents() {
   while (!FComponents.empty()) {
     TComponent* Last = FComponents.back();
     Remove(FComponents.rbegin());
     delete Last;
   }
-  if (FOwner) FOwner->RemoveComponent(this);
 }
 
 void TComponent::ValidateName(const String& AName, const TComponent* AExcept) const {

@@ -285,6 +285,10 @@ class KV_EXPORT TComponent : public TPersistent {
   // Raises EComponentError when a component this one owns has AComponent's name already.
   void InsertComponent(TComponent* AComponent);
   void RemoveComponent(TComponent* AComponent);
+  // Frees every component this one owns, the last one first, as its end does: each leaves
+  // without a word to its siblings, so that emptying a large owner takes time in proportion to
+  // what it held.
+  void DestroyComponents();
 
   // Links this component and AComponent so that each is told (Notification, opRemove) when the
   // other is freed; linking twice keeps one link.

@@ -87,21 +87,30 @@ TEST(ComponentNames, MoveWithTheComponentAndAClashKeepsItWhereItWas) {
   EXPECT_EQ(Second.FindComponent("timer2"), Moving);
 }
 
-TEST(ComponentFree, AWholeFormTellsOnlyTheComponentsLinkedToItsComponents) {
-  std::vector<String> Log;
-  auto Form = std::make_unique<TComponent>(nullptr);
-  TComponent Outside(nullptr);
-  auto* Watcher = new TWatcher(&Outside, "Watcher", Log);
-  std::vector<TWatcher*> Siblings;
-  for (int I = 0; I < 4; ++I)
-    Siblings.push_back(new TWatcher(Form.get(), "S" + std::to_string(I), Log));
-  Siblings[0]->Watch(Siblings[3]);  // a sibling that keeps a reference hears of it too
-  Watcher->Watch(Siblings[1]);
+TEST(ComponentFree, AWholeFormOrItsEmptyingTellsOnlyTheComponentsLinkedToItsComponents) {
+  for (const bool Emptied : {false, true}) {
+    SCOPED_TRACE(Emptied ? "DestroyComponents" : "the form freed");
+    std::vector<String> Log;
+    auto Form = std::make_unique<TComponent>(nullptr);
+    TComponent Outside(nullptr);
+    auto* Watcher = new TWatcher(&Outside, "Watcher", Log);
+    std::vector<TWatcher*> Siblings;
+    for (int I = 0; I < 4; ++I)
+      Siblings.push_back(new TWatcher(Form.get(), "S" + std::to_string(I), Log));
+    Siblings[0]->Watch(Siblings[3]);  // a sibling that keeps a reference hears of it too
+    Watcher->Watch(Siblings[1]);
 
-  Form.reset();
-  // The last one goes first: S3 (heard by S0), then S2, S1 (heard by Watcher), S0.
-  EXPECT_EQ(Log, (std::vector<String>{"S0 heard S3", "Watcher heard S1"}));
-  EXPECT_EQ(Watcher->Watched(), nullptr);
+    if (Emptied) {
+      Form->DestroyComponents();
+      EXPECT_EQ(Form->ComponentCount(), 0);
+      EXPECT_EQ(Form->FindComponent("S1"), nullptr);
+    } else {
+      Form.reset();
+    }
+    // The last one goes first: S3 (heard by S0), then S2, S1 (heard by Watcher), S0.
+    EXPECT_EQ(Log, (std::vector<String>{"S0 heard S3", "Watcher heard S1"}));
+    EXPECT_EQ(Watcher->Watched(), nullptr);
+  }
 }
 
 TEST(ComponentFree, OneComponentAloneIsHeardOfByEverySiblingAndEveryLinkedComponent) {
