@@ -2,6 +2,9 @@
 #include "FormFileClipboard.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "FormFilePositions.hpp"
@@ -13,6 +16,7 @@ namespace FormFileClipboard {
 using namespace FormFile;
 using System::SysUtils::IntToStr;
 using System::SysUtils::SameText;
+using System::SysUtils::UpperCase;
 
 EClipboardError::~EClipboardError() = default;
 
@@ -26,13 +30,6 @@ const TFormObject* FindObject(const TFormObject& AObject, const String& AName) {
     if (const TFormObject* Found = FindObject(Child, AName)) return Found;
   }
   return nullptr;
-}
-
-void CollectNames(const TFormObject& AObject, std::vector<String>& ANames) {
-  for (const TFormObject& Child : AObject.Children) {
-    if (!Child.Name.empty()) ANames.push_back(Child.Name);
-    CollectNames(Child, ANames);
-  }
 }
 
 // The lines from ABegin to AEnd of AText, each with AIndent taken off its front where it has it.
@@ -53,30 +50,62 @@ String Dedented(const String& AText, std::size_t ABegin, std::size_t AEnd, const
   return Out;
 }
 
-bool Taken(const std::vector<String>& ANames, const String& AName) {
-  return std::any_of(ANames.begin(), ANames.end(),
-                     [&](const String& N) { return SameText(N, AName); });
+// The names a paste must miss, any case, with the first number of each stem that may be free:
+// names are only ever taken, so a stem's search starts where its last one ended, and naming
+// thousands of copies takes no longer than reading the form.
+class TTakenNames {
+ public:
+  bool Has(const String& AName) const { return FNames.contains(UpperCase(AName)); }
+  void Take(const String& AName) { FNames.insert(UpperCase(AName)); }
+  // AStem followed by the first number that gives a name not taken.
+  String Numbered(const String& AStem) {
+    int& N = FNextNumber[UpperCase(AStem)];
+    do ++N;
+    while (Has(AStem + IntToStr(N)));
+    return AStem + IntToStr(N);
+  }
+
+ private:
+  std::unordered_set<String> FNames;
+  std::unordered_map<String, int> FNextNumber;
+};
+
+void CollectNames(const TFormObject& AObject, TTakenNames& ANames) {
+  for (const TFormObject& Child : AObject.Children) {
+    if (!Child.Name.empty()) ANames.Take(Child.Name);
+    CollectNames(Child, ANames);
+  }
 }
 
-String UniqueName(const TFormObject& AObject, const std::vector<String>& ATaken) {
-  if (!AObject.Name.empty() && !Taken(ATaken, AObject.Name)) return AObject.Name;
+String UniqueName(const TFormObject& AObject, TTakenNames& ATaken) {
+  if (!AObject.Name.empty() && !ATaken.Has(AObject.Name)) return AObject.Name;
   String Stem = AObject.Name;
   while (!Stem.empty() && Stem.back() >= '0' && Stem.back() <= '9') Stem.pop_back();
   if (Stem.empty()) Stem = AObject.ClassName.View().substr(AObject.ClassName.View().starts_with('T') ? 1 : 0);
-  for (int N = 1;; ++N)
-    if (!Taken(ATaken, Stem + IntToStr(N))) return Stem + IntToStr(N);
+  return ATaken.Numbered(Stem);
 }
 
-bool StandsAt(const TFormObject& ARoot, FormFilePositions::TPosition APlace) {
-  return std::any_of(ARoot.Children.begin(), ARoot.Children.end(), [&](const TFormObject& C) {
-    return FormFilePositions::PositionOf(C) == APlace;
-  });
+// The places where the root's components stand, to find a free one for a pasted object.
+struct TPlaceHash {
+  std::size_t operator()(FormFilePositions::TPosition APlace) const {
+    return std::hash<std::uint64_t>{}(std::uint64_t{static_cast<std::uint32_t>(APlace.Left)} << 32 |
+                                      static_cast<std::uint32_t>(APlace.Top));
+  }
+};
+using TPlaces = std::unordered_set<FormFilePositions::TPosition, TPlaceHash>;
+
+TPlaces PlacesOf(const TFormObject& ARoot) {
+  TPlaces Places;
+  for (const TFormObject& C : ARoot.Children)
+    if (const std::optional<FormFilePositions::TPosition> At = FormFilePositions::PositionOf(C))
+      Places.insert(*At);
+  return Places;
 }
 
 // Gives AObject and every object inside it a name none of ATaken has, taking each name given.
-void NameUniquely(TFormObject& AObject, std::vector<String>& ATaken) {
+void NameUniquely(TFormObject& AObject, TTakenNames& ATaken) {
   AObject.Name = UniqueName(AObject, ATaken);
-  ATaken.push_back(AObject.Name);
+  ATaken.Take(AObject.Name);
   for (TFormObject& Child : AObject.Children) NameUniquely(Child, ATaken);
 }
 
@@ -129,8 +158,10 @@ String CopyText(const String& AFormText, const std::vector<String>& ANames) {
 TPasted PasteText(const String& AFormText, const String& AClipboard, int AOffset) {
   TFormDocument Form = FormFileReader::ReadForm(AFormText);
   TFormList<TFormObject> Objects = ReadClipboard(AClipboard, Form.Root.ClassName);
-  std::vector<String> Names{Form.Root.Name};
+  TTakenNames Names;
+  Names.Take(Form.Root.Name);
   CollectNames(Form.Root, Names);
+  TPlaces Places = PlacesOf(Form.Root);
   TPasted Pasted;
   for (TFormObject& Object : Objects) {
     NameUniquely(Object, Names);
@@ -140,8 +171,9 @@ TPasted PasteText(const String& AFormText, const String& AClipboard, int AOffset
       do {
         Place->Left += AOffset;
         Place->Top += AOffset;
-      } while (AOffset > 0 && StandsAt(Form.Root, *Place));
+      } while (AOffset > 0 && Places.contains(*Place));
       FormFilePositions::SetPosition(Object, *Place);
+      Places.insert(*Place);
     }
     Object.Pos.Offset = NoPos;  // written anew, in the form's own layout
     Form.Root.Children.push_back(std::move(Object));
