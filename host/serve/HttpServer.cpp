@@ -53,6 +53,14 @@ THttpServer::THttpServer() {
     if (EndsConnection(ARes.status)) ARes.set_header("Connection", "close");
     return HandlerResponse::Unhandled;
   }));
+  // The library offers keep-alive on a reply that a refusal marked as closing, and says close a
+  // second time where the request or the connection's last turn asked it too.
+  set_post_routing_handler([](const httplib::Request&, httplib::Response& ARes) {
+    if (!ARes.has_header("Connection")) return;
+    ARes.headers.erase("Keep-Alive");
+    ARes.headers.erase("Connection");
+    ARes.set_header("Connection", "close");
+  });
 }
 
 bool THttpServer::EndsConnection(int AStatus) { return AStatus >= 400; }

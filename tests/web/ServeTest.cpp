@@ -378,8 +378,14 @@ TEST_F(ServeServerTest, ARequestThatCannotBeReadEndsItsConnection) {
     }
     size_t Replies = 0;
     for (size_t At = Reply.find("HTTP/1.1 "); At != std::string::npos;
-         At = Reply.find("HTTP/1.1 ", At + 1))
+         At = Reply.find("HTTP/1.1 ", At + 1)) {
       ++Replies;
+      // A reply that ends its connection says so once, and offers no keeping it alive.
+      const std::string Head = Reply.substr(At, Reply.find("\r\n\r\n", At) - At);
+      if (Head.find("Connection: close\r\n") == std::string::npos) continue;
+      EXPECT_EQ(Head.find("Keep-Alive:"), std::string::npos) << Head;
+      EXPECT_EQ(Head.find("Connection:"), Head.rfind("Connection:")) << Head;
+    }
     EXPECT_EQ(Replies, C.Replies) << C.Request.substr(0, 80);
     if (C.Replies == 1) {
       EXPECT_NE(Reply.find("Connection: close\r\n"), std::string::npos) << Reply;
