@@ -15,10 +15,13 @@
 
 namespace Serve {
 
+// A reply goes out as it is: the page is reached over the loopback alone, where compressing a
+// large state saves nothing and costs seconds. The HTTP library compresses a reply of a bare
+// "application/json" type only, so the type names its character set.
 struct TReply {
   int Status = 200;
   std::string Body;
-  std::string ContentType = "application/json";
+  std::string ContentType = "application/json; charset=utf-8";
 };
 
 TReply JsonReply(const nlohmann::json& AValue, int AStatus = 200);

@@ -455,6 +455,19 @@ TEST_F(ServeServerTest, TheCheckRunsAgainOnlyWhenTheFormChanged) {
   EXPECT_EQ(Session.ProblemsFound, 2);
 }
 
+// A browser offers every encoding it knows; the state goes out as it is, not compressed at the
+// cost of seconds on a large form.
+TEST_F(ServeServerTest, RepliesGoOutUncompressedWhateverTheBrowserAccepts) {
+  for (const char* Accepted : {"br", "gzip, deflate, br, zstd"}) {
+    SCOPED_TRACE(Accepted);
+    const auto R =
+        Call("GET", "/api/state", {}, "a", {{"Accept-Encoding", Accepted}});
+    ASSERT_EQ(R->status, 200);
+    EXPECT_EQ(R->get_header_value("Content-Encoding"), "");
+    EXPECT_TRUE(Body(R).contains("components"));
+  }
+}
+
 TEST_F(ServeServerTest, DialogHoldsTheFormForItsTab) {
   EXPECT_EQ(Call("POST", "/api/select", {{"name", "Nope"}}, "a")->status, 400);
   ASSERT_EQ(Call("POST", "/api/select", {{"name", "KvTCPServer1"}}, "a")->status, 200);
