@@ -85,13 +85,6 @@ const char* KindName(ObjectInspector::TRowKind AKind) {
   return "text";
 }
 
-// Whether the form holds changes that its file does not: its text differs from what was read or
-// last saved (the demo form, which has no file, once it was changed at all).
-bool HasUnsavedChanges(HostSession::THostSession& AHost) {
-  if (!AHost.Designer().IsModified()) return false;
-  return !AHost.FormFile() || AHost.FormText().Unsaved();
-}
-
 // APath held as it is now, or none when it is empty or cannot be held.
 std::optional<HostRecovery::THeldFile> HeldIfThere(const String& APath) {
   if (APath.empty()) return std::nullopt;
@@ -128,9 +121,17 @@ class TServeSession final : public Serve::TDesignSession {
             {"file", FilePath()},
             {"recovery", FRecovery},
             {"recoveryNote", RecoveryNote()},
-            {"modified", HasUnsavedChanges(FHost)},
+            {"modified", HasUnsavedChanges()},
             {"width", Size.Width},
             {"height", Size.Height}};
+  }
+
+  // Whether the form holds changes that its file does not: its text differs from what was read or
+  // last saved, beyond the places it gave components that store none (the demo form, which has
+  // no file, once it was changed at all).
+  bool HasUnsavedChanges() {
+    if (!FHost.Designer().IsModified()) return false;
+    return !FHost.FormFile() || Unsaved();
   }
 
   json Components() override {
@@ -138,16 +139,21 @@ class TServeSession final : public Serve::TDesignSession {
     TObjectsByName Objects;
     IndexObjects(Text().Root(), Objects);
     json List = json::array();
+    std::optional<bool> UnchangedWhenPlaced;  // asked before the first place is given
     for (int I = 0; I < Form().ComponentCount(); ++I) {
       const TComponent* C = Form().Components(I);
       const auto Found = Objects.find(System::SysUtils::UpperCase(C->Name()));
-      const FormFilePositions::TPosition At =
-          PlaceOf(C->Name().empty() || Found == Objects.end() ? nullptr : Found->second, nullptr);
+      FormFile::TFormObject* Object =
+          C->Name().empty() || Found == Objects.end() ? nullptr : Found->second;
+      if (Object && !UnchangedWhenPlaced && !FormFilePositions::PositionOf(*Object))
+        UnchangedWhenPlaced = !Unsaved();
+      const FormFilePositions::TPosition At = PlaceOf(Object, nullptr);
       List.push_back({{"name", ComponentName::Address(Form(), I)},
                       {"class", C->ClassName()},
                       {"left", At.Left},
                       {"top", At.Top}});
     }
+    if (UnchangedWhenPlaced.value_or(false)) FPlacedText = Text().Text();
     return List;
   }
 
@@ -315,7 +321,7 @@ class TServeSession final : public Serve::TDesignSession {
   void RestoreForm(const String& AText) override {
     FHost.Designer().SetSelections({});
     Text().Restore(AText);
-    if (Text().Unsaved())
+    if (Unsaved())
       FHost.Designer().Modified();
     else
       FHost.Designer().ClearModified();
@@ -369,6 +375,7 @@ class TServeSession final : public Serve::TDesignSession {
   String Reload() override {
     FHost.Designer().SetSelections({});
     FormFile().Reload();
+    FPlacedText.clear();
     FHost.Designer().ClearModified();
     return "Reloaded " + FilePath() + " from disk.";
   }
@@ -426,6 +433,7 @@ class TServeSession final : public Serve::TDesignSession {
   // unless another run has put its own changes at its name meanwhile.
   String Saved() {
     FHost.Designer().ClearModified();
+    FPlacedText.clear();
     if (FRestored && FRestored->StillSame()) {
       std::error_code Error;
       std::filesystem::remove(FRestored->Path, Error);
@@ -434,6 +442,11 @@ class TServeSession final : public Serve::TDesignSession {
     return "Saved " + FilePath() + ".";
   }
   FormFileSession::TFormFileSession& Text() { return FHost.FormText(); }
+  // Whether the form's text differs from what its file holds, and from the places given to
+  // components that store none while it held just that.
+  bool Unsaved() {
+    return Text().Unsaved() && (FPlacedText.empty() || Text().Text() != FPlacedText);
+  }
 
   // Where a component stands: AAt when given, else where its object says, else the next free
   // place, which its object keeps from then on. The form's text must be stored first.
@@ -496,21 +509,21 @@ class TServeSession final : public Serve::TDesignSession {
   std::optional<HostRecovery::THeldFile> FRestored;  // removed once its changes are saved
   std::optional<std::vector<ComponentPalette::TPalettePage>> FPalette;
   std::unique_ptr<System::ResourceImage::TResourceImage> FResources;
+  String FPlacedText;  // the file's text with the places given, until a save or a reload
 };
 
 // After the run: changes that were not saved are named and, for a form file, kept in a recovery
 // file beside it, else in the temporary folder, which is named with why (see HostRecovery). The
 // exit status: 2 when they could not be kept.
-int KeepUnsavedChanges(HostSession::THostSession& ASession,
-                       const HostRecovery::THeldFile* ARestored) {
-  if (!HasUnsavedChanges(ASession)) return 0;
+int KeepUnsavedChanges(HostSession::THostSession& ASession, TServeSession& AServe) {
+  if (!AServe.HasUnsavedChanges()) return 0;
   const String Unsaved = "kivo-ide: " + ASession.Form().Name() + " had changes that were not saved";
   if (!ASession.FormFile()) {
     ASession.Err() << Unsaved << "\n";
     return 0;
   }
   try {
-    const HostRecovery::TKept Kept = HostRecovery::Keep(*ASession.FormFile(), ARestored);
+    const HostRecovery::TKept Kept = HostRecovery::Keep(*ASession.FormFile(), AServe.Restored());
     if (!Kept.FreshFolder.empty())
       ASession.Err() << "kivo-ide: " << Kept.FreshFolder << "; using "
                      << QuotedPath(std::filesystem::path(Kept.Path).parent_path().string()) << "\n";
@@ -563,7 +576,7 @@ int RunServe(HostSession::THostSession& ASession, const std::vector<String>&) {
                    << "Open that address in a browser on this machine; Ctrl+C stops.\n";
     HostSession::FlushOutput(ASession.Out());
   });
-  return KeepUnsavedChanges(ASession, Session.Restored());
+  return KeepUnsavedChanges(ASession, Session);
 }
 
 }  // namespace

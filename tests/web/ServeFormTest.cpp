@@ -406,6 +406,23 @@ TEST_F(ServeFormTest, ChangesThatChangeNothingLeaveTheFormUnmodified) {
   EXPECT_FALSE(std::filesystem::exists(FFile.string() + ".recovery"));
 }
 
+// The places the designer gives components that store none are no change of the user's: with
+// them shown, a change undone or typed back still leaves the form unmodified.
+TEST_F(ServeFormTest, PlacesGivenToUnplacedComponentsAreNoChange) {
+  const json State = Post("select", {{"name", ""}}).second;
+  ASSERT_EQ(State["components"].size(), 3u) << State.dump();
+  EXPECT_EQ(State["form"]["modified"], false);
+  EXPECT_EQ(SetPort("5353"), 200);
+  EXPECT_EQ(Post("undo", json::object()).first, 200);
+  EXPECT_EQ(Post("select", {{"name", ""}}).second["form"]["modified"], false);
+  EXPECT_EQ(SetPort("5353"), 200);
+  EXPECT_EQ(SetPort("53"), 200);
+  EXPECT_EQ(Post("select", {{"name", ""}}).second["form"]["modified"], false);
+  EXPECT_EQ(Stop(), "");
+  EXPECT_FALSE(std::filesystem::exists(FFile.string() + ".recovery"));
+  EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Form);
+}
+
 // The next server offers the newest recovery file it finds, naming the others; restored, its
 // changes are the form's, unsaved, and once saved the recovery file goes. An offer not taken
 // keeps both runs' changes.
