@@ -172,6 +172,12 @@ std::vector<SocketBindings::TDroppedBinding> THostSession::EditProperty(const St
   // opens, which drops every entry that is not an IP address and a port, even on Cancel; on OK
   // the dialog's list goes through it again, dropping what was typed into it that is not one.
   const String Before = Inspector.GetValue(AProperty);
+  // The editor's list ends at a NUL byte (as all comma text does), so an address holding one
+  // would take every binding after it along, even on Cancel.
+  if (Bindings && Before.find('\0') != String::npos)
+    throw System::SysUtils::Exception(
+        "a binding's address holds a NUL byte, which ends the list the Binding Editor reads, so "
+        "every binding after it would be lost; the editor was not opened");
   const String Given = Inspector.Edit(AProperty);
   if (!Bindings) return {};
   std::vector<SocketBindings::TDroppedBinding> Dropped = SocketBindings::DroppedBindings(Before);

@@ -79,6 +79,17 @@ TEST(KivoIdeBindings, AFormFileSavesWhatWasKeptAndTheDroppedEntriesAreNamed) {
   EXPECT_EQ(Ide.Run({"--form", Form.string(), "get", "KvTCPServer1.Bindings"}).Out, "[::]:81\n");
 }
 
+TEST(KivoIdeBindings, AnEditThatWouldLoseTheBindingsAfterANulIsRefused) {
+  const TKivoIde Ide;
+  const std::string Text = FormWithBindings({"a'#0'b", "1.1.1.1"});
+  const auto Form = Ide.Write("form.dfm", Text);
+  const TRun Run =
+      Ide.Run({"--form", Form.string(), "edit", "KvTCPServer1.Bindings"}, "key Escape\n");
+  EXPECT_EQ(Run.Status, 2);
+  EXPECT_NE(Run.Err.find("holds a NUL byte"), std::string::npos) << Run.Err;
+  EXPECT_EQ(KivoIdeTests::ReadFile(Form), Text);
+}
+
 TEST(KivoIdeBindings, ACancelledEditNamesTheEntriesItsEditorDropped) {
   const TKivoIde Ide;
   const auto Form = Ide.Write("form.dfm", FormWithBindings({"localhost", "0.0.0.0"}));
