@@ -145,6 +145,20 @@ bool ReplaceRestored(FormFileSession::TFormFileSession& AFile, const THeldFile* 
   }
 }
 
+// Whether ARestored lies beside AFormFile, where the recovery files of its folder go.
+bool IsBeside(const THeldFile* ARestored, const String& AFormFile) {
+  return ARestored &&
+         fs::path(ARestored->Path).parent_path() == fs::path(RecoveryPath(AFormFile)).parent_path();
+}
+
+// Removes ARestored, where it is still the file that was restored: changes written afresh beside
+// the form hold what it held, as a replacement of it would have.
+void RemoveSuperseded(const THeldFile* ARestored) {
+  if (!ARestored || !ARestored->StillSame()) return;
+  std::error_code Error;
+  fs::remove(ARestored->Path, Error);
+}
+
 }  // namespace
 
 bool TFileIdentity::operator==(const TFileIdentity& AOther) const {
@@ -217,14 +231,18 @@ String NewerFormNote(const String& AFormFile, const String& ARecovery) {
 }
 
 TKept Keep(FormFileSession::TFormFileSession& AFile, const THeldFile* ARestored) {
-  if (ReplaceRestored(AFile, ARestored)) return {ARestored->Path, {}, {}};
+  const bool RestoredBeside = IsBeside(ARestored, AFile.Path());
+  if (RestoredBeside && ReplaceRestored(AFile, ARestored)) return {ARestored->Path, {}, {}};
   const mode_t Mode = FormMode(AFile.Path());
   String Refused;
   try {
-    return {WriteFirstFree(AFile, RecoveryPath(AFile.Path()), Mode), {}, {}};
+    TKept Kept{WriteFirstFree(AFile, RecoveryPath(AFile.Path()), Mode), {}, {}};
+    if (!RestoredBeside) RemoveSuperseded(ARestored);
+    return Kept;
   } catch (const AtomicFile::EFileError& E) {
     Refused = E.Message();
   }
+  if (!RestoredBeside && ReplaceRestored(AFile, ARestored)) return {ARestored->Path, Refused, {}};
   try {
     const TFolder Folder = TemporaryFolder();
     return {WriteFirstFree(AFile, FallbackPath(AFile.Path(), Folder.Path), Mode & 0600), Refused,

@@ -75,13 +75,15 @@ struct TKept {
 };
 
 // Writes the form's unsaved changes, with the form file's permission bits. Where ARestored is
-// still the recovery file that this run restored, they replace it. Otherwise they go to a new
-// file beside the form: its recovery file, or, where a file already holds that name (an earlier
-// run's, or one that another run wrote meanwhile), the first free "FILE.recovery.N"; no file is
-// replaced, so that no run's changes are lost. Where the form's folder cannot take the file (it is
-// gone, or not writable), it is written in the same way at FallbackPath in the private folder
-// (else a fresh folder of this user's), private to this user. Raises with both reasons when
-// neither folder takes it.
+// still the recovery file beside the form that this run restored, they replace it. Otherwise they
+// go to a new file beside the form: its recovery file, or, where a file already holds that name
+// (an earlier run's, or one that another run wrote meanwhile), the first free "FILE.recovery.N";
+// no file is replaced, so that no run's changes are lost. A restored file of the temporary folder
+// is then removed, where it is still that file. Where the form's folder cannot take the file (it
+// is gone, or not writable), they replace the restored file of the temporary folder, or are
+// written in the same way at FallbackPath in the private folder (else a fresh folder of this
+// user's), private to this user; either way TKept gives the form's folder's reason. Raises with
+// both reasons when neither folder takes them.
 TKept Keep(FormFileSession::TFormFileSession& AFile, const THeldFile* ARestored);
 
 }  // namespace HostRecovery

@@ -655,6 +655,52 @@ TEST_F(ServeFormTest, ARecoveryTheFormsFolderCannotTakeIsKeptInAPrivateTemporary
   }
 }
 
+// Changes restored from the temporary folder and not saved are kept there again while the form's
+// folder still cannot take them, with its reason, and beside the form once it can, the restored
+// file then removed.
+TEST_F(ServeFormTest, ARestoredRecoveryOfTheTemporaryFolderSaysWhyItStaysThere) {
+  Stop();
+  namespace fs = std::filesystem;
+  const fs::path Folder = Ide.Dir() / "forms", Temporary = Ide.Dir() / "tmp";
+  fs::create_directories(Temporary);
+  const auto Design = [&] {
+    fs::create_directories(Folder);
+    FFile = Ide.Write("forms/Module1.dfm", Form);
+    StartServer({"TMPDIR=" + Temporary.string()});
+  };
+  // What a stop said last, after the offer of the recovery file when there was one.
+  const auto StopSays = [&] {
+    const std::string Said = Stop();
+    return Said.substr(Said.rfind("kivo-ide: Module1 had"));
+  };
+  const std::string Refused = "kivo-ide: Module1 had changes that were not saved; its folder "
+                              "cannot take them \\(cannot create .*: No such file or directory\\), "
+                              "so they are kept in ";
+  Design();
+  EXPECT_EQ(SetPort("5353"), 200);
+  fs::remove_all(Folder);
+  const std::string First = StopSays();
+  std::smatch Kept;
+  ASSERT_TRUE(std::regex_match(First, Kept, std::regex(Refused + "'(.*)'\n"))) << First;
+  const std::string Recovery = Kept[1];
+
+  Design();
+  EXPECT_EQ(Post("recover", {{"restore", true}}).first, 200);
+  fs::remove_all(Folder);
+  EXPECT_NE(Post("save", json::object()).first, 200);
+  const std::string Again = StopSays();
+  EXPECT_TRUE(std::regex_match(Again, std::regex(Refused + Quoted(Recovery) + "\n"))) << Again;
+  EXPECT_NE(KivoIdeTests::ReadFile(Recovery).find("DefaultPort = 5353"), std::string::npos);
+
+  Design();
+  EXPECT_EQ(Post("recover", {{"restore", true}}).first, 200);
+  EXPECT_EQ(StopSays(), "kivo-ide: Module1 had changes that were not saved; they are kept in " +
+                            Quoted(FFile.string() + ".recovery") + "\n");
+  EXPECT_NE(KivoIdeTests::ReadFile(FFile.string() + ".recovery").find("DefaultPort = 5353"),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(Recovery));
+}
+
 // A private folder's name taken by something else (a link another user planted, a folder open to
 // others) is never used: the changes go to a fresh folder of this user's, which is named. A
 // $TMPDIR that is no folder, or not absolute, is passed over for /tmp.
