@@ -109,6 +109,13 @@ void NameUniquely(TFormObject& AObject, TTakenNames& ATaken) {
   for (TFormObject& Child : AObject.Children) NameUniquely(Child, ATaken);
 }
 
+// A pasted object and those in it are the form's own: one copied from an inherited form's text
+// comes as `object`, since no ancestor of this form holds it (a frame's `inline` stays).
+void MakeOwn(TFormObject& AObject) {
+  if (AObject.Kind == TObjectKind::Inherited) AObject.Kind = TObjectKind::Object;
+  for (TFormObject& Child : AObject.Children) MakeOwn(Child);
+}
+
 void CollectPasted(const TFormObject& AObject, std::vector<TPastedObject>& APasted) {
   APasted.push_back({AObject.Name, AObject.ClassName, AObject.Pos.Line - 1});
   for (const TFormObject& Child : AObject.Children) CollectPasted(Child, APasted);
@@ -165,6 +172,7 @@ TPasted PasteText(const String& AFormText, const String& AClipboard, int AOffset
   TPasted Pasted;
   for (TFormObject& Object : Objects) {
     NameUniquely(Object, Names);
+    MakeOwn(Object);
     Pasted.Names.push_back(Object.Name);
     CollectPasted(Object, Pasted.Objects);
     if (std::optional<FormFilePositions::TPosition> Place = FormFilePositions::PositionOf(Object)) {

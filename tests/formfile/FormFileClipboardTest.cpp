@@ -73,6 +73,15 @@ TEST(FormFileClipboard, PastedNamesMissTheFormsOwnAndWholeFormsGiveTheirComponen
   EXPECT_EQ(Pasted.Objects[2].Line, 4);
   EXPECT_NE(Pasted.FormText.find("    object Listener1: TKvUDPServer"), String::npos);
 
+  // Copied from an inherited form, a component comes as the form's own.
+  const String Inherited =
+      PasteText(Form,
+                "inherited Listener: TKvUDPServer\n  inherited Inner: TKvUDPServer\n  end\nend", 16)
+          .FormText;
+  EXPECT_NE(Inherited.find("  object Listener1: TKvUDPServer"), String::npos) << Inherited;
+  EXPECT_NE(Inherited.find("    object Inner: TKvUDPServer"), String::npos) << Inherited;
+  EXPECT_EQ(Inherited.find("inherited"), String::npos) << Inherited;
+
   const FormFileClipboard::TPasted Whole = PasteText(Form, Form, 16);
   EXPECT_EQ(Whole.Names, (std::vector<String>{"KvTCPServer2", "Listener1"}));
   EXPECT_EQ(Whole.Objects[1].Line, 10);
