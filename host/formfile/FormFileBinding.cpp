@@ -559,14 +559,22 @@ bool StoreProperties(TPropertyTexts& AInFile, const TObject& AInstance, const TP
   return Changed;
 }
 
+// The component that AParts name one owner after the other, starting from AOwner.
+TComponent* FindOwned(TComponent& AOwner, std::vector<String>::const_iterator APart,
+                      std::vector<String>::const_iterator AEnd) {
+  TComponent* Found = &AOwner;
+  for (; Found && APart != AEnd; ++APart) Found = Found->FindComponent(*APart);
+  return Found;
+}
+
+// The component a reference names: the root by its name, a component the root owns by its own
+// or qualified with the root's name (Module1.Log1, any letter case).
 TComponent* FindReferenced(TComponent& ARoot, const String& AName) {
   if (SameText(AName, ARoot.Name())) return &ARoot;
-  TComponent* Found = &ARoot;
-  for (const String& Part : SplitPath(AName)) {
-    Found = Found->FindComponent(Part);
-    if (!Found) return nullptr;
-  }
-  return Found;
+  const std::vector<String> Parts = SplitPath(AName);
+  if (Parts.size() > 1 && SameText(Parts.front(), ARoot.Name()))
+    if (TComponent* Found = FindOwned(ARoot, Parts.begin() + 1, Parts.end())) return Found;
+  return FindOwned(ARoot, Parts.begin(), Parts.end());
 }
 
 using TObjectPath = std::vector<std::size_t>;

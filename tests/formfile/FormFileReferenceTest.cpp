@@ -85,3 +85,25 @@ TEST_F(FormFileReferenceTest, AReferenceToAComponentTheFormLacksStaysUntilAValue
   Server().Scheduler.Set(nullptr);
   EXPECT_EQ(Saved().find("Scheduler ="), String::npos);
 }
+
+TEST(FormFileQualifiedReferenceTest, AReferenceQualifiedWithTheFormsNameFollowsARename) {
+  struct TCase {
+    const char* Written;
+    const char* Saved;
+  };
+  for (const TCase& C : {TCase{"Module1.H1", "HH"}, TCase{"module1.h1", "HH"},
+                         TCase{"Module1 . H1", "HH"}, TCase{"Module2.H1", "Module2.H1"}}) {
+    SCOPED_TRACE(C.Written);
+    const auto Text = [&](const String& AHandler, const String& AReference) {
+      return "object Module1: TDataModule\n  object " + AHandler +
+             ": TKvServerIOHandlerStack\n  end\n  object S2: TKvTCPServer\n    IOHandler = " +
+             AReference + "\n  end\nend\n";
+    };
+    FormFile::TFormDocument Document = FormFileReader::ReadForm(Text("H1", C.Written));
+    const auto Root = std::make_unique<TComponent>(nullptr);
+    FormFileBinding::TFormBinding Binding(Document, *Root, &FindClass);
+    Root->Components(0)->SetName("HH");
+    Binding.Store();
+    EXPECT_EQ(FormFileWriter::WriteForm(Document), Text("HH", C.Saved));
+  }
+}
