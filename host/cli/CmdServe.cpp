@@ -121,6 +121,7 @@ class TServeSession final : public Serve::TDesignSession {
             {"file", FilePath()},
             {"recovery", FRecovery},
             {"recoveryNote", RecoveryNote()},
+            {"olderRecoveries", FRecovery.empty() ? std::vector<String>() : FOffer.Others},
             {"modified", HasUnsavedChanges()},
             {"width", Size.Width},
             {"height", Size.Height}};

@@ -91,14 +91,20 @@ export async function save(state) {
 // What the offer says besides of the form file: that it changed after the recovery was written.
 const recoveryNote = (form) => form.recoveryNote ? `${form.recoveryNote}.` : '';
 
+// The recovery files older than the one offered, which the offer names so that none is forgotten.
+const olderRecoveries = (form) => form.olderRecoveries?.length
+    ? `Older changes are kept in ${form.olderRecoveries.join(', ')}.` : '';
+
 // The offer of an earlier run's recovery file; removing the file is confirmed first, and a
 // removal that fails offers it again.
 function offerRecovery(form) {
   const note = recoveryNote(form);
+  const older = olderRecoveries(form);
   const box = panel(
       'recovery', 'Unsaved changes found',
       el('p', {text: `${form.recovery} holds changes to ${form.file} that an earlier run did not save.`}),
       note && el('p', {class: 'offer-note', text: note}),
+      older && el('p', {text: older}),
       el('div', {class: 'offer-buttons'},
          button('Restore them', () => act('recover', {restore: true})),
          button('Remove the file...', () => confirmRemoval(form))));

@@ -447,12 +447,14 @@ TEST_F(ServeFormTest, TheNextServerOffersTheNewestRecoveryFile) {
 
   StartServer();
   EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"), Offer(Recovery + ".2", Recovery));
+  EXPECT_EQ(Post("select", {{"name", ""}}).second["form"]["olderRecoveries"], json{Recovery});
   const auto [Restored, State] = Post("recover", {{"restore", true}});
   EXPECT_EQ(Restored, 200);
   EXPECT_EQ(State["message"], "Restored the changes kept in " + Recovery +
                                   ".2; Save writes them to " + FFile.string() + ".");
   EXPECT_EQ(State["form"]["modified"], true);
   EXPECT_EQ(State["form"]["recovery"], "");
+  EXPECT_EQ(State["form"]["olderRecoveries"], json::array());  // named with the offer alone
   EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Form);
   EXPECT_EQ(Post("save", json::object()).first, 200);
   EXPECT_NE(KivoIdeTests::ReadFile(FFile).find("DefaultPort = 5454"), std::string::npos);

@@ -3,7 +3,7 @@
 // and keeps screenshots of the package's dialogs in tests/web/artifacts.
 import assert from 'node:assert/strict';
 import {execFileSync, spawn} from 'node:child_process';
-import {copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync} from 'node:fs';
 import {request} from 'node:http';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
@@ -1045,12 +1045,18 @@ test('unsaved changes left by a stopped server are offered by the next, and rest
   await ended;
   const copy = join(work, 'Copy.dfm');
   assert.match(readFileSync(`${copy}.recovery`, 'utf8'), /DefaultPort = 8104/);
+  // An older run's changes, which the offer names beside the newest.
+  const older = `${copy}.recovery.7`;
+  writeFileSync(older, readFileSync(copy, 'utf8'));
+  utimesSync(older, new Date(Date.now() - 3600e3), new Date(Date.now() - 3600e3));
   ({child: server, address, port} = await startServer(copy));
   page = await openPage();
   const offer = page.getByRole('alertdialog', {name: 'Unsaved changes found'});
   await offer.waitFor();
-  assert.match(await offer.textContent(), /Copy\.dfm\.recovery holds changes to .*Copy\.dfm/);
+  assert.match(await offer.textContent(),
+               /Copy\.dfm\.recovery holds changes to .*Copy\.dfm.*Older changes are kept in .*Copy\.dfm\.recovery\.7\./);
   assert.doesNotMatch(await offer.textContent(), /changed after/);
+  rmSync(older);
   await offer.getByRole('button', {name: 'Restore them'}).click();
   await offer.waitFor({state: 'detached'});
   await page.locator('#status', {hasText: 'Restored the changes kept in'}).waitFor();
