@@ -498,6 +498,18 @@ test(
       assert.equal(await duplicate.getAttribute('data-component'), name);
       await page.locator(`.component.has-error[data-name="${name}"]`).waitFor();
       assert.equal(await page.locator('.component.has-error').count(), 1);
+      // Marked or not, a component is drawn at its design place, wherever it comes in the page:
+      // a duplicate, marked too, stands where its Left and Top say as well.
+      await added.click();
+      await page.keyboard.press('Control+D');
+      const marked = page.locator('.component.has-error');
+      await page.waitForFunction(() => document.querySelectorAll('.component.has-error').length === 2);
+      const offPlace = (nodes) => nodes.map(
+          (n) => [n.offsetLeft - parseInt(n.style.left), n.offsetTop - parseInt(n.style.top)]);
+      const [unmarked] = await page.locator('.component[data-name="KvTCPServer1"]').evaluateAll(offPlace);
+      assert.deepEqual(await marked.evaluateAll(offPlace), [unmarked, unmarked]);
+      await page.keyboard.press('Delete');
+      await page.waitForFunction(() => document.querySelectorAll('.component.has-error').length === 1);
 
       // With another component selected and the server scrolled out of sight, the line selects
       // the server, brings it into view, and opens nothing.
