@@ -29,10 +29,10 @@ void RequireKnownRules(const std::vector<String>& ARules) {
 // its start.
 CheckFindings::TFinding Unreadable(const std::exception& AFault) {
   CheckFindings::TFinding F{CheckFindings::TSeverity::Error, "unreadable-form", {}, {1, 1},
-                            System::QuotedText::Escaped(AFault.what())};
+                            System::QuotedText::Shown(AFault.what())};
   if (const auto* Fault = dynamic_cast<const FormFileSession::EFormFileFault*>(&AFault)) {
     F.Place = {Fault->Fault().Line(), Fault->Fault().Column()};
-    F.Text = System::QuotedText::Escaped(Fault->Fault().Detail());
+    F.Text = System::QuotedText::Shown(Fault->Fault().Detail());
   }
   return F;
 }

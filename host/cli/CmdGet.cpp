@@ -8,17 +8,12 @@ namespace HostCommands {
 
 namespace {
 
-// A value is printed as it is, for the scripts that read it; one holding a byte that would break
-// the line or reach the terminal as a control is shown escaped instead, its backslashes doubled so
-// that the escapes stay apart from the text.
-System::String Shown(const System::String& AValue) {
-  return System::QuotedText::Printable(AValue) ? AValue : System::QuotedText::Escaped(AValue);
-}
-
+// A value is printed as it is, for the scripts that read it, and escaped where it would break the
+// line or reach the terminal as a control.
 int RunGet(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs) {
   const HostSession::TPropertyPath Path = HostSession::ParsePropertyPath(AArgs[0]);
   ASession.SelectComponent(Path.Component);
-  ASession.Out() << Shown(ASession.Inspector().GetValue(Path.Property)) << "\n";
+  ASession.Out() << System::QuotedText::Shown(ASession.Inspector().GetValue(Path.Property)) << "\n";
   return 0;
 }
 

@@ -69,4 +69,6 @@ bool Printable(std::string_view AText) {
   return true;
 }
 
+String Shown(std::string_view AText) { return Printable(AText) ? String(AText) : Escaped(AText); }
+
 }  // namespace System::QuotedText

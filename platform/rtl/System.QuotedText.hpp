@@ -26,4 +26,9 @@ KV_EXPORT String Escaped(std::string_view AText);
 // Whether every byte of AText is printable UTF-8, so that Escaped changes only its backslashes.
 KV_EXPORT bool Printable(std::string_view AText);
 
+// AText as it is when every byte is printable, for a text that may already quote input of its
+// own (an error's message) or that a script reads back; else Escaped, its backslashes doubled so
+// that the escapes stay apart from the text.
+KV_EXPORT String Shown(std::string_view AText);
+
 }  // namespace System::QuotedText

@@ -252,6 +252,20 @@ TEST_F(CheckCommandTest, WrongUsageAndBadFormsAreRefusedWithOneLine) {
   EXPECT_EQ(Bad.Status, 2);
 }
 
+TEST_F(CheckCommandTest, AFaultThatQuotesTheInputEscapesItOnce) {
+  const string BadName = Write("name.dfm", {Server("KvTCP\xC3Server1", {Item("0.0.0.0", 8080)})});
+  const string Missing = (Ide.Dir() / "bad\x01name\xFF.dfm").string();
+  const TRun Bad = Ide.Run({"--form", BadName, "--form", Missing, "check"});
+  EXPECT_EQ(Bad.Out, BadName +
+                         ":2:10: error: 'KvTCP\\xC3Server1' is not a valid component name "
+                         "[unreadable-form]\n" +
+                         System::QuotedText::Escaped(Missing) + ":1:1: error: cannot open " +
+                         System::QuotedText::Quote(Missing) +
+                         ": No such file or directory [unreadable-form]\n"
+                         "2 errors, 0 warnings in 2 forms\n");
+  EXPECT_EQ(Bad.Status, 2);
+}
+
 TEST_F(CheckCommandTest, HereFindsAPortInUseAndAddressesThatAreNotThisMachines) {
   // A port this test holds open for the length of the check.
   const int Held = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
