@@ -444,9 +444,10 @@ class TServeSession final : public Serve::TDesignSession {
   }
   FormFileSession::TFormFileSession& Text() { return FHost.FormText(); }
   // Whether the form's text differs from what its file holds, and from the places given to
-  // components that store none while it held just that.
+  // components that store none while it held just that (a form's text is never empty).
   bool Unsaved() {
-    return Text().Unsaved() && (FPlacedText.empty() || Text().Text() != FPlacedText);
+    const String Now = Text().Text();
+    return Now != Text().SavedText() && Now != FPlacedText;
   }
 
   // Where a component stands: AAt when given, else where its object says, else the next free

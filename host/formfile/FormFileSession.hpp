@@ -78,6 +78,8 @@ class TFormFileSession {
   // The form's text as a save would write it now, and whether it differs from what the file holds.
   String Text();
   bool Unsaved() { return Text() != FSavedText; }
+  // What the file holds: the text read, then the text last saved.
+  const String& SavedText() const { return FSavedText; }
   // Frees the root's components and makes the form anew from AText, which must name the same
   // root class. A fault in AText raises System::SysUtils::Exception and leaves the form as it was.
   void Restore(const String& AText);
