@@ -340,10 +340,7 @@ class TServeSession final : public Serve::TDesignSession {
     for (const FormFileClipboard::TPastedObject& Object : Pasted.Objects) {
       if (Form().FindComponent(Object.Name)) continue;
       RestoreForm(Before);
-      throw FormFileClipboard::EClipboardError(
-          FormFileClipboard::Refused + "line " + System::SysUtils::IntToStr(Object.Line) +
-          " of its text is " + Object.Name + ", of class " + Object.ClassName +
-          ", which the package does not know; nothing was pasted.");
+      throw FormFileClipboard::EClipboardError(FormFileClipboard::UnknownClassRefusal(Object));
     }
     return Pasted.Names;
   }

@@ -22,7 +22,15 @@ EClipboardError::~EClipboardError() = default;
 
 const String Refused = "The clipboard was refused: ";
 
+String UnknownClassRefusal(const TPastedObject& AObject) {
+  const String What = AObject.WrittenName.empty() ? "an object" : AObject.WrittenName;
+  return Refused + "line " + IntToStr(AObject.Line) + " of its text is " + What + ", of class " +
+         AObject.ClassName + ", which the package does not know; nothing was pasted.";
+}
+
 namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 const TFormObject* FindObject(const TFormObject& AObject, const String& AName) {
   for (const TFormObject& Child : AObject.Children) {
@@ -102,13 +110,6 @@ TPlaces PlacesOf(const TFormObject& ARoot) {
   return Places;
 }
 
-// Gives AObject and every object inside it a name none of ATaken has, taking each name given.
-void NameUniquely(TFormObject& AObject, TTakenNames& ATaken) {
-  AObject.Name = UniqueName(AObject, ATaken);
-  ATaken.Take(AObject.Name);
-  for (TFormObject& Child : AObject.Children) NameUniquely(Child, ATaken);
-}
-
 // A pasted object and those in it are the form's own: one copied from an inherited form's text
 // comes as `object`, since no ancestor of this form holds it (a frame's `inline` stays).
 void MakeOwn(TFormObject& AObject) {
@@ -116,16 +117,24 @@ void MakeOwn(TFormObject& AObject) {
   for (TFormObject& Child : AObject.Children) MakeOwn(Child);
 }
 
-void CollectPasted(const TFormObject& AObject, std::vector<TPastedObject>& APasted) {
-  APasted.push_back({AObject.Name, AObject.ClassName, AObject.Pos.Line - 1});
-  for (const TFormObject& Child : AObject.Children) CollectPasted(Child, APasted);
+// Gives AObject and every object inside it a name none of ATaken has, taking each name given,
+// and adds each to APasted, in text order.
+void NameAndCollect(TFormObject& AObject, TTakenNames& ATaken,
+                    std::vector<TPastedObject>& APasted) {
+  const String Written = AObject.Name;
+  AObject.Name = UniqueName(AObject, ATaken);
+  ATaken.Take(AObject.Name);
+  APasted.push_back({AObject.Name, Written, AObject.ClassName, AObject.Pos.Line - 1});
+  for (TFormObject& Child : AObject.Children) NameAndCollect(Child, ATaken, APasted);
 }
 
 // The clipboard's objects, read as the children of a root of their own. A whole form file of the
 // form's class gives its components, its own lines left out. They are copies of their own, since
-// the clipboard's document goes when this returns.
-TFormList<TFormObject> ReadClipboard(const String& AClipboard, const String& ARootClass) {
-  const String Wrapped = "object Clipboard: TClipboard\n" + AClipboard + "\nend\n";
+// the clipboard's document goes when this returns. Text copied from a file that starts with a
+// byte-order mark reads as the file does.
+TFormList<TFormObject> ReadClipboard(std::string_view AClipboard, const String& ARootClass) {
+  if (AClipboard.starts_with(ByteOrderMark)) AClipboard.remove_prefix(ByteOrderMark.size());
+  const String Wrapped = "object Clipboard: TClipboard\n" + String(AClipboard) + "\nend\n";
   TFormDocument Clip;
   try {
     Clip = FormFileReader::ReadForm(Wrapped);
@@ -171,10 +180,9 @@ TPasted PasteText(const String& AFormText, const String& AClipboard, int AOffset
   TPlaces Places = PlacesOf(Form.Root);
   TPasted Pasted;
   for (TFormObject& Object : Objects) {
-    NameUniquely(Object, Names);
+    NameAndCollect(Object, Names, Pasted.Objects);
     MakeOwn(Object);
     Pasted.Names.push_back(Object.Name);
-    CollectPasted(Object, Pasted.Objects);
     if (std::optional<FormFilePositions::TPosition> Place = FormFilePositions::PositionOf(Object)) {
       do {
         Place->Left += AOffset;

@@ -27,10 +27,15 @@ String CopyText(const String& AFormText, const std::vector<String>& ANames);
 extern const String Refused;
 
 struct TPastedObject {
-  String Name;
+  String Name;         // as pasted, made unique
+  String WrittenName;  // as the clipboard's text gives it (empty when it gives none)
   String ClassName;
   int Line;  // where its text starts in the clipboard's text, from 1
 };
+
+// The refusal of a paste holding AObject, whose class the package does not know: it names the
+// object as the clipboard's text does.
+String UnknownClassRefusal(const TPastedObject& AObject);
 
 struct TPasted {
   String FormText;                     // the form with the pasted objects at the end of its root

@@ -55,6 +55,10 @@ TEST(FormFileClipboard, PastedNamesAreUniqueAndPlacesDoNotHideTheOriginals) {
   EXPECT_EQ(Place(3), (FormFilePositions::TPosition{88, 64}));
   EXPECT_EQ(Read.Root.Children[2].Properties[0].Value.Collection().size(), 1u);
 
+  // Text copied from a file that starts with a byte-order mark pastes as the file reads.
+  EXPECT_EQ(PasteText(Form, "\xEF\xBB\xBFobject B1: TKvTCPServer\nend", 16).Names,
+            (std::vector<String>{"B1"}));
+
   // A name the form lacks is kept; an object without a name is named after its class.
   EXPECT_EQ(PasteText(Form, "object Spare: TKvTCPServer\nend\nobject TKvUDPServer\nend", 16).Names,
             (std::vector<String>{"Spare", "KvUDPServer1"}));

@@ -240,14 +240,17 @@ TEST_F(ServeFormTest, APasteOfAnUnknownClassIsRefusedAndChangesNothing) {
   const std::string Undo = Post("select", {{"name", ""}}).second["undo"];
   Post("save", json::object());
   const std::string Saved = KivoIdeTests::ReadFile(FFile);
+  // The object is named as the text names it, even where the form has that name already.
   const std::pair<std::string, std::string> Cases[] = {
-      {"object Foo: TUnknownThing\nend\n", "line 1"},
-      {"object Box: TKvTCPServer\n  object Foo: TUnknownThing\n  end\nend\n", "line 2"}};
-  for (const auto& [Text, Line] : Cases) {
+      {"object Foo: TUnknownThing\nend\n", "line 1 of its text is Foo, of class TUnknownThing"},
+      {"object Box: TKvTCPServer\n  object Foo: TUnknownThing\n  end\nend\n",
+       "line 2 of its text is Foo, of class TUnknownThing"},
+      {"inline KvTCPClient1: TFrame1\nend\n",
+       "line 1 of its text is KvTCPClient1, of class TFrame1"}};
+  for (const auto& [Text, Refusal] : Cases) {
     const auto [Status, Reply] = Post("paste", {{"text", Text}});
     EXPECT_EQ(Status, 400);
-    EXPECT_NE(Reply["error"].get<std::string>().find("The clipboard was refused: " + Line +
-                                                     " of its text is Foo, of class TUnknownThing"),
+    EXPECT_NE(Reply["error"].get<std::string>().find("The clipboard was refused: " + Refusal),
               std::string::npos)
         << Reply["error"];
     const json After = Post("select", {{"name", ""}}).second;
