@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <ostream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "AtomicFile.hpp"
 #include "CheckRules.hpp"
@@ -259,12 +260,26 @@ class TServeSession final : public Serve::TDesignSession {
     return Component->Name();
   }
 
-  void MoveComponent(const String& AComponent, int ALeft, int ATop) override {
-    if (&Select(AComponent) == &Form())
-      throw System::SysUtils::Exception("the form itself has no place on the form");
+  void MoveComponents(const std::vector<String>& AComponents, int ADx, int ADy) override {
     Text().Store();
-    const FormFilePositions::TPosition At{std::max(ALeft, 0), std::max(ATop, 0)};
-    PlaceOf(AComponent, &At);
+    TObjectsByName Objects;
+    IndexObjects(Text().Root(), Objects);
+    std::vector<FormFile::TFormObject*> Moved;
+    std::unordered_set<const FormFile::TFormObject*> Seen;
+    for (const String& Name : AComponents) {
+      const TComponent& Component = Select(Name);
+      if (&Component == &Form())
+        throw System::SysUtils::Exception("the form itself has no place on the form");
+      const auto Found = Objects.find(System::SysUtils::UpperCase(Component.Name()));
+      // A name given twice moves its component once.
+      if (!Component.Name().empty() && Found != Objects.end() && Seen.insert(Found->second).second)
+        Moved.push_back(Found->second);
+    }
+    for (FormFile::TFormObject* Object : Moved) {
+      const FormFilePositions::TPosition Now = PlaceOf(Object, nullptr);
+      const FormFilePositions::TPosition At{std::max(Now.Left + ADx, 0), std::max(Now.Top + ADy, 0)};
+      PlaceOf(Object, &At);
+    }
     FHost.Designer().Modified();
   }
 

@@ -60,7 +60,9 @@ class TDesignSession {
   // returns its name.
   virtual std::string AddComponent(const std::string& AClassName,
                                    const nlohmann::json& AAt /* {"left", "top"} or null */) = 0;
-  virtual void MoveComponent(const std::string& AComponent, int ALeft, int ATop) = 0;
+  // Moves each of those components by an offset from where it stands now, to no less than 0 either
+  // way; a name the form lacks raises, with nothing moved.
+  virtual void MoveComponents(const std::vector<std::string>& AComponents, int ADx, int ADy) = 0;
   virtual void DeleteComponent(const std::string& AComponent) = 0;
   virtual void RenameComponent(const std::string& AComponent, const std::string& ANewName) = 0;
   // Types a value into the inspector with those components selected: it reaches every one.

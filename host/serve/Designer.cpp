@@ -379,14 +379,11 @@ json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
     const int Dx = Number(Args, "dx");
     const int Dy = Number(Args, "dy");
     AStep = "move of " + Counted(Names);
-    const json Components = FSession.Components();
-    for (const std::string& Name : Names) {
-      const auto C = std::find_if(Components.begin(), Components.end(),
-                                  [&](const json& C) { return C.value("name", "") == Name; });
-      if (C == Components.end())
+    const std::unordered_set<std::string> Known = NamesOf(FSession.Components());
+    for (const std::string& Name : Names)
+      if (!Known.contains(Name))
         throw std::invalid_argument("The form has no component \"" + Name + "\".");
-      FSession.MoveComponent(Name, (*C)["left"].get<int>() + Dx, (*C)["top"].get<int>() + Dy);
-    }
+    FSession.MoveComponents(Names, Dx, Dy);
     return Said("Moved " + Counted(Names));
   }
   if (Route == "paste" || Route == "duplicate") {

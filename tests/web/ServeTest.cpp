@@ -92,7 +92,7 @@ class TFakeSession : public Serve::TDesignSession {
   std::string Bitmap(const std::string& A) override { return A == "TKvTCPServer" ? "BM" : ""; }
   std::string Picture(const std::string&) override { return ""; }
   std::string AddComponent(const std::string&, const json&) override { return "X"; }
-  void MoveComponent(const std::string&, int, int) override {}
+  void MoveComponents(const std::vector<std::string>&, int, int) override {}
   std::string FormText() override { return Bindings; }
   void RestoreForm(const std::string& AText) override { Bindings = AText; }
   std::string CopyText(const std::vector<std::string>&) override { return ""; }
