@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "HostCommand.hpp"
+#include "System.QuotedText.hpp"
 #include "HostScript.hpp"
 
 namespace HostCommands {
@@ -18,7 +19,8 @@ int RunEdit(HostSession::THostSession& ASession, const std::vector<System::Strin
   Script.CheckRestUnused();
   ASession.NameDropped(Dropped);
   if (ASession.Designer().IsModified()) ASession.FormChanged();
-  ASession.Out() << ASession.Inspector().GetValue(Path.Property) << "\n";
+  ASession.Out() << System::QuotedText::Shown(ASession.Inspector().GetValue(Path.Property))
+                 << "\n";
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "HostCommand.hpp"
+#include "System.QuotedText.hpp"
 
 namespace HostCommands {
 
@@ -16,7 +17,7 @@ int RunInspect(HostSession::THostSession& ASession, const std::vector<System::St
       ASession.Out() << "Events:\n";
       InEvents = true;
     }
-    ASession.Out() << ObjectInspector::FormatRow(Row) << "\n";
+    ASession.Out() << System::QuotedText::Shown(ObjectInspector::FormatRow(Row)) << "\n";
   }
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "HostCommand.hpp"
+#include "System.QuotedText.hpp"
 
 namespace HostCommands {
 
@@ -13,7 +14,8 @@ int RunSet(HostSession::THostSession& ASession, const std::vector<System::String
   const HostSession::TPropertyPath Path = HostSession::ParsePropertyPath(AArgs[0]);
   ASession.NameDropped(ASession.SetProperty({Path.Component}, Path.Property, AArgs[1]));
   if (ASession.Designer().IsModified()) ASession.FormChanged();
-  ASession.Out() << ASession.Inspector().GetValue(Path.Property) << "\n";
+  ASession.Out() << System::QuotedText::Shown(ASession.Inspector().GetValue(Path.Property))
+                 << "\n";
   return 0;
 }
 

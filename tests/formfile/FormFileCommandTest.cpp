@@ -130,7 +130,7 @@ TEST_F(FormFileCommandTest, ASetToTheValueItHasAndReadingCommandsLeaveTheFileUnt
   EXPECT_EQ(Run({"get", "KvTCPServer1.Bindings"}).Out, "0.0.0.0:80,localhost:8080\n");
 }
 
-TEST_F(FormFileCommandTest, GetPrintsAPlainValueAsItIsAndEscapesOneWithUnprintableBytes) {
+TEST_F(FormFileCommandTest, ValuesArePrintedAsTheyAreAndEscapedWhenTheyHoldUnprintableBytes) {
   const struct {
     String Written;
     String Printed;
@@ -144,7 +144,10 @@ TEST_F(FormFileCommandTest, GetPrintsAPlainValueAsItIsAndEscapesOneWithUnprintab
     const TRun R = Run({"get", "C1.Host"});
     EXPECT_EQ(R.Status, 0) << R.Err;
     EXPECT_EQ(R.Out, C.Printed) << C.Written;
+    const String Row = "\nHost = " + C.Printed;
+    EXPECT_NE(Run({"inspect", "C1"}).Out.find(Row), String::npos) << C.Written;
   }
+  EXPECT_EQ(Run({"set", "C1.Host", "a\x1B[2J"}).Out, "a\\x1B[2J\n");
 }
 
 TEST_F(FormFileCommandTest, ADamagedOrMissingFormIsRefusedWithItsPlace) {
