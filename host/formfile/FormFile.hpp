@@ -92,15 +92,16 @@ struct TFormValue {
   TValueParts* FParts = nullptr;  // in an arena, or the heap's
 };
 
+// What the writer asks of every property (whether it changed) comes first, close together.
 struct TFormProperty {
   TFormProperty() noexcept {}
-  TFormText Name;  // dotted for a property of a sub-object: Font.Name
-  TFormValue Value;
-  TTextPos Pos;                    // where the name starts; Offset is NoPos for a new property
-  std::size_t ValueStart = NoPos;  // the place of the value's text as read
-  std::size_t ValueEnd = NoPos;
+  TTextPos Pos;           // where the name starts; Offset is NoPos for a new property
   bool Modified = false;  // the value was replaced: write it anew
   bool Removed = false;   // the property is left out when written
+  TFormText Name;         // dotted for a property of a sub-object: Font.Name
+  TFormValue Value;
+  std::size_t ValueStart = NoPos;  // the place of the value's text as read
+  std::size_t ValueEnd = NoPos;
 };
 
 using TPropertyList = TFormList<TFormProperty>;
