@@ -21,6 +21,9 @@ using System::String;
 
 constexpr std::size_t NoPos = static_cast<std::size_t>(-1);
 
+// What a text may start with to say it is UTF-8; the reader skips it.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 // A fault in a form file, at a line and column (both from 1; columns count characters).
 class EFormFileError : public System::SysUtils::Exception {
  public:

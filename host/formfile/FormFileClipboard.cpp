@@ -30,8 +30,6 @@ String UnknownClassRefusal(const TPastedObject& AObject) {
 
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
 const TFormObject* FindObject(const TFormObject& AObject, const String& AName) {
   for (const TFormObject& Child : AObject.Children) {
     if (SameText(Child.Name, AName)) return &Child;

@@ -143,7 +143,7 @@ String Shown(std::string_view AText) {
 class TLexer {
  public:
   explicit TLexer(const String& AText) : FText(AText), FData(AText.data()) {
-    if (FText.compare(0, 3, "\xEF\xBB\xBF") == 0) FPos = FLineStart = 3;
+    if (FText.starts_with(ByteOrderMark)) FPos = FLineStart = ByteOrderMark.size();
   }
 
   // Reads the next token into AToken, in place of the one it held.
