@@ -41,24 +41,25 @@ String Shown(std::string_view ALine) {
 
 // The first line in which two texts differ, as "line 3 now reads 'X' where it read 'Y'", and how
 // many other lines differ.
+// The lines that differ are those between the lines both texts start with and those both end
+// with, so that a line put in or taken out counts once, not with every line after it.
 String LineChange(std::string_view AWas, std::string_view ANow) {
   const std::vector<std::string_view> Was = Lines(AWas), Now = Lines(ANow);
-  std::size_t First = std::string_view::npos, Others = 0;
-  for (std::size_t I = 0; I < std::max(Was.size(), Now.size()); ++I)
-    if (I >= Was.size() || I >= Now.size() || Was[I] != Now[I]) {
-      if (First == std::string_view::npos)
-        First = I;
-      else
-        ++Others;
-    }
-  if (First == std::string_view::npos) return "its line breaks changed";
+  const std::size_t Shorter = std::min(Was.size(), Now.size());
+  std::size_t First = 0;
+  while (First < Shorter && Was[First] == Now[First]) ++First;
+  std::size_t Last = 0;  // the lines after the change, the same in both
+  while (Last < Shorter - First && Was[Was.size() - 1 - Last] == Now[Now.size() - 1 - Last]) ++Last;
+  const std::size_t WasChanged = Was.size() - First - Last, NowChanged = Now.size() - First - Last;
+  if (WasChanged == 0 && NowChanged == 0) return "its line breaks changed";
   String Said = "line " + std::to_string(First + 1);
-  if (First >= Now.size())
-    Said += " and what follows were removed";
+  if (NowChanged == 0)
+    Said += First >= Now.size() ? " and what follows were removed" : " was removed";
   else
     Said += " now reads " + Shown(Now[First]) +
-            (First < Was.size() ? " where it read " + Shown(Was[First]) : String());
-  if (Others > 0) Said += ", and " + std::to_string(Others) + " more lines differ";
+            (WasChanged > 0 ? " where it read " + Shown(Was[First]) : String());
+  if (const std::size_t Others = std::max(WasChanged, NowChanged) - 1; Others > 0)
+    Said += ", and " + std::to_string(Others) + " more lines differ";
   return Said;
 }
 

@@ -272,6 +272,17 @@ TEST_F(ServeFormTest, ARefusedSaveNamesTheChangeAndTheFormCanBeSavedAsAnotherFil
   EXPECT_EQ(Reply["error"], System::QuotedText::Quote(FFile.string()) + ": the file changed since it was read; not saved");
   EXPECT_EQ(Reply["change"], "line 14 now reads '// edited elsewhere'");
   EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Theirs);
+  // A line put in, or taken out, is one change, not one with every line after it.
+  std::string Inserted = Form;
+  Inserted.insert(Inserted.find('\n') + 1, "// inserted\n");
+  Ide.Write("Module1.dfm", Inserted);
+  EXPECT_EQ(Post("save", json::object()).second["change"], "line 2 now reads '// inserted'");
+  std::string Removed = Form;
+  const std::size_t Second = Removed.find('\n') + 1;
+  Removed.erase(Second, Removed.find('\n', Second) + 1 - Second);
+  Ide.Write("Module1.dfm", Removed);
+  EXPECT_EQ(Post("save", json::object()).second["change"], "line 2 was removed");
+  Ide.Write("Module1.dfm", Theirs);
 
   EXPECT_EQ(Post("save", {{"as", "Module1.dfm"}}).second["error"],
             System::QuotedText::Quote(FFile.string()) + " already exists; not saved");
