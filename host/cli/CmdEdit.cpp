@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "HostCommand.hpp"
-#include "System.QuotedText.hpp"
 #include "HostScript.hpp"
+#include "System.QuotedText.hpp"
 
 namespace HostCommands {
 

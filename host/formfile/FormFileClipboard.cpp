@@ -87,7 +87,10 @@ String UniqueName(const TFormObject& AObject, TTakenNames& ATaken) {
   if (!AObject.Name.empty() && !ATaken.Has(AObject.Name)) return AObject.Name;
   String Stem = AObject.Name;
   while (!Stem.empty() && Stem.back() >= '0' && Stem.back() <= '9') Stem.pop_back();
-  if (Stem.empty()) Stem = AObject.ClassName.View().substr(AObject.ClassName.View().starts_with('T') ? 1 : 0);
+  if (Stem.empty()) {
+    const std::string_view Class = AObject.ClassName;
+    Stem = Class.substr(Class.starts_with('T') ? 1 : 0);
+  }
   return ATaken.Numbered(Stem);
 }
 

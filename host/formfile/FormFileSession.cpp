@@ -40,8 +40,7 @@ String Shown(std::string_view ALine) {
 }
 
 // The first line in which two texts differ, as "line 3 now reads 'X' where it read 'Y'", and how
-// many other lines differ.
-// The lines that differ are those between the lines both texts start with and those both end
+// many other lines differ: those between the lines both texts start with and those both end
 // with, so that a line put in or taken out counts once, not with every line after it.
 String LineChange(std::string_view AWas, std::string_view ANow) {
   const std::vector<std::string_view> Was = Lines(AWas), Now = Lines(ANow);
