@@ -326,7 +326,7 @@ json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
       Names = ComponentNames({{"components", Args["names"]}});
     else if (std::string Name = Text(Args, "name"); !Name.empty())
       Names.push_back(std::move(Name));
-    const std::unordered_set<std::string> Known = NamesOf(FSession.Components());
+    const std::unordered_set<std::string>& Known = KnownNames();
     for (const std::string& Name : Names) {
       if (!Known.contains(Name)) throw std::invalid_argument("The form has no component \"" + Name + "\".");
     }
@@ -379,7 +379,7 @@ json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
     const int Dx = Number(Args, "dx");
     const int Dy = Number(Args, "dy");
     AStep = "move of " + Counted(Names);
-    const std::unordered_set<std::string> Known = NamesOf(FSession.Components());
+    const std::unordered_set<std::string>& Known = KnownNames();
     for (const std::string& Name : Names)
       if (!Known.contains(Name))
         throw std::invalid_argument("The form has no component \"" + Name + "\".");
@@ -454,6 +454,16 @@ void TDesigner::Keep(TPart& APart, json AValue) {
   ++APart.Version;
 }
 
+const std::unordered_set<std::string>& TDesigner::KnownNames() {
+  if (FComponentsRevision != FRevision) {
+    json Components = FSession.Components();
+    FComponentNames = NamesOf(Components);
+    Keep(FComponents, std::move(Components));
+    FComponentsRevision = FRevision;
+  }
+  return FComponentNames;
+}
+
 void TDesigner::KeepProblems() {
   if (FProblemsRevision == FRevision) return;
   Keep(FProblems, FSession.Problems());
@@ -468,11 +478,9 @@ void TDesigner::AddPart(json& AState, const char* AName, const TPart& APart,
 }
 
 json TDesigner::FreshState(const std::string& ATab) {
-  json Components = FSession.Components();
   std::vector<std::string>& Selected = FSelected[ATab];
-  const std::unordered_set<std::string> Known = NamesOf(Components);
+  const std::unordered_set<std::string>& Known = KnownNames();
   std::erase_if(Selected, [&](const std::string& Name) { return !Known.contains(Name); });
-  Keep(FComponents, std::move(Components));
   KeepProblems();
   json Form = FSession.FormInfo();
   const std::vector<std::string> Inspected =

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "DesignSession.hpp"
@@ -62,6 +63,8 @@ class TDesigner {
   void AddPart(nlohmann::json& AState, const char* AName, const TPart& APart,
                const nlohmann::json& ASeen) const;
   void KeepProblems();  // the session's, found again only when the form changed
+  // The form's components' names, listed again only when the form changed.
+  const std::unordered_set<std::string>& KnownNames();
   void Heard(const std::string& ATab);
   bool OwnsDialog(const std::string& ATab) const;
 
@@ -79,7 +82,10 @@ class TDesigner {
   std::map<std::string, std::vector<std::string>> FSelected;
   TFormHistory FHistory;  // every tab's steps
   unsigned FRevision = 0;
+  // The form's components and their names, and the revision they were listed at.
   TPart FComponents;
+  std::unordered_set<std::string> FComponentNames;
+  std::optional<unsigned> FComponentsRevision;
   // The check's findings and the revision they were found at: a state of the same form reuses
   // them.
   TPart FProblems;
