@@ -5,7 +5,7 @@ import {closeMenus} from './menus.js';
 import {save} from './saving.js';
 import {select, selectedNames} from './selection.js';
 import {act, current} from './store.js';
-import {componentNode, moveSelection, gridStep, openContextMenu, startRename} from './surface.js';
+import {moveSelection, gridStep, openContextMenu, revealComponent, startRename} from './surface.js';
 
 function typingInto(target) {
   return !!target?.closest?.('input, select, textarea, .menu, .about-box, #dialog-layer');
@@ -37,7 +37,7 @@ function nearest([dx, dy]) {
 
 function openMenuByKey() {
   const name = selectedNames().at(-1);
-  const node = name && componentNode(name);
+  const node = name && revealComponent(name);
   if (!node) return;
   const box = node.getBoundingClientRect();
   openContextMenu(name, box.left + box.width / 2, box.bottom);

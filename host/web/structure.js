@@ -1,14 +1,18 @@
 // host/web/structure.js: the structure view: the form and its components as a tree, which
 // selects what a person clicks in it and marks what is selected on the surface; a filter box over
-// it keeps only the components whose name or class holds the text typed. It keeps one row a
-// component shown, keyed by name, and a redraw touches only the rows that changed.
+// it keeps only the components whose name or class holds the text typed. Only the rows in view
+// are in the page (a row list); the components shown are worked out again only when the
+// components or the filter change, and a redraw touches only the rows that changed.
 import {el} from './dom.js';
+import {RowList} from './rowlist.js';
 import {isSelected, select, toggle} from './selection.js';
 import {current} from './store.js';
 
+const rowHeight = 18;
 let filterText = '';
-const rows = new Map();  // name -> {node, caption, selected}
 let formRow = null;
+let list = null;
+let shownFrom = {components: null, filterText: ''};  // what `list` was last given
 
 function item(onPick, extra = {}) {
   const node = el('div', {
@@ -18,28 +22,29 @@ function item(onPick, extra = {}) {
     ...extra
   });
   node.addEventListener('click', onPick);
-  return {node, caption: '', selected: false};
+  return node;
 }
 
-function update(row, caption, selected) {
-  if (row.caption !== caption) row.node.textContent = caption;
-  if (row.selected !== selected) {
-    row.node.classList.toggle('selected', selected);
-    row.node.setAttribute('aria-selected', String(selected));
+function update(node, caption, selected) {
+  if (node.textContent !== caption) node.textContent = caption;
+  if (node.classList.contains('selected') !== selected) {
+    node.classList.toggle('selected', selected);
+    node.setAttribute('aria-selected', String(selected));
   }
-  Object.assign(row, {caption, selected});
 }
 
-function componentRow(name) {
-  return item((event) => {
+const componentRows = {
+  key: (c) => c.name,
+  build: (c) => item((event) => {
     if (event.shiftKey || event.ctrlKey)
-      toggle(name);
+      toggle(c.name);
     else
-      select([name]);
-  }, {'data-name': name});
-}
+      select([c.name]);
+  }, {'data-name': c.name}),
+  update: (node, c) => update(node, `${c.name}: ${c.class}`, isSelected(c.name)),
+};
 
-// Builds the view once: its filter box and the tree under it.
+// Builds the view once: its filter box, the form's row and the rows of the components under it.
 export function buildStructure() {
   const filter = el('input', {
     type: 'search',
@@ -52,38 +57,25 @@ export function buildStructure() {
     filterText = filter.value.trim().toLowerCase();
     if (current()) drawStructure(current());
   });
-  document.getElementById('structure')
-      .replaceChildren(filter, el('div', {class: 'structure-tree', role: 'tree'}));
+  formRow = item(() => select([]), {'data-form': 'yes'});
+  const tree = el('div', {class: 'structure-tree', role: 'tree'}, formRow);
+  document.getElementById('structure').replaceChildren(filter, tree);
+  list = new RowList(tree, tree, rowHeight, componentRows);
+}
+
+function shownComponents(components) {
+  if (!filterText) return components;
+  return components.filter((c) => `${c.name}\n${c.class}`.toLowerCase().includes(filterText));
 }
 
 export function drawStructure(state) {
   const form = state.form || {};
-  const tree = document.querySelector('#structure .structure-tree');
-  if (!formRow) {
-    formRow = item(() => select([]), {'data-form': 'yes'});
-    tree.prepend(formRow.node);
-  }
   update(formRow, `${form.name ?? ''}: ${form.class ?? ''}`, !(state.selection || []).length);
-  const shown = (state.components || [])
-                    .filter((c) => !filterText ||
-                                `${c.name}\n${c.class}`.toLowerCase().includes(filterText));
-  const wanted = new Set(shown.map((c) => c.name));
-  for (const [name, row] of rows) {
-    if (wanted.has(name)) continue;
-    row.node.remove();
-    rows.delete(name);
+  const components = state.components || [];
+  if (shownFrom.components === components && shownFrom.filterText === filterText) {
+    list.draw();
+    return;
   }
-  let next = formRow.node.nextElementSibling;
-  for (const c of shown) {
-    let row = rows.get(c.name);
-    if (!row) {
-      row = componentRow(c.name);
-      rows.set(c.name, row);
-    }
-    update(row, `${c.name}: ${c.class}`, isSelected(c.name));
-    if (row.node === next)
-      next = next.nextElementSibling;
-    else
-      tree.insertBefore(row.node, next);
-  }
+  shownFrom = {components, filterText};
+  list.show(shownComponents(components));
 }

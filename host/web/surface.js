@@ -2,13 +2,16 @@
 // design position, drawn as the IDE draws a non-visual component (its palette bitmap in a small
 // frame, its name under it). Here a person places, selects and moves components with the mouse,
 // and opens a component's context menu. The surface stays the same element across redraws, so
-// that it keeps the focus a person gave it, and keeps one node a component, keyed by name: a
-// redraw touches only the nodes whose component changed.
+// that it keeps the focus a person gave it. Only the components in view, and a margin around it,
+// have a node, one a component keyed by name, drawn again as the form scrolls: a redraw touches
+// only the nodes whose component changed.
 import {call} from './api.js';
 import {el} from './dom.js';
 import {closeMenus, openMenu} from './menus.js';
 import {iconOf, picked, unpick} from './palette.js';
+import {PlaceIndex} from './placeindex.js';
 import {componentsWithErrors} from './problems.js';
+import {onScroll} from './scrolling.js';
 import {isSelected, prune, select, selectedNames, toggle} from './selection.js';
 import {say} from './status.js';
 import {act, current} from './store.js';
@@ -24,10 +27,16 @@ export function surface() {
   return document.querySelector('#form .form-surface');
 }
 
+const margin = 400;     // pixels of the form drawn beyond each edge of the view
+
 // The drawn components by name: each its node and what it was drawn from.
 const drawn = new Map();
+// The components' places, worked out again only when the components change.
+let placed = new PlaceIndex([]);
+// A component being renamed keeps its node, in view or not.
+let renaming = '';
 
-export function componentNode(name) {
+function componentNode(name) {
   return drawn.get(name)?.node ?? null;
 }
 
@@ -54,13 +63,15 @@ export async function openContextMenu(name, x, y) {
 }
 
 export function startRename(name) {
-  const item = componentNode(name)?.querySelector('.component-name');
+  const item = revealComponent(name)?.querySelector('.component-name');
   if (!item) return;
+  renaming = name;
   const input = el(
       'input', {type: 'text', class: 'rename', 'aria-label': `New name of ${name}`, value: name});
   // The name comes back in place of the box once the rename is sent or dropped.
   const end = () => {
     input.dataset.done = 'yes';
+    renaming = '';
     if (input.isConnected) input.replaceWith(item);
     drawForm(current());
   };
@@ -167,13 +178,10 @@ function pressSurface(event) {
       if (!adding) select([]);
       return;
     }
-    const touched = [];
-    for (const [name, {node}] of drawn) {
-      const left = node.offsetLeft, top = node.offsetTop;
-      if (left <= box.right && left + node.offsetWidth >= box.left && top <= box.bottom &&
-          top + node.offsetHeight >= box.top)
-        touched.push(name);
-    }
+    // A component's frame and name reach right and down from its place.
+    const {width, height} = componentSize();
+    const reach = {...box, left: box.left - width, top: box.top - height};
+    const touched = placed.within(reach).map((index) => placed.components[index].name);
     select(adding ? [...selectedNames(), ...touched] : touched);
   };
   document.addEventListener('mousemove', stretch);
@@ -194,7 +202,49 @@ export function buildForm() {
     const at = formPoint(event);
     act('add', {class: className, at: {left: at.left - frameSize / 2, top: at.top - frameSize / 2}});
   });
-  document.getElementById('form').replaceChildren(el('div', {class: 'form-title'}), area);
+  // Components may stand past the form's size: the extent mark keeps them in the scroll range.
+  area.append(el('div', {class: 'surface-extent'}));
+  const view = document.getElementById('form');
+  view.replaceChildren(el('div', {class: 'form-title'}), area);
+  onScroll(view, () => {
+    if (current()) drawComponents(current());
+  });
+}
+
+// A component's node's size, as the page lays it out: read off a drawn node once.
+let measured = null;
+
+function componentSize() {
+  const node = drawn.values().next().value?.node;
+  if (!measured && node) measured = {width: node.offsetWidth, height: node.offsetHeight};
+  return measured ?? {width: frameSize, height: 2 * frameSize};
+}
+
+// The part of the form in the view, with the margin around it, in the form's pixels.
+function viewBox() {
+  const view = document.getElementById('form');
+  const inView = view.getBoundingClientRect(), box = surface().getBoundingClientRect();
+  const left = inView.left - box.left, top = inView.top - box.top;
+  const {width, height} = componentSize();
+  return {
+    left: left - margin - width,
+    top: top - margin - height,
+    right: left + view.clientWidth + margin,
+    bottom: top + view.clientHeight + margin
+  };
+}
+
+// Places the extent mark at the farthest corner any component reaches.
+function markExtent(components) {
+  let right = 0, bottom = 0;
+  for (const c of components) {
+    right = Math.max(right, c.left);
+    bottom = Math.max(bottom, c.top);
+  }
+  const {width, height} = componentSize();
+  const mark = surface().querySelector('.surface-extent');
+  mark.style.left = `${right + width - 1}px`;
+  mark.style.top = `${bottom + height - 1}px`;
 }
 
 // A new node for a component; its handlers act on what the component is when they run.
@@ -231,12 +281,23 @@ function update(entry, component, selected, error) {
   Object.assign(entry, {component, selected, error});
 }
 
-// Draws the components: a node for each new one, away with those gone, the others updated, and
-// the nodes in the components' order.
-function drawComponents(area, state) {
+// The components' indices to draw: those in view, with those a person works on out of it.
+function shownIndices(also) {
+  const shown = placed.within(viewBox());
+  const extra = also.map((name) => placed.indexOf(name));
+  return [...new Set([...shown, ...extra.filter((index) => index >= 0)])].sort((a, b) => a - b);
+}
+
+// Draws the components in view: a node for each new one, away with those gone or out of view,
+// the others updated, and the nodes in the components' order. `also` names components drawn
+// wherever they stand.
+function drawComponents(state, also = []) {
   const components = state.components || [];
+  const changed = placed.components !== components;
+  if (changed) placed = new PlaceIndex(components);
   const errors = componentsWithErrors(state);
-  const wanted = new Map(components.map((c) => [c.name, c]));
+  const shown = shownIndices(renaming ? [...also, renaming] : also).map((i) => components[i]);
+  const wanted = new Map(shown.map((c) => [c.name, c]));
   for (const [name, entry] of drawn) {
     const c = wanted.get(name);
     if (!c || c.class !== entry.component.class) {
@@ -244,8 +305,9 @@ function drawComponents(area, state) {
       drawn.delete(name);
     }
   }
-  let next = area.firstElementChild;
-  for (const c of components) {
+  const area = surface();
+  let next = area.querySelector('.surface-extent').nextElementSibling;
+  for (const c of shown) {
     let entry = drawn.get(c.name);
     if (!entry) {
       entry = componentItem(c);
@@ -257,6 +319,20 @@ function drawComponents(area, state) {
     else
       area.insertBefore(entry.node, next);
   }
+  if (changed) markExtent(components);
+}
+
+// Draws a component wherever it stands and scrolls it into view; returns its node, or null
+// when the form has no such component.
+export function revealComponent(name) {
+  const state = current();
+  if (!state) return null;
+  drawComponents(state, [name]);
+  const node = componentNode(name);
+  if (!node) return null;
+  node.scrollIntoView({block: 'nearest', inline: 'nearest'});
+  drawComponents(state, [name]);
+  return node;
 }
 
 let shownSelection = '';
@@ -274,10 +350,9 @@ export function drawForm(state) {
   area.style.width = `${form.width ?? 480}px`;
   area.style.height = `${form.height ?? 300}px`;
   document.querySelector('#form .form-title').style.width = area.style.width;
-  drawComponents(area, state);
+  drawComponents(state);
   // A component newly selected is scrolled into view.
   const selection = selectedNames().join('\n');
-  if (selection !== shownSelection && selectedNames().length)
-    componentNode(selectedNames().at(-1))?.scrollIntoView({block: 'nearest', inline: 'nearest'});
+  if (selection !== shownSelection && selectedNames().length) revealComponent(selectedNames().at(-1));
   shownSelection = selection;
 }

@@ -10,6 +10,7 @@ import {dirname, join} from 'node:path';
 import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
+import {bigFormText, nameOf, placeOf} from './bigform.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const artifacts = process.env.KIVO_WEB_ARTIFACTS || join(here, 'artifacts');
@@ -1109,4 +1110,83 @@ test('the offer says when the form changed since, and removing its file is confi
   await page.locator('#status', {hasText: `Removed ${copy}.recovery.`}).waitFor();
   assert.equal(await page.getByRole('alertdialog').count(), 0);
   assert.equal(existsSync(`${copy}.recovery`), false);
+});
+
+// A form of 3,000 components, most of them out of view, on a server of its own.
+async function openBigForm(count) {
+  const file = join(work, 'Big.dfm');
+  writeFileSync(file, bigFormText(count));
+  const big = await startServer(file);
+  const tab = await context.newPage();
+  await tab.goto(big.address);
+  await tab.locator('.component').first().waitFor();
+  return {big, tab};
+}
+
+async function stopServer(child) {
+  const ended = new Promise((resolve) => child.once('exit', resolve));
+  child.kill('SIGTERM');
+  await ended;
+}
+
+const inView = (node) => {
+  const box = node.getBoundingClientRect(), view = document.getElementById('form').getBoundingClientRect();
+  return box.top >= view.top && box.bottom <= view.bottom;
+};
+
+test('a big form keeps only what is in view in the page; a component far down is scrolled to, selected and moved', async () => {
+  const count = 3000;
+  const {big, tab} = await openBigForm(count);
+  try {
+    const far = count - 50, name = nameOf(far), first = nameOf(0);
+    const counted = (selector) => tab.locator(selector).count();
+    assert.ok(await counted('.component') < count / 5, 'every component is in the page');
+    assert.ok(await counted('#structure .structure-item.child') < count / 5);
+    const findings = Number(/(\d+) warnings/.exec(await tab.locator('.problems-title').textContent())[1]);
+    assert.ok(findings > 100 && await counted('#problems .problem') < findings / 2);
+    assert.equal(await counted(`.component[data-name="${name}"]`), 0);
+
+    // Scrolled down with the wheel, the far one is drawn; what is left above is not.
+    await tab.locator('#form').hover();
+    const farNode = component(tab, name);
+    for (let turns = 0; turns < 40 && !await farNode.count(); turns++) {
+      await tab.mouse.wheel(0, 1500);
+      await tab.waitForTimeout(50);
+    }
+    await farNode.waitFor({timeout: 5000});
+    await farNode.scrollIntoViewIfNeeded();
+    assert.equal(await counted(`.component[data-name="${first}"]`), 0);
+    await farNode.click();
+    await tab.locator('.inspector-title', {hasText: name}).waitFor();
+    assert.ok(await farNode.evaluate((n) => n.classList.contains('selected')));
+
+    // Dragged two grid steps right and one down, it lands there, and undo brings it back.
+    const box = await farNode.boundingBox();
+    const {left, top} = placeOf(far);
+    await tab.mouse.move(box.x + 10, box.y + 10);
+    await tab.mouse.down();
+    await tab.mouse.move(box.x + 20, box.y + 15);
+    await tab.mouse.move(box.x + 26, box.y + 18);
+    await tab.mouse.up();
+    await tab.locator('#status', {hasText: `Moved ${name}`}).waitFor();
+    assert.deepEqual(await farNode.evaluate((n) => [n.style.left, n.style.top]),
+                     [`${left + 16}px`, `${top + 8}px`]);
+
+    // Back at the top, the arrow keys still act on the far one's neighbours and bring them into
+    // view; the filtered structure view reaches it too.
+    await tab.locator('#form').evaluate((n) => n.scrollTo(0, 0));
+    await component(tab, first).waitFor();
+    await tab.keyboard.press('ArrowUp');
+    const above = component(tab, nameOf(far - 12));
+    await tab.locator(`.component.selected[data-name="${nameOf(far - 12)}"]`).waitFor();
+    await tab.waitForFunction(inView, await above.elementHandle());
+    await tab.locator('#form').evaluate((n) => n.scrollTo(0, 0));
+    await tab.locator('#structure').getByRole('searchbox').fill(name);
+    await tab.locator(`#structure .structure-item[data-name="${name}"]`).click();
+    await tab.locator(`.component.selected[data-name="${name}"]`).waitFor();
+    await tab.waitForFunction(inView, await farNode.elementHandle());
+  } finally {
+    await tab.close();
+    await stopServer(big.child);
+  }
 });

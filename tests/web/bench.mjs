@@ -1,0 +1,85 @@
+// tests/web/bench.mjs: how long the browser designer takes on big forms, in headless chromium.
+// For each size it writes a form (tests/web/bigform.mjs), starts `kivo-ide serve` on it and
+// prints the server's state reply, the page's load until the form and the structure view are
+// drawn, and a click's selection until the surface, the structure view and the inspector show it.
+//   KIVO_IDE=build/bin/kivo-ide node tests/web/bench.mjs [SIZE...]
+import {execFileSync, spawn} from 'node:child_process';
+import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {chromium} from 'playwright-core';
+import {bigFormText, nameOf} from './bigform.mjs';
+
+const kivoIde = process.env.KIVO_IDE;
+if (!kivoIde) throw new Error('KIVO_IDE names the kivo-ide program');
+const sizes = process.argv.slice(2).map(Number);
+const work = mkdtempSync(join(tmpdir(), 'kivo-bench-'));
+
+function chromiumPath() {
+  return process.env.KIVO_CHROMIUM ||
+      execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
+}
+
+function serve(file) {
+  return new Promise((resolve, reject) => {
+    const child = spawn(kivoIde, ['--form', file, 'serve'], {stdio: ['ignore', 'pipe', 'inherit']});
+    let out = '';
+    child.stdout.on('data', (chunk) => {
+      out += chunk;
+      const found = /http:\/\/127\.0\.0\.1:\d+\/\?t=([0-9a-f]{64})/.exec(out);
+      if (found) resolve({child, address: found[0], token: found[1]});
+    });
+    child.on('exit', (code) => reject(new Error(`kivo-ide serve ended (${code})`)));
+  });
+}
+
+async function seconds(run) {
+  const start = performance.now();
+  await run();
+  return ((performance.now() - start) / 1000).toFixed(3);
+}
+
+async function measure(browser, count) {
+  const file = join(work, `Big${count}.dfm`);
+  writeFileSync(file, bigFormText(count));
+  const {child, address, token} = await serve(file);
+  try {
+    const api = new URL('/api/state', address);
+    const headers = {'X-Kivo-Token': token, 'X-Kivo-Tab': 'bench'};
+    const reply = await seconds(async () => (await fetch(api, {headers})).json());
+    const page = await browser.newPage({viewport: {width: 1200, height: 800}});
+    const load = await seconds(async () => {
+      await page.goto(address);
+      await page.locator('.component').first().waitFor({timeout: 600000});
+      await page.locator('#structure .structure-item.child').first().waitFor({timeout: 600000});
+    });
+    const name = nameOf(5);
+    const select = await seconds(async () => {
+      await page.locator(`.component[data-name="${name}"]`).click({timeout: 600000});
+      await page.locator(`.component.selected[data-name="${name}"]`).waitFor({timeout: 600000});
+      await page.locator(`#structure .structure-item.selected[data-name="${name}"]`)
+          .waitFor({timeout: 600000});
+      await page.locator('.inspector-title', {hasText: name}).waitFor({timeout: 600000});
+    });
+    const nodes = await page.evaluate(() => document.getElementsByTagName('*').length);
+    console.log(`${count} components: state reply ${reply} s, load ${load} s, select ${select} s, ` +
+                `${nodes} elements in the page`);
+    await page.close();
+  } finally {
+    child.kill('SIGTERM');
+    await new Promise((resolve) => child.once('exit', resolve));
+  }
+}
+
+const browser = await chromium.launch({
+  executablePath: chromiumPath(),
+  headless: true,
+  args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+         '--no-first-run', '--disable-gpu', '--disable-quic'],
+});
+try {
+  for (const count of sizes.length ? sizes : [2000, 20000, 50000]) await measure(browser, count);
+} finally {
+  await browser.close();
+  rmSync(work, {recursive: true, force: true});
+}
