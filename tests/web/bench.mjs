@@ -1,7 +1,8 @@
 // tests/web/bench.mjs: how long the browser designer takes on big forms, in headless chromium.
 // For each size it writes a form (tests/web/bigform.mjs), starts `kivo-ide serve` on it and
-// prints the server's state reply, the page's load until the form and the structure view are
-// drawn, and a click's selection until the surface, the structure view and the inspector show it.
+// prints the page's load until the form and the structure view are drawn, the server's reply of
+// the whole state, and a click's selection until the surface, the structure view and the
+// inspector show it.
 //   KIVO_IDE=build/bin/kivo-ide node tests/web/bench.mjs [SIZE...]
 import {execFileSync, spawn} from 'node:child_process';
 import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
@@ -44,15 +45,16 @@ async function measure(browser, count) {
   writeFileSync(file, bigFormText(count));
   const {child, address, token} = await serve(file);
   try {
-    const api = new URL('/api/state', address);
-    const headers = {'X-Kivo-Token': token, 'X-Kivo-Tab': 'bench'};
-    const reply = await seconds(async () => (await fetch(api, {headers})).json());
     const page = await browser.newPage({viewport: {width: 1200, height: 800}});
     const load = await seconds(async () => {
       await page.goto(address);
       await page.locator('.component').first().waitFor({timeout: 600000});
       await page.locator('#structure .structure-item.child').first().waitFor({timeout: 600000});
     });
+    // The same state once more, as the server answers it to a tab that has none of it.
+    const api = new URL('/api/state', address);
+    const headers = {'X-Kivo-Token': token, 'X-Kivo-Tab': 'bench'};
+    const reply = await seconds(async () => (await fetch(api, {headers})).json());
     const name = nameOf(5);
     const select = await seconds(async () => {
       await page.locator(`.component[data-name="${name}"]`).click({timeout: 600000});
@@ -62,7 +64,7 @@ async function measure(browser, count) {
       await page.locator('.inspector-title', {hasText: name}).waitFor({timeout: 600000});
     });
     const nodes = await page.evaluate(() => document.getElementsByTagName('*').length);
-    console.log(`${count} components: state reply ${reply} s, load ${load} s, select ${select} s, ` +
+    console.log(`${count} components: load ${load} s, state reply ${reply} s, select ${select} s, ` +
                 `${nodes} elements in the page`);
     await page.close();
   } finally {
