@@ -5,6 +5,7 @@
 #include "FormFileReader.hpp"
 
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <string_view>
@@ -67,13 +68,33 @@ constexpr std::array<unsigned char, 256> CharClasses = [] {
   return Classes;
 }();
 
+// What a byte can start, looked up once for each token.
+enum class TStart : unsigned char { Other, Ident, Digit, Sign, Dollar, Quote, Brace, Symbol };
+
+constexpr std::array<TStart, 256> Starts = [] {
+  std::array<TStart, 256> Kinds{};
+  for (std::size_t C = 0; C < Kinds.size(); ++C) {
+    const unsigned char Class = CharClasses[C];
+    Kinds[C] = (Class & ccIdentStart) ? TStart::Ident
+               : (Class & ccDigit)    ? TStart::Digit
+               : (Class & ccSymbol)   ? TStart::Symbol
+                                      : TStart::Other;
+  }
+  Kinds['-'] = Kinds['+'] = TStart::Sign;
+  Kinds['$'] = TStart::Dollar;
+  Kinds['\''] = Kinds['#'] = TStart::Quote;
+  Kinds['{'] = TStart::Brace;
+  return Kinds;
+}();
+
+TStart StartOf(char C) { return Starts[static_cast<unsigned char>(C)]; }
+
 bool HasClass(char C, unsigned char AClass) {
   return (CharClasses[static_cast<unsigned char>(C)] & AClass) != 0;
 }
 bool IsBlank(char C) { return HasClass(C, ccBlank); }
 bool IsDigit(char C) { return HasClass(C, ccDigit); }
 bool IsHexDigit(char C) { return HasClass(C, ccDigit | ccHexLetter); }
-bool IsIdentStart(char C) { return HasClass(C, ccIdentStart); }
 bool IsIdentChar(char C) { return HasClass(C, ccIdentStart | ccDigit); }
 // A byte that continues a character rather than starting one: columns do not count these.
 bool ContinuesCharacter(char C) { return (static_cast<unsigned char>(C) & 0xC0) == 0x80; }
@@ -150,28 +171,37 @@ class TLexer {
   void Next(TToken& Token) {
     SkipBlanks();
     Token.Pos = Here();
-    if (FPos >= FText.size()) {
-      Token.Kind = TTokenKind::End;
-      Token.EndOffset = FPos;
-      return;
-    }
     const char C = FData[FPos];
-    const char After = FData[FPos + 1];  // the terminating NUL after the last byte
-    if (IsIdentStart(C)) {
-      ReadIdent(Token);
-    } else if (IsDigit(C) || C == '$' ||
-               ((C == '-' || C == '+') && (IsDigit(After) || After == '$'))) {
-      ReadNumber(Token);
-    } else if (C == '\'' || C == '#') {
-      ReadString(Token);
-    } else if (C == '{') {
-      ReadBinary(Token);
-    } else if (HasClass(C, ccSymbol)) {
-      Token.Kind = TTokenKind::Symbol;
-      Token.Symbol = C;
-      ++FPos;
-    } else {
-      Fail(Token.Pos, "unexpected character " + Shown(Rest()));
+    switch (StartOf(C)) {
+      case TStart::Ident:
+        ReadIdent(Token);
+        break;
+      case TStart::Sign:
+        if (StartOf(FData[FPos + 1]) == TStart::Digit || FData[FPos + 1] == '$') {
+          ReadNumber(Token);
+        } else if (C == '+') {
+          ReadSymbol(Token, C);
+        } else {
+          FailUnexpected(Token.Pos, "");
+        }
+        break;
+      case TStart::Digit:
+      case TStart::Dollar:
+        ReadNumber(Token);
+        break;
+      case TStart::Quote:
+        ReadString(Token);
+        break;
+      case TStart::Brace:
+        ReadBinary(Token);
+        break;
+      case TStart::Symbol:
+        ReadSymbol(Token, C);
+        break;
+      case TStart::Other:
+        if (!AtEnd()) FailUnexpected(Token.Pos, "");
+        Token.Kind = TTokenKind::End;
+        break;
     }
     Token.EndOffset = FPos;
   }
@@ -181,6 +211,18 @@ class TLexer {
   }
 
  private:
+  // The character at the lexer's place, named at APos, with what AWhere adds.
+  [[noreturn, gnu::cold, gnu::noinline]] void FailUnexpected(const TTextPos& APos,
+                                                              const char* AWhere) const {
+    Fail(APos, "unexpected character " + Shown(Rest()) + AWhere);
+  }
+
+  void ReadSymbol(TToken& AToken, char C) {
+    AToken.Kind = TTokenKind::Symbol;
+    AToken.Symbol = C;
+    ++FPos;
+  }
+
   TTextPos Here() const {
     return {.Offset = FPos,
             .Line = FLine,
@@ -239,26 +281,31 @@ class TLexer {
   // (and a one-letter type suffix) makes a floating-point number.
   void ReadNumber(TToken& AToken) {
     const std::size_t Start = FPos;
-    bool Negative = false;
-    if (Peek() == '-' || Peek() == '+') {
-      Negative = Peek() == '-';
-      ++FPos;
-    }
+    const bool Negative = Peek() == '-';
+    if (Negative || Peek() == '+') ++FPos;
     AToken.Kind = TTokenKind::Integer;
     const bool Hex = Peek() == '$';
     if (Hex) ++FPos;
     const std::size_t DigitsStart = FPos;
-    const unsigned char DigitClass = Hex ? ccDigit | ccHexLetter : ccDigit;
-    while (HasClass(FData[FPos], DigitClass)) ++FPos;
-    if (FPos == DigitsStart) Fail(AToken.Pos, "expected hexadecimal digits after '$'");
-    if (!Hex && (Peek() == '.' || Peek() == 'e' || Peek() == 'E')) {
-      ReadFloatRest(AToken);
+    if (Hex) {
+      while (IsHexDigit(Peek())) ++FPos;
+      if (FPos == DigitsStart) Fail(AToken.Pos, "expected hexadecimal digits after '$'");
+      AToken.Int = DigitsValue(AToken, DigitsStart, true, Negative);
     } else {
-      AToken.Int = DigitsValue(AToken, DigitsStart, Hex, Negative);
+      // Decimal digits are taken as they are scanned; more than 18 are checked for range.
+      std::uint64_t Value = 0;
+      std::size_t Pos = FPos;
+      while (IsDigit(FData[Pos])) Value = Value * 10 + static_cast<unsigned>(FData[Pos++] - '0');
+      FPos = Pos;
+      if (Peek() == '.' || Peek() == 'e' || Peek() == 'E')
+        ReadFloatRest(AToken);
+      else if (FPos - DigitsStart > 18)
+        AToken.Int = DigitsValue(AToken, DigitsStart, false, Negative);
+      else
+        AToken.Int = Negative ? static_cast<Int64>(0 - Value) : static_cast<Int64>(Value);
     }
-    if (!AtEnd() && IsIdentChar(Peek()))
-      Fail(Here(), "unexpected character " + Shown(Rest()) + " in a number");
-    AToken.Text = std::string_view(FText).substr(Start, FPos - Start);
+    if (IsIdentChar(Peek())) FailUnexpected(Here(), " in a number");
+    AToken.Text = std::string_view(FData + Start, FPos - Start);
   }
 
   [[gnu::noinline]] void ReadFloatRest(TToken& AToken) {
@@ -389,7 +436,7 @@ class TLexer {
   String FDecoded;    // the text of the last string or binary token
   std::size_t FPos = 0;
   int FLine = 1;
-  std::size_t FLineStart = 0;     // where the current line starts
+  std::size_t FLineStart = 0;      // where the current line starts
   std::size_t FContinuations = 0;  // the bytes between FLineStart and FPos that continue a character
 };
 
@@ -443,7 +490,7 @@ TReadLists& ReadLists() {
 class TParser {
  public:
   explicit TParser(TFormArena& AArena)
-      : FArena(AArena), FLexer(AArena.Text()), FLists(ReadLists()) {
+      : FArena(AArena), FText(AArena.Text()), FLexer(FText), FLists(ReadLists()) {
     Take();
   }
   TParser(const TParser&) = delete;
@@ -475,7 +522,7 @@ class TParser {
 
   // A piece of the text as read, from AStart up to AEnd.
   TFormText SourceView(std::size_t AStart, std::size_t AEnd) const {
-    return TFormText::ViewOf(std::string_view(FArena.Text()).substr(AStart, AEnd - AStart));
+    return TFormText::ViewOf(std::string_view(FText).substr(AStart, AEnd - AStart));
   }
 
   TFormText ReadIdent(const char* AWhat) {
@@ -492,7 +539,7 @@ class TParser {
     const std::size_t Start = FToken.Pos.Offset;
     Take();
     if (!IsSymbol('.')) return SourceView(Start, FLastEnd);
-    String Name(std::string_view(FArena.Text()).substr(Start, FLastEnd - Start));
+    String Name(std::string_view(FText).substr(Start, FLastEnd - Start));
     while (IsSymbol('.')) {
       Take();
       Name += '.';
@@ -680,6 +727,7 @@ class TParser {
   }
 
   TFormArena& FArena;
+  const String& FText;
   TLexer FLexer;
   TReadLists& FLists;
   TToken FToken;
