@@ -4,6 +4,7 @@
 // of the file's text, and copies into the document's arena what the lexer decoded.
 #include "FormFileReader.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iterator>
@@ -597,14 +598,37 @@ class TParser {
     if (IsSymbol('[')) Object.Order = ReadOrder();
     Object.HeaderEnd = FLastEnd;
     Object.Properties = ReadProperties(ADepth, true);
-    std::vector<TFormObject>& Children = ListAt(FLists.Children, ADepth);
-    while (IsObjectKeyword(FToken)) ReadObject(Children.emplace_back(), ADepth + 1);
+    Object.Children = ADepth == 0 ? ReadRootObjects() : ReadObjects(ADepth);
     if (!IsKeyword(FToken, TKeyword::End))
-      Expected(Children.empty() ? "a property, an object or 'end'" : "an object or 'end'");
-    Object.Children = Kept(Children);
+      Expected(Object.Children.empty() ? "a property, an object or 'end'" : "an object or 'end'");
     Object.EndStart = FToken.Pos.Offset;
     Object.EndEnd = FToken.EndOffset;
     Take();
+  }
+
+  // The objects in an object at ADepth.
+  TFormList<TFormObject> ReadObjects(int ADepth) {
+    std::vector<TFormObject>& Children = ListAt(FLists.Children, ADepth);
+    while (IsObjectKeyword(FToken)) ReadObject(Children.emplace_back(), ADepth + 1);
+    return Kept(Children);
+  }
+
+  // The root's objects, read straight into their room in the arena: a generated form's root may
+  // hold tens of thousands, which would otherwise be written twice. Once the first is read, room
+  // is made for as many as the rest of the text holds at its size, and a quarter more (but never
+  // more than twice the rest of the text in bytes).
+  TFormList<TFormObject> ReadRootObjects() {
+    TFormList<TFormObject> Objects{TFormAllocator<TFormObject>(&FArena)};
+    if (!IsObjectKeyword(FToken)) return Objects;
+    const std::size_t FirstStart = FToken.Pos.Offset;
+    TFormObject First;
+    ReadObject(First, 1);
+    const std::size_t Rest = FText.size() - FLastEnd;
+    Objects.reserve(1 + std::min(Rest / (FLastEnd - FirstStart) * 5 / 4,
+                                 2 * Rest / sizeof(TFormObject)));
+    Objects.push_back(std::move(First));
+    while (IsObjectKeyword(FToken)) ReadObject(Objects.emplace_back(), 1);
+    return Objects;
   }
 
   // The properties up to the 'end' (or, in an object, up to its first object).
