@@ -20,6 +20,7 @@
 #include "HostCommand.hpp"
 #include "HostRecovery.hpp"
 #include "ServeDesigner.hpp"
+#include "SurfacePlaces.hpp"
 #include "System.Guards.hpp"
 #include "System.ResourceImage.hpp"
 #include "UsesClause.hpp"
@@ -27,18 +28,6 @@
 namespace HostCommands {
 
 namespace {
-
-// The form text's objects by name, any case, each name's first in the text: one walk for a
-// question asked of every component.
-using TObjectsByName = std::unordered_map<System::String, FormFile::TFormObject*>;
-
-void IndexObjects(FormFile::TFormObject& AObject, TObjectsByName& AIndex) {
-  for (FormFile::TFormObject& Child : AObject.Children) {
-    if (Child.Removed) continue;
-    AIndex.emplace(System::SysUtils::UpperCase(Child.Name), &Child);
-    IndexObjects(Child, AIndex);
-  }
-}
 
 using HostRecovery::QuotedPath;
 using nlohmann::json;
@@ -129,8 +118,7 @@ class TServeSession final : public Serve::TDesignSession {
   }
 
   // Whether the form holds changes that its file does not: its text differs from what was read or
-  // last saved, beyond the places it gave components that store none (the demo form, which has
-  // no file, once it was changed at all).
+  // last saved (the demo form, which has no file, once it was changed at all).
   bool HasUnsavedChanges() {
     if (!FHost.Designer().IsModified()) return false;
     return !FHost.FormFile() || Unsaved();
@@ -138,24 +126,13 @@ class TServeSession final : public Serve::TDesignSession {
 
   json Components() override {
     Text().Store();
-    TObjectsByName Objects;
-    IndexObjects(Text().Root(), Objects);
+    const std::vector<FormFilePositions::TPosition> Places = FPlaces.Lay(Form(), Text());
     json List = json::array();
-    std::optional<bool> UnchangedWhenPlaced;  // asked before the first place is given
-    for (int I = 0; I < Form().ComponentCount(); ++I) {
-      const TComponent* C = Form().Components(I);
-      const auto Found = Objects.find(System::SysUtils::UpperCase(C->Name()));
-      FormFile::TFormObject* Object =
-          C->Name().empty() || Found == Objects.end() ? nullptr : Found->second;
-      if (Object && !UnchangedWhenPlaced && !FormFilePositions::PositionOf(*Object))
-        UnchangedWhenPlaced = !Unsaved();
-      const FormFilePositions::TPosition At = PlaceOf(Object, nullptr);
+    for (int I = 0; I < Form().ComponentCount(); ++I)
       List.push_back({{"name", ComponentName::Address(Form(), I)},
-                      {"class", C->ClassName()},
-                      {"left", At.Left},
-                      {"top", At.Top}});
-    }
-    if (UnchangedWhenPlaced.value_or(false)) FPlacedText = Text().Text();
+                      {"class", Form().Components(I)->ClassName()},
+                      {"left", Places[I].Left},
+                      {"top", Places[I].Top}});
     return List;
   }
 
@@ -252,41 +229,45 @@ class TServeSession final : public Serve::TDesignSession {
         break;
       }
     Text().Store();
-    std::optional<FormFilePositions::TPosition> At;
+    const std::vector<FormFilePositions::TPosition> Places = FPlaces.Lay(Form(), Text());
+    // A new component is the form's last; its place is the user's, where it was dropped or else
+    // the first free one.
+    FormFilePositions::TPosition At = Places.back();
     if (AAt.is_object())
       At = FormFilePositions::Snapped({AAt.value("left", 0), AAt.value("top", 0)});
-    PlaceOf(Component->Name(), At ? &*At : nullptr);
+    if (FormFile::TFormObject* Object = ObjectsNow()[Component])
+      FormFilePositions::SetPosition(*Object, At);
     FHost.Designer().Modified();
     return Component->Name();
   }
 
   void MoveComponents(const std::vector<String>& AComponents, int ADx, int ADy) override {
     Text().Store();
-    TObjectsByName Objects;
-    IndexObjects(Text().Root(), Objects);
-    std::vector<FormFile::TFormObject*> Moved;
-    std::unordered_set<const FormFile::TFormObject*> Seen;
+    const std::vector<FormFilePositions::TPosition> Places = FPlaces.Lay(Form(), Text());
+    std::unordered_map<const TComponent*, FormFile::TFormObject*> Objects = ObjectsNow();
+    std::unordered_map<const TComponent*, int> Index;
+    for (int I = 0; I < Form().ComponentCount(); ++I) Index.emplace(Form().Components(I), I);
+    std::unordered_set<const TComponent*> Seen;
+    std::vector<std::pair<FormFile::TFormObject*, FormFilePositions::TPosition>> Moved;
     for (const String& Name : AComponents) {
       const TComponent& Component = Select(Name);
       if (&Component == &Form())
         throw System::SysUtils::Exception("the form itself has no place on the form");
-      const auto Found = Objects.find(System::SysUtils::UpperCase(Component.Name()));
       // A name given twice moves its component once.
-      if (!Component.Name().empty() && Found != Objects.end() && Seen.insert(Found->second).second)
-        Moved.push_back(Found->second);
+      FormFile::TFormObject* Object = Objects[&Component];
+      if (!Object || !Seen.insert(&Component).second) continue;
+      const FormFilePositions::TPosition Now = Places[Index.at(&Component)];
+      Moved.emplace_back(Object, FormFilePositions::TPosition{std::max(Now.Left + ADx, 0),
+                                                              std::max(Now.Top + ADy, 0)});
     }
-    for (FormFile::TFormObject* Object : Moved) {
-      const FormFilePositions::TPosition Now = PlaceOf(Object, nullptr);
-      const FormFilePositions::TPosition At{std::max(Now.Left + ADx, 0), std::max(Now.Top + ADy, 0)};
-      PlaceOf(Object, &At);
-    }
+    for (const auto& [Object, At] : Moved) FormFilePositions::SetPosition(*Object, At);
     FHost.Designer().Modified();
   }
 
   void DeleteComponent(const String& AComponent) override { FHost.DeleteComponent(AComponent); }
 
   void RenameComponent(const String& AComponent, const String& ANewName) override {
-    FHost.SetProperty({AComponent}, "Name", ANewName);
+    SetProperty({AComponent}, "Name", ANewName);
   }
 
   std::vector<String> SetProperty(const std::vector<String>& AComponents, const String& AProperty,
@@ -305,6 +286,8 @@ class TServeSession final : public Serve::TDesignSession {
     for (const SocketBindings::TDroppedBinding& Dropped :
          FHost.SetProperty(AComponents, AProperty, AText))
       Lines.push_back(SocketBindings::Describe(Dropped));
+    if (AComponents.size() == 1 && System::SysUtils::UpperCase(AProperty) == "NAME")
+      FPlaces.Renamed(AComponents.front(), AText);
     return Lines;
   }
 
@@ -388,7 +371,6 @@ class TServeSession final : public Serve::TDesignSession {
   String Reload() override {
     FHost.Designer().SetSelections({});
     FormFile().Reload();
-    FPlacedText.clear();
     FHost.Designer().ClearModified();
     return "Reloaded " + FilePath() + " from disk.";
   }
@@ -446,7 +428,6 @@ class TServeSession final : public Serve::TDesignSession {
   // unless another run has put its own changes at its name meanwhile.
   String Saved() {
     FHost.Designer().ClearModified();
-    FPlacedText.clear();
     if (FRestored && FRestored->StillSame()) {
       std::error_code Error;
       std::filesystem::remove(FRestored->Path, Error);
@@ -455,30 +436,16 @@ class TServeSession final : public Serve::TDesignSession {
     return "Saved " + FilePath() + ".";
   }
   FormFileSession::TFormFileSession& Text() { return FHost.FormText(); }
-  // Whether the form's text differs from what its file holds, and from the places given to
-  // components that store none while it held just that (a form's text is never empty).
-  bool Unsaved() {
-    const String Now = Text().Text();
-    return Now != Text().SavedText() && Now != FPlacedText;
-  }
+  // Whether the form's text differs from what its file holds.
+  bool Unsaved() { return Text().Unsaved(); }
 
-  // Where a component stands: AAt when given, else where its object says, else the next free
-  // place, which its object keeps from then on. The form's text must be stored first.
-  FormFilePositions::TPosition PlaceOf(const String& AName,
-                                       const FormFilePositions::TPosition* AAt) {
-    return PlaceOf(AName.empty() ? nullptr : Text().Find(AName), AAt);
-  }
-
-  FormFilePositions::TPosition PlaceOf(FormFile::TFormObject* Object,
-                                       const FormFilePositions::TPosition* AAt) {
-    if (!Object) return {};
-    std::optional<FormFilePositions::TPosition> At = FormFilePositions::PositionOf(*Object);
-    if (AAt) At = *AAt;
-    if (!At)
-      At = FormFilePositions::NextFreePlace(Text().Root(),
-                                            FormFilePositions::FormSize(Text().Root()).Width);
-    FormFilePositions::SetPosition(*Object, *At);
-    return *At;
+  // Each component's object as of the last store, to be changed: the binding's objects are
+  // those of the form's own text.
+  std::unordered_map<const TComponent*, FormFile::TFormObject*> ObjectsNow() {
+    std::unordered_map<const TComponent*, FormFile::TFormObject*> Objects;
+    for (const auto& [Component, Object] : Text().Binding().Objects())
+      Objects.emplace(Component, const_cast<FormFile::TFormObject*>(Object));
+    return Objects;
   }
 
   // Whether a value typed for AProperty is one side of the form's own design size.
@@ -523,7 +490,7 @@ class TServeSession final : public Serve::TDesignSession {
   std::optional<HostRecovery::THeldFile> FRestored;  // removed once its changes are saved
   std::optional<std::vector<ComponentPalette::TPalettePage>> FPalette;
   std::unique_ptr<System::ResourceImage::TResourceImage> FResources;
-  String FPlacedText;  // the file's text with the places given, until a save or a reload
+  SurfacePlaces::TSurfacePlaces FPlaces;
 };
 
 // After the run: changes that were not saved are named and, for a form file, kept in a recovery

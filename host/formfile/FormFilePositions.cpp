@@ -25,9 +25,17 @@ void SetInteger(TFormObject& AObject, const String& AName, int AValue) {
   AObject.SetProperty(AName, std::move(Value));
 }
 
-bool Overlaps(TPosition A, TPosition B) {
-  return A.Left < B.Left + PlaceWidth && B.Left < A.Left + PlaceWidth &&
-         A.Top < B.Top + PlaceHeight && B.Top < A.Top + PlaceHeight;
+// Grid places count by row and by column from 0 at GridStep. Of the grid places whose span, ASize
+// long, overlaps one from AStart as long: the first's index and the last's (either may be out of
+// the grid).
+std::int64_t FirstOverlapped(std::int64_t AStart, int ASize) {
+  const std::int64_t From = AStart - ASize - GridStep;
+  return (From >= 0 ? From / GridStep : -((-From + GridStep - 1) / GridStep)) + 1;
+}
+
+std::int64_t LastOverlapped(std::int64_t AStart, int ASize) {
+  const std::int64_t To = AStart + ASize - GridStep;
+  return (To >= 0 ? (To + GridStep - 1) / GridStep : -(-To / GridStep)) - 1;
 }
 
 }  // namespace
@@ -61,19 +69,34 @@ TPosition Snapped(TPosition APosition) {
   return {Snap(APosition.Left), Snap(APosition.Top)};
 }
 
-TPosition NextFreePlace(const TFormObject& ARoot, int AFormWidth) {
-  std::vector<TPosition> Taken;
-  for (const TFormObject& Child : ARoot.Children)
-    if (!Child.Removed)
-      if (const std::optional<TPosition> P = PositionOf(Child)) Taken.push_back(*P);
-  const int Right = std::max(AFormWidth - PlaceWidth, GridStep);
-  for (int Top = GridStep;; Top += GridStep)
-    for (int Left = GridStep; Left <= Right; Left += GridStep) {
-      const TPosition Place{Left, Top};
-      if (std::none_of(Taken.begin(), Taken.end(),
-                       [&](TPosition T) { return Overlaps(Place, T); }))
-        return Place;
-    }
+TFreePlaces::TFreePlaces(int AFormWidth)
+    : FColumns((std::max(AFormWidth - PlaceWidth, GridStep) - GridStep) / GridStep + 1) {}
+
+void TFreePlaces::Take(TPosition APlace) {
+  const std::int64_t FirstColumn = std::max<std::int64_t>(FirstOverlapped(APlace.Left, PlaceWidth), 0);
+  const std::int64_t LastColumn = std::min(LastOverlapped(APlace.Left, PlaceWidth), FColumns - 1);
+  const std::int64_t FirstRow = std::max<std::int64_t>(FirstOverlapped(APlace.Top, PlaceHeight), 0);
+  const std::int64_t LastRow = LastOverlapped(APlace.Top, PlaceHeight);
+  for (std::int64_t Row = FirstRow; Row <= LastRow; ++Row)
+    for (std::int64_t Column = FirstColumn; Column <= LastColumn; ++Column)
+      FOverlapped.insert(Row * FColumns + Column);
+}
+
+bool TFreePlaces::IsFree(TPosition APlace) const {
+  if (APlace.Left < GridStep || APlace.Top < GridStep || APlace.Left % GridStep != 0 ||
+      APlace.Top % GridStep != 0)
+    return false;
+  const std::int64_t Column = APlace.Left / GridStep - 1;
+  const std::int64_t Row = APlace.Top / GridStep - 1;
+  return Column < FColumns && !FOverlapped.contains(Row * FColumns + Column);
+}
+
+TPosition TFreePlaces::TakeNext() {
+  while (FOverlapped.contains(FFirstFree)) ++FFirstFree;
+  const TPosition Place{static_cast<int>((FFirstFree % FColumns + 1) * GridStep),
+                        static_cast<int>((FFirstFree / FColumns + 1) * GridStep)};
+  Take(Place);
+  return Place;
 }
 
 }  // namespace FormFilePositions

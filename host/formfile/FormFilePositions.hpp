@@ -3,7 +3,9 @@
 // the free places on the designer's grid for components that have none.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <unordered_set>
 
 #include "FormFile.hpp"
 
@@ -38,8 +40,23 @@ void SetFormSide(FormFile::TFormObject& ARoot, const System::String& AName, int 
 // APosition moved to the nearest point of the grid, never left of or above the form's corner.
 TPosition Snapped(TPosition APosition);
 
-// The first place on the grid, row by row within AFormWidth, where a component overlaps none of
-// the positioned objects under ARoot.
-TPosition NextFreePlace(const FormFile::TFormObject& ARoot, int AFormWidth);
+// The places of the grid that components without a place of their own may take, row by row
+// within the form's width, each one overlapping none of the places taken so far. Taken places
+// may lie anywhere, far apart or off the grid: each one marks only the grid places it overlaps.
+class TFreePlaces {
+ public:
+  explicit TFreePlaces(int AFormWidth);
+  // APlace is held by a component from now on.
+  void Take(TPosition APlace);
+  // Whether APlace is a place of the grid within the form's width that overlaps no place taken.
+  bool IsFree(TPosition APlace) const;
+  // The first free place, taken.
+  TPosition TakeNext();
+
+ private:
+  std::int64_t FColumns;                       // grid places in a row
+  std::unordered_set<std::int64_t> FOverlapped;  // grid places (row * FColumns + column) taken
+  std::int64_t FFirstFree = 0;                 // no grid place before it is free
+};
 
 }  // namespace FormFilePositions

@@ -104,11 +104,27 @@ TEST(FormFileClipboard, TextThatIsNoFormTextIsRefused) {
   }
 }
 
-TEST(FormFilePositions, NextFreePlaceIsOnTheGridAndOverlapsNothing) {
-  const FormFile::TFormDocument Read = FormFileReader::ReadForm(Form);
-  // KvTCPServer1 at 40,16 and Listener at 56,32 take the top rows up to 56 + 64 across.
-  EXPECT_EQ(FormFilePositions::NextFreePlace(Read.Root, 480), (FormFilePositions::TPosition{120, 8}));
-  EXPECT_EQ(FormFilePositions::NextFreePlace(Read.Root, 120), (FormFilePositions::TPosition{8, 80}));
+TEST(FormFilePositions, FreePlacesAreOnTheGridAndOverlapNoPlaceTaken) {
+  using FormFilePositions::TPosition;
+  // 40,16 and 56,32 take the top rows up to 56 + 64 across; a place far down, one left of the
+  // form and one off the grid take what they overlap alone (3,173: the rows from 128 to 216).
+  for (const auto& [Width, First, Second] :
+       {std::tuple{480, TPosition{120, 8}, TPosition{184, 8}}, {120, {8, 80}, {8, 224}}}) {
+    FormFilePositions::TFreePlaces Free(Width);
+    for (const TPosition Taken : {TPosition{40, 16}, {56, 32}, {8, 2000000000}, {-60, 300}, {3, 173}})
+      Free.Take(Taken);
+    EXPECT_EQ(Free.TakeNext(), First);
+    EXPECT_FALSE(Free.IsFree(First));
+    EXPECT_EQ(Free.TakeNext(), Second);
+  }
+  FormFilePositions::TFreePlaces Free(2000);
+  Free.Take({800, 8000});
+  for (const auto& [Place, IsFree] : {std::pair{TPosition{736, 8000}, true}, {{744, 8000}, false},
+                                      {{856, 8040}, false}, {{864, 8000}, true},
+                                      {{800, 8048}, true}, {{800, 7952}, true},
+                                      {{800, 7960}, false}, {{804, 7000}, false},
+                                      {{1944, 8}, false}, {{1936, 8}, true}})
+    EXPECT_EQ(Free.IsFree(Place), IsFree) << Place.Left << "," << Place.Top;
   EXPECT_EQ(FormFilePositions::Snapped({3, -5}), (FormFilePositions::TPosition{0, 0}));
   EXPECT_EQ(FormFilePositions::Snapped({12, 13}), (FormFilePositions::TPosition{16, 16}));
 }

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <thread>
@@ -187,12 +188,12 @@ TEST_F(ServeFormTest, SaveStoresRenamedAddedAndDeletedComponents) {
 }
 
 TEST_F(ServeFormTest, UndoRedoCopyAndPasteWorkOnTheFormsText) {
-  // The first state gives the component without a place the next free one; saved, that is A.
+  // The place the first state gives the component without one is not stored: A is the file.
   EXPECT_EQ(Post("select", {{"name", ""}}).first, 200);
-  Post("save", json::object());
+  EXPECT_EQ(Post("save", json::object()).second["message"],
+            "Nothing to save: " + FFile.string() + " already holds the form.");
   const std::string A = KivoIdeTests::ReadFile(FFile);
-  EXPECT_NE(A.find("  object KvAntiFreeze1: TKvAntiFreeze\n    Left = 8\n    Top = 8\n"),
-            std::string::npos);
+  EXPECT_EQ(A, Form);
 
   const auto [Moved, AfterMove] =
       Post("move", {{"components", {"KvTCPClient1", "KvUDPServer1"}}, {"dx", 8}, {"dy", 8}});
@@ -435,6 +436,98 @@ TEST_F(ServeFormTest, PlacesGivenToUnplacedComponentsAreNoChange) {
   EXPECT_EQ(Stop(), "");
   EXPECT_FALSE(std::filesystem::exists(FFile.string() + ".recovery"));
   EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Form);
+}
+
+// Places given to components that store none are free of every place on the surface, a nested
+// component's and an unnamed one's included, and are only shown: a save writes the places of the
+// components the user moved, and nothing else of theirs, through undo, paste and reload.
+TEST_F(ServeFormTest, GivenPlacesOverlapNoComponentAndOnlyMovedOnesAreSaved) {
+  Stop();
+  const std::string Placed =
+      "object Module1: TDataModule\n"
+      "  object KvTCPClient1: TKvTCPClient\n"
+      "    Left = 8\n"
+      "    Top = 8\n"
+      "    object Inner: TKvUDPServer\n"
+      "      Left = 72\n"
+      "      Top = 8\n"
+      "    end\n"
+      "  end\n"
+      "  object TKvUDPServer\n"
+      "    DefaultPort = 53\n"
+      "  end\n"
+      "  object KvUDPServer1: TKvUDPServer\n"
+      "  end\n"
+      "  object Far: TKvTCPClient\n"
+      "    Left = 4000\n"
+      "    Top = 90000\n"
+      "  end\n"
+      "  object TKvTCPClient\n"
+      "    Left = 136\n"
+      "    Top = 8\n"
+      "  end\n"
+      "  object KvAntiFreeze1: TKvAntiFreeze\n"
+      "  end\n"
+      "end\n";
+  Ide.Write(FFile.filename().string(), Placed);
+  StartServer();
+  // Each state's places, by name; no two of them overlap.
+  const auto Places = [&](const json& AState) {
+    std::map<std::string, std::pair<int, int>> At;
+    for (const json& C : AState["components"]) At[C["name"]] = {C["left"], C["top"]};
+    for (const auto& [A, PA] : At)
+      for (const auto& [B, PB] : At)
+        EXPECT_TRUE(A == B || std::abs(PA.first - PB.first) >= 64 ||
+                    std::abs(PA.second - PB.second) >= 48)
+            << A << " and " << B << " overlap in " << AState["components"].dump();
+    return At;
+  };
+  const auto Surface = [&] { return Places(Post("select", {{"name", ""}}).second); };
+  using TAt = std::pair<int, int>;
+  const auto First = Surface();
+  EXPECT_EQ(First.size(), 7u);
+  EXPECT_EQ(First.at("Inner"), TAt(72, 8));
+  EXPECT_EQ(First.at("#3"), TAt(200, 8));
+  EXPECT_EQ(First.at("KvUDPServer1"), TAt(264, 8));
+  EXPECT_EQ(First.at("Far"), TAt(4000, 90000));
+  EXPECT_EQ(First.at("KvAntiFreeze1"), TAt(328, 8));
+
+  // A change of a value, and the move of the unnamed one onto the next one's place, which gives
+  // way: the save writes the value and the moved one's place alone.
+  EXPECT_EQ(SetPort("5353"), 200);
+  EXPECT_EQ(Post("move", {{"components", {"#3"}}, {"dx", 24}, {"dy", 0}}).first, 200);
+  const auto Moved = Surface();
+  EXPECT_EQ(Moved.at("#3"), TAt(224, 8));
+  EXPECT_EQ(Moved.at("KvAntiFreeze1"), TAt(328, 8));
+  EXPECT_EQ(Post("save", json::object()).first, 200);
+  std::string Expected = Placed;
+  for (const auto& [Was, Now] :
+       {std::pair<std::string, std::string>{"    DefaultPort = 53\n",
+                                            "    DefaultPort = 53\n    Left = 224\n    Top = 8\n"},
+        {"KvUDPServer1: TKvUDPServer\n", "KvUDPServer1: TKvUDPServer\n    DefaultPort = 5353\n"}})
+    Expected.replace(Expected.find(Was), Was.size(), Now);
+  EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Expected);
+
+  // Undone, the move leaves the unnamed one without a place again, and at the one it had.
+  EXPECT_EQ(Post("undo", json::object()).first, 200);
+  EXPECT_EQ(Surface().at("#3"), TAt(200, 8));
+  EXPECT_EQ(Post("redo", json::object()).first, 200);
+  EXPECT_EQ(Surface().at("#3"), TAt(224, 8));
+
+  // A copy of a component without a place pastes as one without a place, at a free one.
+  const std::string Copied = Post("copy", {{"components", {"KvAntiFreeze1"}}}).second["text"];
+  EXPECT_EQ(Post("paste", {{"text", Copied}}).second["names"], json({"KvAntiFreeze2"}));
+  EXPECT_EQ(Surface().size(), 8u);
+  EXPECT_EQ(Post("save", json::object()).first, 200);
+  EXPECT_EQ(KivoIdeTests::ReadFile(FFile),
+            Expected.substr(0, Expected.size() - 4) +
+                "  object KvAntiFreeze2: TKvAntiFreeze\n  end\nend\n");
+
+  const json Reloaded = Post("reload", json::object()).second;
+  EXPECT_EQ(Reloaded["form"]["modified"], false);
+  Surface();
+  EXPECT_EQ(Stop(), "");
+  EXPECT_FALSE(std::filesystem::exists(FFile.string() + ".recovery"));
 }
 
 // The next server offers the newest recovery file it finds, naming the others; restored, its
