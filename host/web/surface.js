@@ -3,8 +3,9 @@
 // frame, its name under it). Here a person places, selects and moves components with the mouse,
 // and opens a component's context menu. The surface stays the same element across redraws, so
 // that it keeps the focus a person gave it. Only the components in view, and a margin around it,
-// have a node, one a component keyed by name, drawn again as the form scrolls: a redraw touches
-// only the nodes whose component changed.
+// have a node (not those that one standing at the same place covers whole), one a component
+// keyed by name, drawn again as the form scrolls: a redraw touches only the nodes whose
+// component changed.
 import {call} from './api.js';
 import {el} from './dom.js';
 import {closeMenus, openMenu} from './menus.js';
@@ -281,9 +282,13 @@ function update(entry, component, selected, error) {
   Object.assign(entry, {component, selected, error});
 }
 
-// The components' indices to draw: those in view, with those a person works on out of it.
-function shownIndices(also) {
-  const shown = placed.within(viewBox());
+// The components' indices to draw: those in view but for those another covers whole, unless
+// they carry a mark that shows around the one over them (selected, or with an error), and
+// those a person works on out of view.
+function shownIndices(also, errors) {
+  const marked = (c) => isSelected(c.name) || errors.has(c.name);
+  const shown = placed.within(viewBox())
+                    .filter((index) => !placed.covered(index) || marked(placed.components[index]));
   const extra = also.map((name) => placed.indexOf(name));
   return [...new Set([...shown, ...extra.filter((index) => index >= 0)])].sort((a, b) => a - b);
 }
@@ -296,7 +301,8 @@ function drawComponents(state, also = []) {
   const changed = placed.components !== components;
   if (changed) placed = new PlaceIndex(components);
   const errors = componentsWithErrors(state);
-  const shown = shownIndices(renaming ? [...also, renaming] : also).map((i) => components[i]);
+  const shown =
+      shownIndices(renaming ? [...also, renaming] : also, errors).map((i) => components[i]);
   const wanted = new Map(shown.map((c) => [c.name, c]));
   for (const [name, entry] of drawn) {
     const c = wanted.get(name);

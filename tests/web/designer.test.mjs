@@ -1112,10 +1112,10 @@ test('the offer says when the form changed since, and removing its file is confi
   assert.equal(existsSync(`${copy}.recovery`), false);
 });
 
-// A form of 3,000 components, most of them out of view, on a server of its own.
-async function openBigForm(count) {
-  const file = join(work, 'Big.dfm');
-  writeFileSync(file, bigFormText(count));
+// A form of the text given on a server of its own, open in a tab of its own.
+async function openOwnForm(fileName, text) {
+  const file = join(work, fileName);
+  writeFileSync(file, text);
   const big = await startServer(file);
   const tab = await context.newPage();
   await tab.goto(big.address);
@@ -1136,7 +1136,7 @@ const inView = (node) => {
 
 test('a big form keeps only what is in view in the page; a component far down is scrolled to, selected and moved', async () => {
   const count = 3000;
-  const {big, tab} = await openBigForm(count);
+  const {big, tab} = await openOwnForm('Big.dfm', bigFormText(count));
   try {
     const far = count - 50, name = nameOf(far), first = nameOf(0);
     const counted = (selector) => tab.locator(selector).count();
@@ -1185,6 +1185,31 @@ test('a big form keeps only what is in view in the page; a component far down is
     await tab.locator(`#structure .structure-item[data-name="${name}"]`).click();
     await tab.locator(`.component.selected[data-name="${name}"]`).waitFor();
     await tab.waitForFunction(inView, await farNode.elementHandle());
+  } finally {
+    await tab.close();
+    await stopServer(big.child);
+  }
+});
+
+test('of components at one place only the one on top is drawn, but for the selected; a rubber band there selects them all', async () => {
+  const stacked = [1, 2, 3, 4, 5].map((n) => `  object Stack${n}: TKvUDPServer\n    Left = 40\n    Top = 40\n  end\n`);
+  const text = `object DataModule1: TDataModule\n  OldCreateOrder = False\n${stacked.join('')}` +
+      '  object Apart: TKvUDPServer\n    Left = 200\n    Top = 200\n  end\nend\n';
+  const {big, tab} = await openOwnForm('Stacked.dfm', text);
+  try {
+    const drawn = () => tab.locator('.component').evaluateAll((nodes) => nodes.map((n) => n.dataset.name));
+    assert.deepEqual(await drawn(), ['Stack5', 'Apart']);
+    await tab.locator('#structure .structure-item[data-name="Stack1"]').click();
+    await tab.locator('.component.selected[data-name="Stack1"]').waitFor();
+    assert.deepEqual(await drawn(), ['Stack1', 'Stack5', 'Apart']);
+
+    const from = await surfacePoint(tab, 24, 24), to = await surfacePoint(tab, 90, 90);
+    await tab.mouse.move(from.x, from.y);
+    await tab.mouse.down();
+    await tab.mouse.move(to.x, to.y, {steps: 4});
+    await tab.mouse.up();
+    await tab.locator('.inspector-title', {hasText: '5 components selected'}).waitFor();
+    assert.equal(await tab.locator('.component.selected').count(), 5);
   } finally {
     await tab.close();
     await stopServer(big.child);
