@@ -3,7 +3,10 @@
 // again at every undo and redo, and fresh memory would have to be faulted in each time.
 #include "FormFileArena.hpp"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <cstring>
 #include <mutex>
@@ -31,6 +34,20 @@ constexpr std::size_t KeptBlocksLimit = 64 * 1024 * 1024;
 // A tree takes about five bytes of room for each byte of its text; a little more is made at first.
 constexpr std::size_t RoomPerTextByte = 6;
 
+// A block of a huge page or more starts on a huge page's boundary, its size rounded up to whole
+// huge pages, and the system is asked to back it with them: the walks over a big form's tree (to
+// write it, to free it) then take one translation of an address per 2 MB, not one per 4 KB.
+constexpr std::size_t HugePage = 2 * 1024 * 1024;
+
+char* NewBlock(std::size_t& ABytes) {
+  const std::size_t Align = ABytes >= HugePage ? HugePage : alignof(std::max_align_t);
+  ABytes = (ABytes + Align - 1) / Align * Align;
+  void* Data = std::aligned_alloc(Align, ABytes);
+  if (!Data) throw std::bad_alloc();
+  if (Align == HugePage) madvise(Data, ABytes, MADV_HUGEPAGE);
+  return static_cast<char*>(Data);
+}
+
 // The blocks that arenas gave back, for the next arenas to take.
 class TBlockPool {
  public:
@@ -46,7 +63,8 @@ class TBlockPool {
         return Block;
       }
     }
-    return {static_cast<char*>(::operator new(ABytes)), ABytes};
+    char* const Data = NewBlock(ABytes);  // rounds ABytes up to the block's size
+    return {Data, ABytes};
   }
 
   void Give(char* AData, std::size_t ASize) {
@@ -58,7 +76,7 @@ class TBlockPool {
         return;
       }
     }
-    ::operator delete(AData);
+    std::free(AData);
   }
 
  private:
