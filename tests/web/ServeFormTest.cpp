@@ -530,6 +530,46 @@ TEST_F(ServeFormTest, GivenPlacesOverlapNoComponentAndOnlyMovedOnesAreSaved) {
   EXPECT_FALSE(std::filesystem::exists(FFile.string() + ".recovery"));
 }
 
+// A given place stays the component's while no other holds it: a place freed before it, its own
+// rename and undoing either leave it where it is; a component added takes a place free of it.
+TEST_F(ServeFormTest, AGivenPlaceStaysThroughDeleteRenameAndUndo) {
+  Stop();
+  const std::string Components =
+      "  object KvTCPClient1: TKvTCPClient\n"
+      "    Left = 8\n"
+      "    Top = 8\n"
+      "  end\n"
+      "  object KvUDPServer1: TKvUDPServer\n"
+      "  end\n";
+  Ide.Write(FFile.filename().string(), "object Module1: TDataModule\n" + Components + "end\n");
+  StartServer();
+  const auto PlaceOf = [&](const json& AState, const std::string& AName) {
+    for (const json& C : AState["components"])
+      if (C["name"] == AName) return std::pair<int, int>(C["left"], C["top"]);
+    ADD_FAILURE() << AName << " is not in " << AState["components"].dump();
+    return std::pair<int, int>();
+  };
+  const std::pair<int, int> Given{72, 8};
+  EXPECT_EQ(PlaceOf(Post("select", {{"name", ""}}).second, "KvUDPServer1"), Given);
+  EXPECT_EQ(PlaceOf(Post("delete", {{"component", "KvTCPClient1"}}).second, "KvUDPServer1"), Given);
+  const json Renamed = Post("rename", {{"name", "KvUDPServer1"}, {"newName", "Resolver"}}).second;
+  EXPECT_EQ(PlaceOf(Renamed, "Resolver"), Given);
+  EXPECT_EQ(PlaceOf(Post("undo", json::object()).second, "KvUDPServer1"), Given);
+  const json Undone = Post("undo", json::object()).second;
+  EXPECT_EQ(PlaceOf(Undone, "KvTCPClient1"), std::pair(8, 8));
+  EXPECT_EQ(PlaceOf(Undone, "KvUDPServer1"), Given);
+  EXPECT_EQ(PlaceOf(Post("add", {{"class", "TKvTCPClient"}}).second, "KvTCPClient2"),
+            std::pair(136, 8));
+  EXPECT_EQ(Post("save", json::object()).first, 200);
+  EXPECT_EQ(KivoIdeTests::ReadFile(FFile),
+            "object Module1: TDataModule\n" + Components +
+            "  object KvTCPClient2: TKvTCPClient\n"
+            "    Left = 136\n"
+            "    Top = 8\n"
+            "  end\n"
+            "end\n");
+}
+
 // The next server offers the newest recovery file it finds, naming the others; restored, its
 // changes are the form's, unsaved, and once saved the recovery file goes. An offer not taken
 // keeps both runs' changes.
