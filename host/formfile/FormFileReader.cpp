@@ -211,6 +211,16 @@ class TLexer {
     throw EFormFileError(APos.Line, APos.Column, ADetail);
   }
 
+  // Takes C when it follows on the same line after blanks, as '=' mostly follows a property's
+  // name: read so, it needs no token of its own. Takes nothing otherwise.
+  bool TakeSymbol(char C) {
+    std::size_t Pos = FPos;
+    while (FData[Pos] == ' ' || FData[Pos] == '\t') ++Pos;
+    if (FData[Pos] != C) return false;
+    FPos = Pos + 1;
+    return true;
+  }
+
  private:
   // The character at the lexer's place, named at APos, with what AWhere adds.
   [[noreturn, gnu::cold, gnu::noinline]] void FailUnexpected(const TTextPos& APos,
@@ -587,8 +597,11 @@ class TParser {
                                                           : TObjectKind::Inline;
     Take();
     Object.NamePos = FToken.Pos;
-    TFormText FirstName = ReadDottedIdent("the object's name");
-    if (IsSymbol(':')) {
+    if (FToken.Kind == TTokenKind::Ident && FLexer.TakeSymbol(':')) {
+      Object.Name = TFormText::ViewOf(FToken.Text);
+      Take();
+      Object.ClassName = ReadDottedIdent("the object's class name");
+    } else if (TFormText FirstName = ReadDottedIdent("the object's name"); IsSymbol(':')) {
       Take();
       Object.Name = std::move(FirstName);
       Object.ClassName = ReadDottedIdent("the object's class name");
@@ -642,8 +655,13 @@ class TParser {
 
   void ReadProperty(TFormProperty& Property, int ADepth) {
     Property.Pos = FToken.Pos;
-    Property.Name = ReadDottedIdent("a property name");
-    ExpectSymbol('=');
+    if (FLexer.TakeSymbol('=')) {
+      Property.Name = TFormText::ViewOf(FToken.Text);
+      Take();
+    } else {
+      Property.Name = ReadDottedIdent("a property name");
+      ExpectSymbol('=');
+    }
     Property.ValueStart = FToken.Pos.Offset;
     ReadValue(Property.Value, ADepth + 1);
     Property.ValueEnd = FLastEnd;
