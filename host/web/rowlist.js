@@ -23,10 +23,12 @@ export class RowList {
     this.draw();
   }
 
-  // The rows from the first to the last in view, with the margin.
+  // The rows from the first to the last in view, with the margin. A list that got shorter than
+  // where its view stood is drawn from its end, which the scroller then moves up to.
   range() {
     const top = this.scroller.scrollTop - this.box.offsetTop;
-    const first = Math.max(0, Math.floor(top / this.rowHeight) - margin);
+    const first =
+        Math.max(0, Math.min(Math.floor(top / this.rowHeight), this.items.length) - margin);
     const last = Math.min(this.items.length,
                           Math.ceil((top + this.scroller.clientHeight) / this.rowHeight) + margin);
     return {first, last: Math.max(first, last)};

@@ -1181,8 +1181,13 @@ test('a big form keeps only what is in view in the page; a component far down is
     await tab.locator(`.component.selected[data-name="${nameOf(far - 12)}"]`).waitFor();
     await tab.waitForFunction(inView, await above.elementHandle());
     await tab.locator('#form').evaluate((n) => n.scrollTo(0, 0));
+    await tab.locator('#structure .structure-tree').hover();
+    await tab.mouse.wheel(0, 100000);
+    await tab.locator(`#structure .structure-item[data-name="${nameOf(count - 1)}"]`).waitFor();
     await tab.locator('#structure').getByRole('searchbox').fill(name);
-    await tab.locator(`#structure .structure-item[data-name="${name}"]`).click();
+    const row = tab.locator(`#structure .structure-item[data-name="${name}"]`);
+    assert.equal(await row.count(), 1, 'the filtered tree is drawn where it was scrolled to');
+    await row.click();
     await tab.locator(`.component.selected[data-name="${name}"]`).waitFor();
     await tab.waitForFunction(inView, await farNode.elementHandle());
   } finally {
