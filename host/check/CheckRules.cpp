@@ -163,6 +163,20 @@ void NotAnAddress(const TContext& AContext, const TRule& ARule, TFindings& AOut)
              AOut);
 }
 
+// An empty IP binds the wildcard, but the bindings text writes the IP as it is, and an entry
+// without an address is dropped when the text is read back.
+void EmptyAddress(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
+  for (const TBound& B : AContext.Bound) {
+    if (!B.Binding->IP.empty()) continue;
+    const String Entry = (B.Binding->IPVersion == KvSocketHandle::Id_IPv6 ? "[]:" : ":") +
+                         System::SysUtils::IntToStr(B.Binding->Port);
+    Report(ARule, B,
+           B.Shown() + " has an empty IP: it binds the wildcard, but the bindings text holds it " +
+               "as " + Entry + ", which the bindings editor drops",
+           AOut);
+  }
+}
+
 void DanglingReference(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
   std::set<String> Names;
   for (const TCheckedComponent& C : AContext.Form.Components)
@@ -244,6 +258,7 @@ constexpr TRule Rules[] = {
     {"any-port", TSeverity::Warning, &AnyPort},
     {"ip-version-mismatch", TSeverity::Error, &IPVersionMismatch},
     {"not-an-address", TSeverity::Error, &NotAnAddress},
+    {"empty-address", TSeverity::Warning, &EmptyAddress},
     {"dangling-reference", TSeverity::Error, &DanglingReference},
     {"no-handler", TSeverity::Warning, &NoHandler},
     {"not-local", TSeverity::Error, &NotLocal, true},

@@ -133,12 +133,19 @@ TEST_F(CheckCommandTest, EachRuleGivesItsLinesAtTheItemPropertyOrObject) {
         "unless the IPv6 socket is IPv6-only [dual-stack-overlap]"},
        1},
       {"empty IP",
-       // An empty IP is its family's wildcard, on every rule.
+       // An empty IP is its family's wildcard, on every rule; the bindings text cannot hold it.
        {Server("Server1", {Item("", 8080), Item("0.0.0.0", 8080), Item("", 8081),
-                           Item("127.0.0.1", 8081)})},
-       {"8:7: error: 0.0.0.0:8080 is bound twice on Server1 [duplicate-binding]",
+                           Item("127.0.0.1", 8081)}),
+        Server("Server2", {{"  item", "    IPVersion = Id_IPv6", "    Port = 8082", "  end"}})},
+       {"4:7: warning: 0.0.0.0:8080 on Server1 has an empty IP: it binds the wildcard, but the "
+        "bindings text holds it as :8080, which the bindings editor drops [empty-address]",
+        "8:7: error: 0.0.0.0:8080 is bound twice on Server1 [duplicate-binding]",
+        "12:7: warning: 0.0.0.0:8081 on Server1 has an empty IP: it binds the wildcard, but the "
+        "bindings text holds it as :8081, which the bindings editor drops [empty-address]",
         "16:7: error: 127.0.0.1:8081 on Server1 overlaps 0.0.0.0:8081 on Server1: the wildcard "
-        "already takes every address of its family on that port [overlapping-binding]"},
+        "already takes every address of its family on that port [overlapping-binding]",
+        "24:7: warning: [::]:8082 on Server2 has an empty IP: it binds the wildcard, but the "
+        "bindings text holds it as []:8082, which the bindings editor drops [empty-address]"},
        1},
       {"multicast",
        // Multicast members share their port by design, with each other only.
@@ -288,7 +295,7 @@ TEST_F(CheckCommandTest, HereFindsAPortInUseAndAddressesThatAreNotThisMachines) 
                                       Item("2001:db8::1", Port), Item("::ffff:127.0.0.1", Port),
                                       Item("127.0.0.2", Port + 1), Item("", Port + 2)}),
                    Server("Udp1", {Item("0.0.0.0", Port)}, "OnUDPRead", "TKvUDPServer")});
-  const TRun Here = Ide.Run({"--form", Form, "check", "--here"});
+  const TRun Here = Ide.Run({"--form", Form, "check", "--here", "--ignore", "empty-address"});
   ::close(Held);
   EXPECT_EQ(Here.Out, Form + ":4:7: warning: 127.0.0.1:" + P +
                           " on Server1: the port is already in use here [in-use]\n" +
@@ -304,7 +311,7 @@ TEST_F(CheckCommandTest, HereFindsAPortInUseAndAddressesThatAreNotThisMachines) 
   EXPECT_EQ(Here.Status, 1);
 
   // Without --here the machine is not asked.
-  const TRun Plain = Ide.Run({"--form", Form, "check"});
+  const TRun Plain = Ide.Run({"--form", Form, "check", "--ignore", "empty-address"});
   EXPECT_EQ(Plain.Out, "0 errors, 0 warnings in 1 form\n");
   EXPECT_EQ(Plain.Status, 0);
 }
