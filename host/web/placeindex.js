@@ -1,7 +1,6 @@
 // host/web/placeindex.js: the components by where they stand and by name: each one's index in
 // the components' list, kept in square cells of the form, so that the components whose place
-// lies in a box are found by looking only at the cells under it. Of the components that stand at
-// the very same place, the last one in the list covers the others.
+// lies in a box are found by looking only at the cells under it.
 const cellSize = 256;
 
 function cellOf(value) {
@@ -13,10 +12,8 @@ export class PlaceIndex {
     this.components = components;
     this.cells = new Map();
     this.byName = new Map();
-    this.topAt = new Map();  // place -> index of the component drawn over the others there
     components.forEach((c, index) => {
       this.byName.set(c.name, index);
-      this.topAt.set(`${c.left},${c.top}`, index);
       const key = `${cellOf(c.left)},${cellOf(c.top)}`;
       const cell = this.cells.get(key);
       if (cell)
@@ -28,12 +25,6 @@ export class PlaceIndex {
 
   indexOf(name) {
     return this.byName.get(name) ?? -1;
-  }
-
-  // Whether another component later in the list stands at the same place, over this one.
-  covered(index) {
-    const c = this.components[index];
-    return this.topAt.get(`${c.left},${c.top}`) !== index;
   }
 
   // The indices, in the list's order, of the components whose (left, top) lies in the box.

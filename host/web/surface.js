@@ -282,15 +282,28 @@ function update(entry, component, selected, error) {
   Object.assign(entry, {component, selected, error});
 }
 
-// The components' indices to draw: those in view but for those another covers whole, unless
-// they carry a mark that shows around the one over them (selected, or with an error), and
-// those a person works on out of view.
+// The components' indices to draw: those in view but for those covered whole by one at the same
+// place, unless they carry a mark that shows around it (selected, or with an error) and that
+// none over them shows already; and those a person works on out of view.
 function shownIndices(also, errors) {
-  const marked = (c) => isSelected(c.name) || errors.has(c.name);
-  const shown = placed.within(viewBox())
-                    .filter((index) => !placed.covered(index) || marked(placed.components[index]));
-  const extra = also.map((name) => placed.indexOf(name));
-  return [...new Set([...shown, ...extra.filter((index) => index >= 0)])].sort((a, b) => a - b);
+  const inView = placed.within(viewBox());
+  const shown = [];
+  const marksAt = new Map();  // place -> the marks of those drawn there, from the top down
+  for (let k = inView.length - 1; k >= 0; k--) {
+    const c = placed.components[inView[k]];
+    const selected = isSelected(c.name), error = errors.has(c.name);
+    const place = `${c.left},${c.top}`;
+    const marks = marksAt.get(place);
+    if (!marks)
+      marksAt.set(place, {selected, error});
+    else if ((selected && !marks.selected) || (error && !marks.error))
+      Object.assign(marks, {selected: marks.selected || selected, error: marks.error || error});
+    else
+      continue;
+    shown.push(inView[k]);
+  }
+  const extra = also.map((name) => placed.indexOf(name)).filter((index) => index >= 0);
+  return [...new Set([...shown, ...extra])].sort((a, b) => a - b);
 }
 
 // Draws the components in view: a node for each new one, away with those gone or out of view,

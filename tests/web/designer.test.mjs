@@ -1196,7 +1196,7 @@ test('a big form keeps only what is in view in the page; a component far down is
   }
 });
 
-test('of components at one place only the one on top is drawn, but for the selected; a rubber band there selects them all', async () => {
+test('of components at one place only the one on top is drawn, and one selected under it; a rubber band there selects them all', async () => {
   const stacked = [1, 2, 3, 4, 5].map((n) => `  object Stack${n}: TKvUDPServer\n    Left = 40\n    Top = 40\n  end\n`);
   const text = `object DataModule1: TDataModule\n  OldCreateOrder = False\n${stacked.join('')}` +
       '  object Apart: TKvUDPServer\n    Left = 200\n    Top = 200\n  end\nend\n';
@@ -1214,7 +1214,7 @@ test('of components at one place only the one on top is drawn, but for the selec
     await tab.mouse.move(to.x, to.y, {steps: 4});
     await tab.mouse.up();
     await tab.locator('.inspector-title', {hasText: '5 components selected'}).waitFor();
-    assert.equal(await tab.locator('.component.selected').count(), 5);
+    assert.deepEqual(await drawn(), ['Stack5', 'Apart']);  // the top one's mark shows for all
   } finally {
     await tab.close();
     await stopServer(big.child);
