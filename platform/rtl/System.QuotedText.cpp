@@ -22,11 +22,23 @@ bool IsC1Control(std::string_view AText, std::size_t APos) {
          static_cast<unsigned char>(AText[APos + 1]) <= 0x9F;
 }
 
+// A character of three bytes that shows nothing or moves what follows: the zero-width marks and
+// joiners, the line and paragraph separators, the marks that turn the writing direction, and the
+// byte-order mark. Shown as it is, it would hide text or break a message's one line.
+bool IsInvisible(std::string_view AText, std::size_t APos) {
+  const auto Byte = [&](std::size_t I) { return static_cast<unsigned>(AText[APos + I]) & 0xFF; };
+  const unsigned Code = ((Byte(0) & 0x0F) << 12) | ((Byte(1) & 0x3F) << 6) | (Byte(2) & 0x3F);
+  return (Code >= 0x200B && Code <= 0x200F) || (Code >= 0x2028 && Code <= 0x202E) ||
+         (Code >= 0x2060 && Code <= 0x2064) || (Code >= 0x2066 && Code <= 0x2069) ||
+         Code == 0xFEFF;
+}
+
 // Whether the character of AText at APos, ALength bytes long (0: not well-formed), is written
 // as its bytes in hex.
 bool Unprintable(std::string_view AText, std::size_t APos, std::size_t ALength) {
   const auto Byte = static_cast<unsigned char>(AText[APos]);
-  return ALength == 0 || Byte < 0x20 || Byte == 0x7F || (ALength == 2 && IsC1Control(AText, APos));
+  return ALength == 0 || Byte < 0x20 || Byte == 0x7F ||
+         (ALength == 2 && IsC1Control(AText, APos)) || (ALength == 3 && IsInvisible(AText, APos));
 }
 
 // Appends the character of AText at APos as shown, escaping AQuote too; answers its length.

@@ -22,6 +22,12 @@ TEST(QuotedText, ShowsEveryByte) {
       {"c1\xC2\x85"sv, "'c1\\xC2\\x85'"},  // a C1 control character
       {"it's a\\b"sv, "'it\\'s a\\\\b'"},
       {"x\xE2\x82"sv, "'x\\xE2\\x82'"},  // a character cut short
+      // Characters that show nothing or turn the text: a byte-order mark, a zero-width space, a
+      // line separator, a right-to-left override; a visible character of three bytes stays.
+      {"\xEF\xBB\xBFobject"sv, "'\\xEF\\xBB\\xBFobject'"},
+      {"a\xE2\x80\x8B" "b\xE2\x80\xA8" "c\xE2\x80\xAE" "d"sv,
+       "'a\\xE2\\x80\\x8Bb\\xE2\\x80\\xA8c\\xE2\\x80\\xAEd'"},
+      {"\xE2\x80\x94"sv, "'\xE2\x80\x94'"},
   };
   for (const Case& C : Cases) {
     EXPECT_EQ(Quote(C.Text), C.Quoted) << testing::PrintToString(String(C.Text));
