@@ -315,6 +315,8 @@ class TServeSession final : public Serve::TDesignSession {
     DesignEditors::GetComponentEditor(&Select(AComponent), &FHost.Designer())->Edit();
   }
 
+  void Steady(bool ASteady) override { Text().Steady(ASteady); }
+
   String FormText() override { return Text().Text(); }
 
   void RestoreForm(const String& AText) override {

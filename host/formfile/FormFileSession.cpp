@@ -104,15 +104,32 @@ TFormFileSession::TFormFileSession(System::Classes::TComponent& ARoot,
 TFormFileSession::~TFormFileSession() = default;
 
 void TFormFileSession::Bind(const String& AText) {
+  FText.reset();
+  FStored = false;
   FDocument = FormFileReader::ReadForm(AText);
   FBinding = std::make_unique<FormFileBinding::TFormBinding>(FDocument, FRoot, FFindClass);
+  FStored = true;  // a binding starts from the components' values as they are made
 }
 
-void TFormFileSession::Store() { FBinding->Store(); }
+void TFormFileSession::Steady(bool ASteady) {
+  FSteady = ASteady;
+  FStored = false;
+  FText.reset();
+}
+
+void TFormFileSession::Store() {
+  if (FSteady && FStored) return;
+  FText.reset();
+  FBinding->Store();
+  FStored = true;
+}
 
 String TFormFileSession::Text() {
+  if (FSteady && FStored && FText) return *FText;
   Store();
-  return FormFileWriter::WriteForm(FDocument);
+  String Written = FormFileWriter::WriteForm(FDocument);
+  if (FSteady) FText = Written;
+  return Written;
 }
 
 void TFormFileSession::Restore(const String& AText) {

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <memory>
+#include <optional>
 
 #include "FormFileBinding.hpp"
 
@@ -53,6 +54,11 @@ class TFormFileSession {
   // Puts the components' changes into the form without writing the file. The form knows its
   // components by their address: store once a component is freed, before another is made.
   void Store();
+  // Whether the components are steady, changed by nothing but this session's own Restore (and
+  // the saves, which change no component): while they are, the first Store and Text work the
+  // form out and those after them reuse it. Either way, what was worked out before is
+  // worked out anew.
+  void Steady(bool ASteady);
   // Puts the components' changed properties into the form and writes the file when its text
   // differs from what it held; returns whether it wrote. A file that another program changed
   // since it was read (or last saved) is left as it is and the save raises EFileChanged.
@@ -97,6 +103,9 @@ class TFormFileSession {
   String FSavedText;  // what the file holds: the text read, then the text last saved
   FormFile::TFormDocument FDocument;
   std::unique_ptr<FormFileBinding::TFormBinding> FBinding;
+  bool FSteady = false;
+  bool FStored = false;         // the tree holds the components as they are
+  std::optional<String> FText;  // the text of that tree, while the components are steady
 };
 
 }  // namespace FormFileSession

@@ -90,6 +90,11 @@ class TDesignSession {
   // Restores the offered recovery file's changes into the form, or removes the file.
   virtual std::string Recover(bool ARestore) = 0;
 
+  // Whether the form's components are steady: while they are, nothing changes them but
+  // RestoreForm, Paste, Save, SaveOver and SaveAs, and what is worked out from them (the form's
+  // text, its tree) is worked out once and reused. A session that keeps nothing ignores it.
+  virtual void Steady(bool /*ASteady*/) {}
+
   // The form's whole text, and the form made anew from such a text (a step undone or redone).
   virtual std::string FormText() = 0;
   virtual void RestoreForm(const std::string& AText) = 0;

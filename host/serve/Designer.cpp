@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "System.Guards.hpp"
 #include "System.SysUtils.hpp"
 
 namespace Serve {
@@ -73,6 +74,13 @@ std::vector<std::string> ComponentNames(const json& AArgs) {
 }
 
 json Said(const std::string& AMessage) { return json{{"message", AMessage}}; }
+
+// Whether the action changes the form's components, if at all, only by making the form anew from
+// a text or saving it, which leaves them steady.
+bool KeepsSteady(const std::string& ARoute) {
+  return ARoute == "select" || ARoute == "undo" || ARoute == "redo" || ARoute == "paste" ||
+         ARoute == "duplicate" || ARoute == "save";
+}
 
 // The reply to a change of which a property's editor dropped something: the lines said, and
 // kept for the property's row.
@@ -187,6 +195,10 @@ bool TDesigner::OwnsDialog(const std::string& ATab) const {
 }
 
 void TDesigner::Run() {
+  // Between design actions only this designer changes the form, so what is worked out of it is
+  // kept until the next action that changes its components.
+  FSession.Steady(true);
+  System::TScopeExit Unsteady([&] { FSession.Steady(false); });
   while (!FStopped) {
     std::optional<TUiRequestPtr> Next = FQueue.Take(true);
     if (!Next) break;
@@ -294,7 +306,7 @@ void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
     if (Designs && !Step.empty()) FHistory.Record(Step, Before, FSession.FormText());
   };
   try {
-    json Outcome = Act(ARequest, Step);
+    json Outcome = ActUnsteady(ARequest, Step);
     Record();
     FInDialog = false;
     if (Route != "select") ++FRevision;  // a tab's selection is its own: the form is the same
@@ -314,6 +326,14 @@ void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
   FInDialog = false;
   FDialog = nullptr;
   FFormState = nullptr;
+}
+
+json TDesigner::ActUnsteady(const TUiRequestPtr& ARequest, std::string& AStep) {
+  const std::string& Route = ARequest->Route();
+  if (KeepsSteady(Route)) return Act(ARequest, AStep);
+  FSession.Steady(false);
+  System::TScopeExit Steady([&] { FSession.Steady(true); });
+  return Act(ARequest, AStep);
 }
 
 json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {

@@ -41,6 +41,8 @@ class TDesigner {
   // it did for the status line; "names" of pasted components), and names its undo step in AStep
   // (left empty for an action that is no step).
   nlohmann::json Act(const TUiRequestPtr& ARequest, std::string& AStep);
+  // Act, with the form's components no longer steady while an action that changes them runs.
+  nlohmann::json ActUnsteady(const TUiRequestPtr& ARequest, std::string& AStep);
   // A component renamed to ANewName stays in every tab's selection, at its place.
   void FollowRename(const std::string& AName, const std::string& ANewName);
   bool AnswerRead(const TUiRequestPtr& ARequest);  // false: not a read
