@@ -4,7 +4,8 @@ import {cutSelection, copySelection, duplicateSelection, pasteClipboard} from '.
 import {closeMenus} from './menus.js';
 import {save} from './saving.js';
 import {select, selectedNames} from './selection.js';
-import {act, current} from './store.js';
+import {say} from './status.js';
+import {act, actionsAnswered, current} from './store.js';
 import {moveSelection, gridStep, openContextMenu, revealComponent, startRename} from './surface.js';
 
 function typingInto(target) {
@@ -33,6 +34,15 @@ function nearest([dx, dy]) {
     if (distance < bestDistance) [best, bestDistance] = [c.name, distance];
   }
   return best;
+}
+
+// A key given while design actions are on its way (a rename, a move, an earlier key's) acts once
+// they are answered, after the keys given before it, on the selection and form as they then
+// stand.
+let turn = Promise.resolve();
+
+function inTurn(run) {
+  turn = turn.then(actionsAnswered).then(run).catch((error) => say(error.message, true));
 }
 
 function openMenuByKey() {
@@ -70,7 +80,7 @@ export function designerKey(event) {
   // Ctrl+S saves from anywhere, a text box too, as the Save button does.
   if (ctrl && event.key.toLowerCase() === 's') {
     event.preventDefault();
-    save(state);
+    inTurn(() => save(current()));
     return;
   }
   if (typingInto(event.target)) return;
@@ -102,5 +112,5 @@ export function designerKey(event) {
   }
   if (!run) return;
   event.preventDefault();
-  run();
+  inTurn(run);
 }

@@ -90,10 +90,27 @@ export function actionsSent() {
   return actions;
 }
 
+// The design actions still on their way, and those waiting for all of them to be answered.
+let unanswered = 0;
+let waiting = [];
+
+// Settles once no design action is on its way, the last one's state shown.
+export function actionsAnswered() {
+  return unanswered === 0 ? Promise.resolve() : new Promise((resolve) => waiting.push(resolve));
+}
+
+function answered() {
+  if (--unanswered > 0) return;
+  const ready = waiting;
+  waiting = [];
+  for (const resolve of ready) resolve();
+}
+
 // Runs a design action and shows the state it returns, which it also returns; an error is
 // shown, never thrown, and returns null.
 export async function act(route, body) {
   actions++;
+  unanswered++;
   try {
     const reply = await call('POST', route, {...body, ...seen()});
     if (route !== 'select') noteDropped(reply.dropped);
@@ -105,6 +122,8 @@ export async function act(route, body) {
     say(error.message, true);
     refresh();
     return null;
+  } finally {
+    answered();
   }
 }
 

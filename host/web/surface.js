@@ -79,8 +79,13 @@ export function startRename(name) {
   input.addEventListener('keydown', async (event) => {
     event.stopPropagation();
     if (event.key === 'Enter' && input.value !== name) {
+      // The box keeps the new name while the rename is on its way, and the keys go back to the
+      // surface, where they wait for it.
       input.dataset.done = 'yes';
-      await act('rename', {name, newName: input.value});
+      input.readOnly = true;
+      const renamed = act('rename', {name, newName: input.value});
+      surface().focus({preventScroll: true});
+      await renamed;
       end();
     }
     if (event.key === 'Escape') {

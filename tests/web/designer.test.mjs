@@ -1113,14 +1113,20 @@ test('the offer says when the form changed since, and removing its file is confi
 });
 
 // A form of the text given on a server of its own, open in a tab of its own.
-async function openOwnForm(fileName, text) {
+// Runs `run` on a tab of a server of its own, on a form of that text, and stops that server.
+async function onOwnForm(fileName, text, run) {
   const file = join(work, fileName);
   writeFileSync(file, text);
-  const big = await startServer(file);
+  const own = await startServer(file);
   const tab = await context.newPage();
-  await tab.goto(big.address);
-  await tab.locator('.component').first().waitFor();
-  return {big, tab};
+  try {
+    await tab.goto(own.address);
+    await tab.locator('.component').first().waitFor();
+    await run(tab);
+  } finally {
+    await tab.close();
+    await stopServer(own.child);
+  }
 }
 
 async function stopServer(child) {
@@ -1136,8 +1142,7 @@ const inView = (node) => {
 
 test('a big form keeps only what is in view in the page; a component far down is scrolled to, selected and moved', async () => {
   const count = 3000;
-  const {big, tab} = await openOwnForm('Big.dfm', bigFormText(count));
-  try {
+  await onOwnForm('Big.dfm', bigFormText(count), async (tab) => {
     const far = count - 50, name = nameOf(far), first = nameOf(0);
     const counted = (selector) => tab.locator(selector).count();
     assert.ok(await counted('.component') < count / 5, 'every component is in the page');
@@ -1190,18 +1195,35 @@ test('a big form keeps only what is in view in the page; a component far down is
     await row.click();
     await tab.locator(`.component.selected[data-name="${name}"]`).waitFor();
     await tab.waitForFunction(inView, await farNode.elementHandle());
-  } finally {
-    await tab.close();
-    await stopServer(big.child);
-  }
+  });
+});
+
+test('keys given while a rename is on its way act after it, in order, on what it renamed', async () => {
+  await onOwnForm('Keys.dfm', bigFormText(8), async (tab) => {
+    await component(tab, 'KvUDPServer1').click();
+    await tab.locator('.inspector-title', {hasText: 'KvUDPServer1'}).waitFor();
+    // The server answers the rename only once the keys after it are given.
+    const held = new Promise((resolve) => tab.route('**/api/rename', resolve));
+    await tab.keyboard.press('F2');
+    const rename = tab.getByRole('textbox', {name: 'New name of KvUDPServer1'});
+    await rename.fill('Foo');
+    await rename.press('Enter');
+    const route = await held;
+    await tab.keyboard.press('Control+D');
+    await tab.keyboard.press('Control+ArrowRight');
+    await route.continue();
+    await tab.locator('#status', {hasText: /^Moved Foo1/}).waitFor();
+    const {left} = placeOf(1);
+    assert.equal(await component(tab, 'Foo').evaluate((n) => n.style.left), `${left}px`);
+    assert.equal(await component(tab, 'KvUDPServer1').count(), 0);
+  });
 });
 
 test('of components at one place only the one on top is drawn, and one selected under it; a rubber band there selects them all', async () => {
   const stacked = [1, 2, 3, 4, 5].map((n) => `  object Stack${n}: TKvUDPServer\n    Left = 40\n    Top = 40\n  end\n`);
   const text = `object DataModule1: TDataModule\n  OldCreateOrder = False\n${stacked.join('')}` +
       '  object Apart: TKvUDPServer\n    Left = 200\n    Top = 200\n  end\nend\n';
-  const {big, tab} = await openOwnForm('Stacked.dfm', text);
-  try {
+  await onOwnForm('Stacked.dfm', text, async (tab) => {
     const drawn = () => tab.locator('.component').evaluateAll((nodes) => nodes.map((n) => n.dataset.name));
     assert.deepEqual(await drawn(), ['Stack5', 'Apart']);
     await tab.locator('#structure .structure-item[data-name="Stack1"]').click();
@@ -1215,8 +1237,5 @@ test('of components at one place only the one on top is drawn, and one selected 
     await tab.mouse.up();
     await tab.locator('.inspector-title', {hasText: '5 components selected'}).waitFor();
     assert.deepEqual(await drawn(), ['Stack5', 'Apart']);  // the top one's mark shows for all
-  } finally {
-    await tab.close();
-    await stopServer(big.child);
-  }
+  });
 });
