@@ -361,6 +361,26 @@ export function revealComponent(name) {
 
 let shownSelection = '';
 
+// True when a selected component is drawn whole within the view.
+function selectionInView() {
+  const scroller = document.getElementById('form');
+  const {left, top} = scroller.getBoundingClientRect();
+  const view = {
+    left: left + scroller.clientLeft,
+    top: top + scroller.clientTop,
+    right: left + scroller.clientLeft + scroller.clientWidth,
+    bottom: top + scroller.clientTop + scroller.clientHeight
+  };
+  for (const {node, selected} of drawn.values()) {
+    if (!selected) continue;
+    const box = node.getBoundingClientRect();
+    if (box.left >= view.left && box.top >= view.top && box.right <= view.right &&
+        box.bottom <= view.bottom)
+      return true;
+  }
+  return false;
+}
+
 export function drawForm(state) {
   prune(state);
   // A name being typed is not drawn over; the state shown once it is sent or dropped has it all.
@@ -375,8 +395,10 @@ export function drawForm(state) {
   area.style.height = `${form.height ?? 300}px`;
   document.querySelector('#form .form-title').style.width = area.style.width;
   drawComponents(state);
-  // A component newly selected is scrolled into view.
+  // A selection newly made is scrolled to, its last component, unless some of it is in view
+  // whole: selecting everything leaves the view where it is.
   const selection = selectedNames().join('\n');
-  if (selection !== shownSelection && selectedNames().length) revealComponent(selectedNames().at(-1));
+  if (selection !== shownSelection && selectedNames().length && !selectionInView())
+    revealComponent(selectedNames().at(-1));
   shownSelection = selection;
 }

@@ -1219,6 +1219,19 @@ test('keys given while a rename is on its way act after it, in order, on what it
   });
 });
 
+test('selecting all of a big form leaves the view where it was', async () => {
+  await onOwnForm('SelectAll.dfm', bigFormText(600), async (tab) => {
+    const top = await tab.locator('#form').evaluate((n) => {
+      n.scrollTo(0, 1000);
+      return n.scrollTop;
+    });
+    assert.ok(top > 0);
+    await tab.keyboard.press('Control+A');
+    await tab.locator('.inspector-title', {hasText: '600 components selected'}).waitFor();
+    assert.equal(await tab.locator('#form').evaluate((n) => n.scrollTop), top);
+  });
+});
+
 test('of components at one place only the one on top is drawn, and one selected under it; a rubber band there selects them all', async () => {
   const stacked = [1, 2, 3, 4, 5].map((n) => `  object Stack${n}: TKvUDPServer\n    Left = 40\n    Top = 40\n  end\n`);
   const text = `object DataModule1: TDataModule\n  OldCreateOrder = False\n${stacked.join('')}` +
