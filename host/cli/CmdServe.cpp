@@ -261,6 +261,7 @@ class TServeSession final : public Serve::TDesignSession {
                                                               std::max(Now.Top + ADy, 0)});
     }
     for (const auto& [Object, At] : Moved) FormFilePositions::SetPosition(*Object, At);
+    Text().TreeChanged();
     FHost.Designer().Modified();
   }
 

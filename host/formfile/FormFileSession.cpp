@@ -103,10 +103,12 @@ TFormFileSession::TFormFileSession(System::Classes::TComponent& ARoot,
 
 TFormFileSession::~TFormFileSession() = default;
 
-void TFormFileSession::Bind(const String& AText) {
+void TFormFileSession::Bind(const String& AText) { Bind(FormFileReader::ReadForm(AText)); }
+
+void TFormFileSession::Bind(FormFile::TFormDocument ADocument) {
   FText.reset();
   FStored = false;
-  FDocument = FormFileReader::ReadForm(AText);
+  FDocument = std::move(ADocument);
   FBinding = std::make_unique<FormFileBinding::TFormBinding>(FDocument, FRoot, FFindClass);
   FStored = true;  // a binding starts from the components' values as they are made
 }
@@ -138,14 +140,14 @@ void TFormFileSession::Restore(const String& AText) {
     FBinding.reset();
     FRoot.DestroyComponents();
   };
-  const FormFile::TFormDocument Checked = FormFileReader::ReadForm(AText);
+  FormFile::TFormDocument Checked = FormFileReader::ReadForm(AText);
   if (!System::SysUtils::SameText(Checked.Root.ClassName, FDocument.Root.ClassName))
     throw System::SysUtils::Exception("the text is a form of class " + Checked.Root.ClassName +
                                       ", not " + FDocument.Root.ClassName);
   FreeComponents();
   try {
     ResetRoot(FRoot);
-    Bind(AText);
+    Bind(std::move(Checked));
   } catch (const System::SysUtils::Exception& E) {
     FreeComponents();
     ResetRoot(FRoot);

@@ -59,6 +59,9 @@ class TFormFileSession {
   // form out and those after them reuse it. Either way, what was worked out before is
   // worked out anew.
   void Steady(bool ASteady);
+  // The tree was changed through Root or the binding's objects (a design position): its text is
+  // written anew.
+  void TreeChanged() { FText.reset(); }
   // Puts the components' changed properties into the form and writes the file when its text
   // differs from what it held; returns whether it wrote. A file that another program changed
   // since it was read (or last saved) is left as it is and the save raises EFileChanged.
@@ -96,6 +99,7 @@ class TFormFileSession {
 
  private:
   void Bind(const String& AText);
+  void Bind(FormFile::TFormDocument ADocument);
 
   String FPath;
   System::Classes::TComponent& FRoot;

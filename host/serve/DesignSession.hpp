@@ -91,8 +91,9 @@ class TDesignSession {
   virtual std::string Recover(bool ARestore) = 0;
 
   // Whether the form's components are steady: while they are, nothing changes them but
-  // RestoreForm, Paste, Save, SaveOver and SaveAs, and what is worked out from them (the form's
-  // text, its tree) is worked out once and reused. A session that keeps nothing ignores it.
+  // MoveComponents, RestoreForm, Paste, Save, SaveOver and SaveAs, and what is worked out from
+  // them (the form's text, its tree) is worked out once and reused. A session that keeps nothing
+  // ignores it.
   virtual void Steady(bool /*ASteady*/) {}
 
   // The form's whole text, and the form made anew from such a text (a step undone or redone).

@@ -76,10 +76,10 @@ std::vector<std::string> ComponentNames(const json& AArgs) {
 json Said(const std::string& AMessage) { return json{{"message", AMessage}}; }
 
 // Whether the action changes the form's components, if at all, only by making the form anew from
-// a text or saving it, which leaves them steady.
+// a text, moving them or saving it, which leaves them steady.
 bool KeepsSteady(const std::string& ARoute) {
-  return ARoute == "select" || ARoute == "undo" || ARoute == "redo" || ARoute == "paste" ||
-         ARoute == "duplicate" || ARoute == "save";
+  return ARoute == "select" || ARoute == "move" || ARoute == "undo" || ARoute == "redo" ||
+         ARoute == "paste" || ARoute == "duplicate" || ARoute == "save";
 }
 
 // The reply to a change of which a property's editor dropped something: the lines said, and

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "DesignRegistry.hpp"
@@ -407,9 +408,17 @@ void TMethodProperty::GetValues(TGetStrProc AProc) {
   if (!Root) return;
   std::vector<String> Names;
   std::unordered_set<String> Known;  // upper case: each handler once, whatever its letter case
+  // A form has few classes and many components: each class's events of this type are found once.
+  std::unordered_map<System::TClass, std::vector<const TPropInfo*>> EventsOf;
+  const auto Events = [&](System::TClass AClass) -> const std::vector<const TPropInfo*>& {
+    const auto [At, Fresh] = EventsOf.try_emplace(AClass);
+    if (Fresh)
+      for (const TPropInfo* P : GetPropList(AClass))
+        if (P->PropType() == GetPropType() && P->GetStr) At->second.push_back(P);
+    return At->second;
+  };
   const auto Collect = [&](const TComponent& C) {
-    for (const TPropInfo* P : GetPropList(C.ClassType())) {
-      if (P->PropType() != GetPropType() || !P->GetStr) continue;
+    for (const TPropInfo* P : Events(C.ClassType())) {
       String Name = P->GetStr(&C);
       if (!Name.empty() && Known.insert(System::SysUtils::UpperCase(Name)).second)
         Names.push_back(std::move(Name));
