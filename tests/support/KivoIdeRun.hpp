@@ -3,11 +3,12 @@
 #pragma once
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -70,10 +71,11 @@ class TKivoIde {
 
   // Starts ./kivo-ide as Run does, with AInput as its standard input, and returns at once with
   // its process id (0 when it did not start). Its outputs go to the files "out" and "err" of the
-  // scratch folder as it writes them (standard output to AOutput, when given).
+  // scratch folder as it writes them (standard output to AOutput, standard error to AError, when
+  // given). A run never outlives the test program: it is killed when that ends, however it ends.
   pid_t Start(std::vector<std::string> AArgs, const fs::path& AInput = "/dev/null",
-              const std::vector<std::string>& AEnvironment = {},
-              const fs::path& AOutput = {}) const {
+              const std::vector<std::string>& AEnvironment = {}, const fs::path& AOutput = {},
+              const fs::path& AError = {}) const {
     AArgs.insert(AArgs.begin(), "./kivo-ide");
     std::vector<char*> Argv;
     for (std::string& A : AArgs) Argv.push_back(A.data());
@@ -84,19 +86,32 @@ class TKivoIde {
     std::vector<char*> Envp;
     for (std::string& E : Env) Envp.push_back(E.data());
     Envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t Actions;
-    posix_spawn_file_actions_init(&Actions);
-    posix_spawn_file_actions_addopen(&Actions, 0, AInput.c_str(), O_RDONLY, 0);
     const fs::path Output = AOutput.empty() ? Dir() / "out" : AOutput;
-    posix_spawn_file_actions_addopen(&Actions, 1, Output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_addopen(&Actions, 2, (Dir() / "err").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t Pid = 0;
-    if (posix_spawn(&Pid, "./kivo-ide", &Actions, nullptr, Argv.data(), Envp.data()) != 0) Pid = 0;
-    posix_spawn_file_actions_destroy(&Actions);
-    return Pid;
+    const fs::path Error = AError.empty() ? Dir() / "err" : AError;
+
+    // The files are opened here, so that the run's output files are new once Start returns.
+    const struct {
+      const char* Path;
+      int Flags;
+    } Streams[] = {{AInput.c_str(), O_RDONLY},
+                   {Output.c_str(), O_WRONLY | O_CREAT | O_TRUNC},
+                   {Error.c_str(), O_WRONLY | O_CREAT | O_TRUNC}};
+    int Handles[3];
+    for (int I = 0; I < 3; ++I)
+      Handles[I] = open(Streams[I].Path, Streams[I].Flags | O_CLOEXEC, 0600);
+    const pid_t Parent = getpid();
+    const pid_t Pid = fork();
+    if (Pid == 0) {
+      // The child: only calls that are safe between fork and exec.
+      if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != Parent) _exit(127);
+      for (int I = 0; I < 3; ++I)
+        if (Handles[I] < 0 || dup2(Handles[I], I) < 0) _exit(127);
+      execve("./kivo-ide", Argv.data(), Envp.data());
+      _exit(127);
+    }
+    for (const int Handle : Handles)
+      if (Handle >= 0) close(Handle);
+    return Pid < 0 ? 0 : Pid;
   }
 
   // Waits for a started run to end; what it printed, and its exit status.

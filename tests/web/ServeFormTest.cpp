@@ -5,6 +5,7 @@
 #include <httplib.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -49,11 +50,12 @@ class ServeFormTest : public ::testing::Test {
     StartServer();
   }
 
-  // Starts kivo-ide --form FILE serve, with AEnvironment besides the test's, and waits for its
-  // address.
-  void StartServer(const std::vector<std::string>& AEnvironment = {}) {
+  // Starts kivo-ide --form FILE serve, with AEnvironment besides the test's (and its standard
+  // error to AError, when given), and waits for its address.
+  void StartServer(const std::vector<std::string>& AEnvironment = {},
+                   const std::filesystem::path& AError = {}) {
     FPort = 0;
-    FPid = Ide.Start({"--form", FFile.string(), "serve"}, "/dev/null", AEnvironment);
+    FPid = Ide.Start({"--form", FFile.string(), "serve"}, "/dev/null", AEnvironment, {}, AError);
     ASSERT_NE(FPid, 0);
     const std::regex Address(R"(http://127\.0\.0\.1:(\d+)/\?t=([0-9a-f]{64}))");
     for (int Wait = 0; Wait < 300 && FPort == 0; ++Wait) {
@@ -74,12 +76,34 @@ class ServeFormTest : public ::testing::Test {
   std::string Stop(int ASignal = SIGTERM) {
     if (FPid == 0) return {};
     kill(FPid, ASignal);
-    const KivoIdeTests::TRun Ended = Ide.Wait(FPid);
-    FPid = 0;
-    EXPECT_EQ(Ended.Status, 0);
-    return Ended.Err;
+    const KivoIdeTests::TRun Run = Ended();
+    EXPECT_EQ(Run.Status, 0);
+    return Run.Err;
   }
   void TearDown() override { Stop(); }
+
+  // Whether the server has ended, without taking its exit status.
+  bool HasEnded() const {
+    siginfo_t Info{};
+    return waitid(P_PID, static_cast<id_t>(FPid), &Info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+           Info.si_pid == FPid;
+  }
+
+  // Waits for the server to end. One that has not ended within StopTime is killed, so that no
+  // test leaves it behind, and the test fails.
+  KivoIdeTests::TRun Ended() {
+    const auto Until = std::chrono::steady_clock::now() + StopTime;
+    while (!HasEnded() && std::chrono::steady_clock::now() < Until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!HasEnded()) {
+      ADD_FAILURE() << "the server did not stop within " << StopTime.count() << " s";
+      kill(FPid, SIGKILL);
+    }
+    const KivoIdeTests::TRun Run = Ide.Wait(FPid);
+    FPid = 0;
+    return Run;
+  }
+  static constexpr std::chrono::seconds StopTime{10};
 
   // A design action as the page posts it; the reply's status and its JSON.
   std::pair<int, json> Post(const std::string& ARoute, const json& ABody) {
