@@ -5,7 +5,7 @@
 #include <dlfcn.h>
 
 #include <filesystem>
-#include <ostream>
+#include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -499,28 +499,32 @@ class TServeSession final : public Serve::TDesignSession {
 // After the run: changes that were not saved are named and, for a form file, kept in a recovery
 // file beside it, else in the temporary folder, which is named with why (see HostRecovery). The
 // exit status: 2 when they could not be kept.
-int KeepUnsavedChanges(HostSession::THostSession& ASession, TServeSession& AServe) {
+int KeepUnsavedChanges(HostSession::THostSession& ASession, TServeSession& AServe,
+                       Serve::TServeOutput& AOutput) {
   if (!AServe.HasUnsavedChanges()) return 0;
   const String Unsaved = "kivo-ide: " + ASession.Form().Name() + " had changes that were not saved";
   if (!ASession.FormFile()) {
-    ASession.Err() << Unsaved << "\n";
+    AOutput.Err(Unsaved + "\n");
     return 0;
   }
+  std::ostringstream Said;
+  int Status = 0;
   try {
     const HostRecovery::TKept Kept = HostRecovery::Keep(*ASession.FormFile(), AServe.Restored());
     if (!Kept.FreshFolder.empty())
-      ASession.Err() << "kivo-ide: " << Kept.FreshFolder << "; using "
-                     << QuotedPath(std::filesystem::path(Kept.Path).parent_path().string()) << "\n";
+      Said << "kivo-ide: " << Kept.FreshFolder << "; using "
+           << QuotedPath(std::filesystem::path(Kept.Path).parent_path().string()) << "\n";
     if (!Kept.Refused.empty())
-      ASession.Err() << Unsaved << "; its folder cannot take them (" << Kept.Refused
-                     << "), so they are kept in " << QuotedPath(Kept.Path) << "\n";
+      Said << Unsaved << "; its folder cannot take them (" << Kept.Refused
+           << "), so they are kept in " << QuotedPath(Kept.Path) << "\n";
     else
-      ASession.Err() << Unsaved << "; they are kept in " << QuotedPath(Kept.Path) << "\n";
-    return 0;
+      Said << Unsaved << "; they are kept in " << QuotedPath(Kept.Path) << "\n";
   } catch (const std::exception& E) {
-    ASession.Err() << Unsaved << ", and they could not be kept: " << E.what() << "\n";
-    return 2;
+    Said << Unsaved << ", and they could not be kept: " << E.what() << "\n";
+    Status = 2;
   }
+  AOutput.Err(Said.str());
+  return Status;
 }
 
 // "; older changes are kept in A, B" for the recovery files besides the one offered; else empty.
@@ -547,20 +551,21 @@ int RunServe(HostSession::THostSession& ASession, const std::vector<String>&) {
     throw System::SysUtils::Exception(ModuleFile + " is not the browser designer's module");
 
   TServeSession Session(ASession);
-  RunDesigner(Session, Port, [&](const String& AAddress) {
-    if (!Session.OfferedRecovery().empty()) {
-      const String Note = Session.RecoveryNote();
-      ASession.Err() << "kivo-ide: " << QuotedPath(Session.OfferedRecovery())
-                     << " holds changes to " << QuotedPath(ASession.FormFile()->Path())
-                     << " that an earlier run did not save; " << (Note.empty() ? "" : Note + "; ")
-                     << "the page offers to restore them"
-                     << OlderRecoveries(Session.OtherRecoveries()) << "\n";
-    }
-    ASession.Out() << "Designing " << ASession.Form().Name() << " at " << AAddress << "\n"
-                   << "Open that address in a browser on this machine; Ctrl+C stops.\n";
-    HostSession::FlushOutput(ASession.Out());
-  });
-  return KeepUnsavedChanges(ASession, Session);
+  return RunDesigner(
+      Session, Port,
+      [&](const String& AAddress, Serve::TServeOutput& AOutput) {
+        if (!Session.OfferedRecovery().empty()) {
+          const String Note = Session.RecoveryNote();
+          AOutput.Err("kivo-ide: " + QuotedPath(Session.OfferedRecovery()) + " holds changes to " +
+                      QuotedPath(ASession.FormFile()->Path()) +
+                      " that an earlier run did not save; " + (Note.empty() ? "" : Note + "; ") +
+                      "the page offers to restore them" +
+                      OlderRecoveries(Session.OtherRecoveries()) + "\n");
+        }
+        AOutput.Out("Designing " + ASession.Form().Name() + " at " + AAddress + "\n" +
+                    "Open that address in a browser on this machine; Ctrl+C stops.\n");
+      },
+      [&](Serve::TServeOutput& AOutput) { return KeepUnsavedChanges(ASession, Session, AOutput); });
 }
 
 }  // namespace

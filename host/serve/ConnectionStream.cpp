@@ -4,7 +4,6 @@
 
 #include <arpa/inet.h>
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,7 +11,6 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
-#include <stdexcept>
 
 namespace Serve {
 
@@ -46,24 +44,6 @@ int StatusOf(std::string_view AReply) {
 }
 
 }  // namespace
-
-TStopSignal::TStopSignal() : FHandle(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-  if (FHandle < 0)
-    throw std::runtime_error(std::string("cannot make the server's stop signal: ") +
-                             std::strerror(errno));
-}
-
-TStopSignal::~TStopSignal() { close(FHandle); }
-
-void TStopSignal::Raise() {
-  const uint64_t One = 1;
-  (void)!::write(FHandle, &One, sizeof One);  // the count only grows: it stays readable
-}
-
-bool TStopSignal::Raised() const {
-  pollfd Poll{FHandle, POLLIN, 0};
-  return ::poll(&Poll, 1, 0) > 0;
-}
 
 TConnectionStream::TConnectionStream(int ASocket, const TStopSignal& AStop,
                                      std::chrono::milliseconds AWriteTime)

@@ -7,23 +7,9 @@
 
 #include <chrono>
 
+#include "StopSignal.hpp"
+
 namespace Serve {
-
-// A flag that every connection's wait watches; once raised it stays raised.
-class TStopSignal {
- public:
-  TStopSignal();
-  ~TStopSignal();
-  TStopSignal(const TStopSignal&) = delete;
-  TStopSignal& operator=(const TStopSignal&) = delete;
-
-  void Raise();
-  bool Raised() const;
-  int Handle() const { return FHandle; }
-
- private:
-  int FHandle;
-};
 
 class TConnectionStream final : public httplib::Stream {
  public:

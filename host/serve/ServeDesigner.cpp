@@ -1,19 +1,16 @@
 // host/serve/ServeDesigner.cpp: the browser designer's run: the UI thread's queue, the designer,
-// the page as the application's input source, the HTTP server, and the thread that turns Ctrl+C
-// into the end of the run.
+// the page as the application's input source, the HTTP server, and the stop signals that end the
+// run.
 #include "ServeDesigner.hpp"
 
-#include <pthread.h>
-
-#include <atomic>
-#include <csignal>
 #include <sstream>
-#include <thread>
 
 #include "Designer.hpp"
 #include "Exports.hpp"
 #include "ServeGuard.hpp"
+#include "ServeOutput.hpp"
 #include "ServeServer.hpp"
+#include "ServeSignals.hpp"
 #include "System.Guards.hpp"
 #include "Vcl.Forms.hpp"
 #include "Vcl.InputScript.hpp"
@@ -21,6 +18,9 @@
 namespace Serve {
 
 namespace {
+
+// Once the run stops, how long a write waits for an output that takes nothing.
+constexpr std::chrono::seconds OutputGrace{1};
 
 // The page as the application's input source: when a modal form waits, the designer hands over
 // the page's next action as an input-script line, which the script posts to the queue.
@@ -54,43 +54,32 @@ class TPageInput final : public Vcl::Forms::TInputSource {
 
 }  // namespace
 
-void RunDesigner(TDesignSession& ASession, int APort, const TServing& AServing) {
-  // SIGINT, SIGTERM and SIGHUP (the terminal closed) are taken by a thread of their own, which
-  // stops the designer; every thread started below inherits the blocked mask.
-  sigset_t Stops;
-  sigemptyset(&Stops);
-  for (const int Signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&Stops, Signal);
-  sigset_t Before;
-  pthread_sigmask(SIG_BLOCK, &Stops, &Before);
-  System::TScopeExit Unblock([&] { pthread_sigmask(SIG_SETMASK, &Before, nullptr); });
-
+int RunDesigner(TDesignSession& ASession, int APort, const TServing& AServing,
+                const TStopped& AStopped) {
   TUiQueue Queue;
+  TStopSignal Stop;
+  // Every thread started below inherits the stop signals blocked.
+  TServeSignals Signals(Stop, [&] { Queue.Stop(); });
+  TStoppableOutput Output(Stop, OutputGrace);
   TDesigner Designer(ASession, Queue);
   TPageInput Input(Designer);
   Vcl::Forms::Application().SetInputSource(&Input);
   System::TScopeExit Restore([] { Vcl::Forms::Application().SetInputSource(nullptr); });
 
   TServeServer Server(Queue, NewToken(), APort);
-  std::atomic<bool> Ending = false;
-  std::thread Watcher([&] {
-    const timespec Tick{0, 200'000'000};
-    while (!Ending)
-      if (sigtimedwait(&Stops, nullptr, &Tick) > 0) Queue.Stop();
-  });
-  System::TScopeExit StopWatcher([&] {
-    Queue.Stop();
-    Ending = true;
-    Watcher.join();
-  });
+  // Requests still waiting are answered before the server waits for its connections to end.
+  System::TScopeExit StopQueue([&] { Queue.Stop(); });
   Server.Start();
-  AServing(Server.Address());
+  AServing(Server.Address(), Output);
   Designer.Run();
   Server.Stop();
+  return AStopped(Output);
 }
 
 }  // namespace Serve
 
-extern "C" KV_EXPORT void KvServeRunDesigner(Serve::TDesignSession& ASession, int APort,
-                                             const Serve::TServing& AServing) {
-  Serve::RunDesigner(ASession, APort, AServing);
+extern "C" KV_EXPORT int KvServeRunDesigner(Serve::TDesignSession& ASession, int APort,
+                                            const Serve::TServing& AServing,
+                                            const Serve::TStopped& AStopped) {
+  return Serve::RunDesigner(ASession, APort, AServing, AStopped);
 }

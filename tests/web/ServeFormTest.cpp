@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 #include "KivoIdeRun.hpp"
@@ -41,6 +43,38 @@ constexpr const char* Form =
     "  object KvAntiFreeze1: TKvAntiFreeze\n"
     "  end\n"
     "end\n";
+
+// A FIFO whose reader keeps it open but reads nothing, filled to the brim: a program writing to
+// it waits, as on a pipe whose reader stopped reading.
+class TStuckPipe {
+ public:
+  explicit TStuckPipe(const std::filesystem::path& APath) : FPath(APath) {
+    mkfifo(APath.c_str(), 0600);
+    FReader = open(APath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int Writer = open(APath.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    const std::string Block(4096, 'x');
+    while (write(Writer, Block.data(), Block.size()) > 0) {
+    }
+    close(Writer);
+  }
+  ~TStuckPipe() { close(FReader); }
+  TStuckPipe(const TStuckPipe&) = delete;
+  TStuckPipe& operator=(const TStuckPipe&) = delete;
+  const std::filesystem::path& Path() const { return FPath; }
+
+ private:
+  std::filesystem::path FPath;
+  int FReader;
+};
+
+// Whether the process APid has ASignal blocked, as serve has its stop signals while it takes them.
+bool Blocks(pid_t APid, int ASignal) {
+  std::istringstream Status(KivoIdeTests::ReadFile("/proc/" + std::to_string(APid) + "/status"));
+  for (std::string Line; std::getline(Status, Line);)
+    if (Line.rfind("SigBlk:", 0) == 0)
+      return (std::stoull(Line.substr(7), nullptr, 16) >> (ASignal - 1) & 1) != 0;
+  return false;
+}
 
 // kivo-ide --form FILE serve, running until the test ends, and its address once printed.
 class ServeFormTest : public ::testing::Test {
@@ -419,6 +453,66 @@ TEST_F(ServeFormTest, StoppingWithUnsavedChangesKeepsThemInARecoveryFile) {
     EXPECT_NE(KivoIdeTests::ReadFile(Recovery).find("DefaultPort = 5353"), std::string::npos);
     EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Form);
     fs::remove(Recovery);
+  }
+}
+
+// An output whose reader reads nothing holds up no stop: not the address that serve has not yet
+// been able to print, nor the message naming the recovery file, which is kept all the same.
+TEST_F(ServeFormTest, AStopIsNotHeldUpByAnOutputThatTakesNothing) {
+  Stop();
+  {
+    const TStuckPipe Out(Ide.Dir() / "stuck-out");
+    FPid = Ide.Start({"--form", FFile.string(), "serve"}, "/dev/null", {}, Out.Path());
+    ASSERT_NE(FPid, 0);
+    for (int Wait = 0; Wait < 300 && !Blocks(FPid, SIGTERM); ++Wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Stop(), "");
+  }
+  const TStuckPipe Err(Ide.Dir() / "stuck-err");
+  StartServer({}, Err.Path());
+  EXPECT_EQ(SetPort("5353"), 200);
+  Stop();
+  EXPECT_NE(KivoIdeTests::ReadFile(FFile.string() + ".recovery").find("DefaultPort = 5353"),
+            std::string::npos);
+}
+
+// Stop signals that come while serve stops change nothing: the changes are kept whole, and it
+// ends as one stop ends it.
+TEST_F(ServeFormTest, FurtherStopSignalsDoNotCutTheStopShort) {
+  EXPECT_EQ(SetPort("5353"), 200);
+  const pid_t Server = FPid;
+  for (int Sent = 0; Sent < 2000 && !HasEnded(); ++Sent) {
+    kill(Server, Sent % 2 ? SIGINT : SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  const KivoIdeTests::TRun Run = Ended();
+  EXPECT_EQ(Run.Status, 0);
+  EXPECT_EQ(Run.Err, "kivo-ide: Module1 had changes that were not saved; they are kept in " +
+                         Quoted(FFile.string() + ".recovery") + "\n");
+  EXPECT_NE(KivoIdeTests::ReadFile(FFile.string() + ".recovery").find("DefaultPort = 5353"),
+            std::string::npos);
+}
+
+// A signal ignored when serve starts, as a shell leaves SIGINT for a background job and nohup
+// leaves SIGHUP, stays ignored; SIGTERM stops serve all the same, keeping its changes.
+TEST_F(ServeFormTest, SignalsIgnoredAtTheStartStayIgnoredButSigtermStillStops) {
+  for (const int Signal : {SIGHUP, SIGINT, SIGTERM}) {
+    Stop();
+    struct sigaction Ignore {}, Before {};
+    Ignore.sa_handler = SIG_IGN;
+    sigaction(Signal, &Ignore, &Before);
+    StartServer();
+    sigaction(Signal, &Before, nullptr);
+    if (Signal != SIGTERM) {
+      kill(FPid, Signal);
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      EXPECT_FALSE(HasEnded()) << strsignal(Signal);
+    }
+    EXPECT_EQ(SetPort("5353"), 200) << strsignal(Signal);
+    EXPECT_NE(Stop(), "") << strsignal(Signal);
+    EXPECT_NE(KivoIdeTests::ReadFile(FFile.string() + ".recovery").find("DefaultPort = 5353"),
+              std::string::npos);
+    std::filesystem::remove(FFile.string() + ".recovery");
   }
 }
 
