@@ -127,12 +127,17 @@ class TServeSession final : public Serve::TDesignSession {
   json Components() override {
     Text().Store();
     const std::vector<FormFilePositions::TPosition> Places = FPlaces.Lay(Form(), Text());
+    // Each entry is made in place: a form of tens of thousands lists them at every change.
     json List = json::array();
-    for (int I = 0; I < Form().ComponentCount(); ++I)
-      List.push_back({{"name", ComponentName::Address(Form(), I)},
-                      {"class", Form().Components(I)->ClassName()},
-                      {"left", Places[I].Left},
-                      {"top", Places[I].Top}});
+    json::array_t& Entries = List.get_ref<json::array_t&>();
+    Entries.reserve(Places.size());
+    for (int I = 0; I < Form().ComponentCount(); ++I) {
+      json::object_t& Entry = Entries.emplace_back(json::object()).get_ref<json::object_t&>();
+      Entry.emplace("name", ComponentName::Address(Form(), I));
+      Entry.emplace("class", Form().Components(I)->ClassName());
+      Entry.emplace("left", Places[I].Left);
+      Entry.emplace("top", Places[I].Top);
+    }
     return List;
   }
 
