@@ -270,7 +270,9 @@ class TServeSession final : public Serve::TDesignSession {
     FHost.Designer().Modified();
   }
 
-  void DeleteComponent(const String& AComponent) override { FHost.DeleteComponent(AComponent); }
+  void DeleteComponents(const std::vector<String>& AComponents) override {
+    FHost.DeleteComponents(AComponents);
+  }
 
   void RenameComponent(const String& AComponent, const String& ANewName) override {
     SetProperty({AComponent}, "Name", ANewName);

@@ -192,14 +192,20 @@ void THostSession::NameDropped(const std::vector<SocketBindings::TDroppedBinding
     FErr << "kivo-ide: " << SocketBindings::Describe(Dropped) << "\n";
 }
 
-void THostSession::DeleteComponent(const String& AName) {
-  System::Classes::TComponent* Component = &SelectComponent(AName);
-  if (Component == &Form())
-    throw System::SysUtils::Exception(AName + " is the form itself and cannot be deleted");
-  Designer().SetSelections({});
-  delete Component;
-  if (FFormFile) FFormFile->Store();
-  Designer().Modified();
+void THostSession::DeleteComponents(const std::vector<String>& ANames) {
+  // Nothing makes a component between these deletes, so none can take the place of one deleted
+  // before the form file's tree drops its objects, all at once, however the deletes end.
+  System::TScopeExit Store([&] {
+    if (FFormFile) FFormFile->Store();
+  });
+  for (const String& Name : ANames) {
+    System::Classes::TComponent* Component = &SelectComponent(Name);
+    if (Component == &Form())
+      throw System::SysUtils::Exception(Name + " is the form itself and cannot be deleted");
+    Designer().SetSelections({});
+    delete Component;
+    Designer().Modified();
+  }
 }
 
 bool THostSession::FormChanged() {

@@ -90,10 +90,10 @@ class THostSession {
   std::vector<SocketBindings::TDroppedBinding> EditProperty(const String& AProperty);
   // Names on the error stream each binding entry that a property's editor dropped.
   void NameDropped(const std::vector<SocketBindings::TDroppedBinding>& ADropped);
-  // Frees the form's component of that name, as the designer's Delete does; the form itself is
-  // refused. The form file's tree drops its object at once, before another component can be
-  // made where it was.
-  void DeleteComponent(const String& AName);
+  // Frees the form's components of those names in turn, as the designer's Delete does; the form
+  // itself is refused, with those before it deleted. The form file's tree drops their objects
+  // once the deletes end, before another component can be made where one was.
+  void DeleteComponents(const std::vector<String>& ANames);
   // Called after a command changed the form through an editor: saves the form file when its
   // text changed (atomically); the built-in demo form is never saved. Returns whether it wrote.
   bool FormChanged();

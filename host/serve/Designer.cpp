@@ -364,7 +364,7 @@ json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
   if (Route == "delete") {
     const std::vector<std::string> Names = ComponentNames(Args);
     AStep = "deletion of " + Counted(Names);
-    for (const std::string& Name : Names) FSession.DeleteComponent(Name);
+    FSession.DeleteComponents(Names);
     return Said("Deleted " + Counted(Names));
   }
   if (Route == "rename") {

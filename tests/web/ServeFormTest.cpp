@@ -245,6 +245,74 @@ TEST_F(ServeFormTest, SaveStoresRenamedAddedAndDeletedComponents) {
   EXPECT_EQ(Stop(), "");  // nothing left unsaved
 }
 
+// One delete of several components leaves the form as deleting them one at a time does: the
+// references to them cleared, a component nested in another's object deleted with it or kept
+// where the other one is kept, and one undo step that brings the whole form back.
+TEST_F(ServeFormTest, ADeleteOfSeveralComponentsIsOneStepThatEndsAsDeletesOneByOne) {
+  Stop();
+  const std::string Wired =
+      "object Module1: TDataModule\n"
+      "  object KvTCPServer1: TKvTCPServer\n"
+      "    IOHandler = KvServerIOHandlerStack1\n"
+      "    Scheduler = KvSchedulerOfThreadPool1\n"
+      "    Left = 8\n"
+      "  end\n"
+      "  object KvServerIOHandlerStack1: TKvServerIOHandlerStack\n"
+      "    Left = 80\n"
+      "    object KvSchedulerOfThreadPool1: TKvSchedulerOfThreadPool\n"
+      "      Left = 160\n"
+      "    end\n"
+      "  end\n"
+      "  object KvTCPServer2: TKvTCPServer\n"
+      "    IOHandler = KvServerIOHandlerStack1\n"
+      "    Left = 240\n"
+      "  end\n"
+      "  object KvTCPClient1: TKvTCPClient\n"
+      "    Left = 320\n"
+      "  end\n"
+      "end\n";
+  FFile = Ide.Write("Module1.dfm", Wired);
+  StartServer();
+  const auto Saved = [&] {
+    Post("save", json::object());
+    return KivoIdeTests::ReadFile(FFile);
+  };
+  const std::vector<std::string> Names{"KvServerIOHandlerStack1", "KvSchedulerOfThreadPool1",
+                                       "KvTCPServer2"};
+  const auto [Status, Deleted] = Post("delete", {{"components", Names}});
+  ASSERT_EQ(Status, 200) << Deleted.dump();
+  EXPECT_EQ(Deleted["undo"], "deletion of 3 components");
+  const std::string Batch = Saved();
+  EXPECT_EQ(Batch,
+            "object Module1: TDataModule\n"
+            "  object KvTCPServer1: TKvTCPServer\n"
+            "    Left = 8\n"
+            "  end\n"
+            "  object KvTCPClient1: TKvTCPClient\n"
+            "    Left = 320\n"
+            "  end\n"
+            "end\n");
+
+  EXPECT_EQ(Post("undo", json::object()).second["message"], "Undid deletion of 3 components");
+  EXPECT_EQ(Saved(), Wired);
+  EXPECT_EQ(Post("redo", json::object()).first, 200);
+  EXPECT_EQ(Saved(), Batch);
+
+  Post("undo", json::object());
+  for (const std::string& Name : Names)
+    ASSERT_EQ(Post("delete", {{"components", {Name}}}).first, 200) << Name;
+  EXPECT_EQ(Saved(), Batch);
+
+  // A name the form lacks stops the delete there: those before it are deleted all the same.
+  Post("undo", json::object());
+  Post("undo", json::object());
+  Post("undo", json::object());
+  EXPECT_EQ(Saved(), Wired);
+  const auto [Refused, Why] = Post("delete", {{"components", {"KvTCPServer2", "Nowhere"}}});
+  EXPECT_EQ(Refused, 400);
+  EXPECT_EQ(Saved().find("KvTCPServer2"), std::string::npos);
+}
+
 TEST_F(ServeFormTest, UndoRedoCopyAndPasteWorkOnTheFormsText) {
   // The place the first state gives the component without one is not stored: A is the file.
   EXPECT_EQ(Post("select", {{"name", ""}}).first, 200);

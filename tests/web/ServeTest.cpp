@@ -97,7 +97,7 @@ class TFakeSession : public Serve::TDesignSession {
   void RestoreForm(const std::string& AText) override { Bindings = AText; }
   std::string CopyText(const std::vector<std::string>&) override { return ""; }
   std::vector<std::string> Paste(const std::string&) override { return {}; }
-  void DeleteComponent(const std::string&) override {}
+  void DeleteComponents(const std::vector<std::string>&) override {}
   void RenameComponent(const std::string&, const std::string&) override {}
   std::vector<std::string> SetProperty(const std::vector<std::string>&, const std::string&,
                                        const std::string& T) override {
