@@ -301,9 +301,12 @@ void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
   Heard(FDialogTab);
   const bool Designs = Route != "select" && Route != "save" && Route != "undo" && Route != "redo";
   const std::string Before = Designs ? FSession.FormText() : std::string();
+  std::vector<std::string>& Selected = FSelected[ARequest->Tab()];
+  const std::vector<std::string> SelectedBefore = Designs ? Selected : std::vector<std::string>();
   std::string Step;  // the step's name in the undo history
   const auto Record = [&] {
-    if (Designs && !Step.empty()) FHistory.Record(Step, Before, FSession.FormText());
+    if (Designs && !Step.empty())
+      FHistory.Record(Step, Before, FSession.FormText(), SelectedBefore, Selected);
   };
   try {
     json Outcome = ActUnsteady(ARequest, Step);
@@ -440,7 +443,8 @@ json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
   if (Route == "undo" || Route == "redo") {
     const bool Undo = Route == "undo";
     const std::string Name = Undo ? FHistory.UndoName() : FHistory.RedoName();
-    FSession.RestoreForm(Undo ? FHistory.Undo() : FHistory.Redo());
+    // The tab selects again what was selected where the step leaves the form.
+    FSession.RestoreForm(Undo ? FHistory.Undo(&Selected) : FHistory.Redo(&Selected));
     return Said((Undo ? "Undid " : "Redid ") + Name);
   }
   if (Route == "save") {

@@ -1,11 +1,12 @@
 // host/web/keys.js: the designer's keys. They act on what a person last clicked, wherever the
 // focus fell, but never on keys typed into a text box, a list or a menu.
+import {typeIntoBox} from './boxkeys.js';
 import {cutSelection, copySelection, duplicateSelection, pasteClipboard} from './clipboard.js';
 import {closeMenus} from './menus.js';
 import {save} from './saving.js';
 import {select, selectedNames} from './selection.js';
 import {say} from './status.js';
-import {act, actionsAnswered, current} from './store.js';
+import {act, actionsAnswered, actionsFailed, actionsPending, current} from './store.js';
 import {moveSelection, gridStep, openContextMenu, revealComponent, startRename} from './surface.js';
 
 function typingInto(target) {
@@ -38,11 +39,30 @@ function nearest([dx, dy]) {
 
 // A key given while design actions are on its way (a rename, a move, an earlier key's) acts once
 // they are answered, after the keys given before it, on the selection and form as they then
-// stand.
+// stand: a key that then finds a rename box open goes into it. Keys queued behind an action that
+// is refused are dropped, so that the refusal is seen before anything else happens.
 let turn = Promise.resolve();
+let queued = 0;
+
+// Once nothing is on its way and what followed the last answer is done (a rename box closed).
+async function answeredAndSettled() {
+  if (!actionsPending()) return;
+  await actionsAnswered();
+  await new Promise((resolve) => setTimeout(resolve));
+}
 
 function inTurn(run) {
-  turn = turn.then(actionsAnswered).then(run).catch((error) => say(error.message, true));
+  const failed = actionsFailed();
+  queued++;
+  turn = turn.then(answeredAndSettled)
+             .then(() => actionsFailed() === failed && run())
+             .catch((error) => say(error.message, true))
+             .finally(() => queued--);
+}
+
+function renameBox() {
+  const box = document.activeElement;
+  return box?.matches('input.rename:not([data-done])') ? box : null;
 }
 
 function openMenuByKey() {
@@ -64,6 +84,43 @@ const commands = {
   y: () => act('redo', {}),
 };
 
+// What a designer key does on the selection and form as they stand; null for no designer key.
+function keyAction(key) {
+  const ctrl = key.ctrlKey || key.metaKey;
+  const letter = key.key.length === 1 ? key.key.toLowerCase() : '';
+  const selected = selectedNames();
+  if (ctrl && letter === 'z' && key.shiftKey) return () => act('redo', {});
+  if (ctrl && commands[letter]) return commands[letter];
+  if (directions[key.key] && ctrl) {
+    const step = key.shiftKey ? gridStep : 1;
+    const [dx, dy] = directions[key.key];
+    return () => moveSelection(dx * step, dy * step);
+  }
+  if (directions[key.key] && !key.altKey) {
+    return () => {
+      const name = nearest(directions[key.key]);
+      if (name) select([name]);
+    };
+  }
+  if (key.key === 'Delete' && selected.length) return () => act('delete', {components: selected});
+  if (key.key === 'Escape') return () => select([]);
+  if (key.key === 'F2' && selected.length === 1) return () => startRename(selected[0]);
+  if (key.key === 'Enter' && selected.length === 1)
+    return () => act('default', {component: selected[0]});
+  if (key.key === 'ContextMenu' || (key.key === 'F10' && key.shiftKey)) return openMenuByKey;
+  return null;
+}
+
+// A key waiting its turn goes into the rename box an earlier key opened, or acts as given.
+function queuedKey(key) {
+  const box = renameBox();
+  if (box) return typeIntoBox(box, key);
+  return keyAction(key)?.();
+}
+
+// Keys never held back: the modifiers alone, and Tab, which moves the focus.
+const passing = new Set(['Shift', 'Control', 'Alt', 'Meta', 'Tab']);
+
 export function designerKey(event) {
   if (event.key === 'Escape') {
     const open = document.querySelector('.menu, .about-box');
@@ -83,33 +140,14 @@ export function designerKey(event) {
     inTurn(() => save(current()));
     return;
   }
-  if (typingInto(event.target)) return;
-  const letter = event.key.length === 1 ? event.key.toLowerCase() : '';
-  let run = null;
-  if (ctrl && letter === 'z' && event.shiftKey)
-    run = () => act('redo', {});
-  else if (ctrl && commands[letter])
-    run = commands[letter];
-  else if (directions[event.key] && ctrl) {
-    const step = event.shiftKey ? gridStep : 1;
-    const [dx, dy] = directions[event.key];
-    run = () => moveSelection(dx * step, dy * step);
-  } else if (directions[event.key] && !event.altKey) {
-    run = () => {
-      const name = nearest(directions[event.key]);
-      if (name) select([name]);
-    };
-  } else if (event.key === 'Delete' && selectedNames().length) {
-    run = () => act('delete', {components: selectedNames()});
-  } else if (event.key === 'Escape') {
-    run = () => select([]);
-  } else if (event.key === 'F2' && selectedNames().length === 1) {
-    run = () => startRename(selectedNames()[0]);
-  } else if (event.key === 'Enter' && selectedNames().length === 1) {
-    run = () => act('default', {component: selectedNames()[0]});
-  } else if (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey)) {
-    run = openMenuByKey;
+  if (typingInto(event.target) || passing.has(event.key)) return;
+  if (queued > 0 || actionsPending()) {
+    const {key, code, ctrlKey, metaKey, shiftKey, altKey} = event;
+    event.preventDefault();
+    inTurn(() => queuedKey({key, code, ctrlKey, metaKey, shiftKey, altKey}));
+    return;
   }
+  const run = keyAction(event);
   if (!run) return;
   event.preventDefault();
   inTurn(run);

@@ -94,6 +94,17 @@ export function actionsSent() {
 let unanswered = 0;
 let waiting = [];
 
+export function actionsPending() {
+  return unanswered > 0;
+}
+
+// How many design actions this tab has had refused or lost.
+let failures = 0;
+
+export function actionsFailed() {
+  return failures;
+}
+
 // Settles once no design action is on its way, the last one's state shown.
 export function actionsAnswered() {
   return unanswered === 0 ? Promise.resolve() : new Promise((resolve) => waiting.push(resolve));
@@ -118,6 +129,7 @@ export async function act(route, body) {
     if (route !== 'select') say(reply.message || '', !!reply.dropped);
     return reply;
   } catch (error) {
+    failures++;
     noteDropped(null);
     say(error.message, true);
     refresh();

@@ -1,8 +1,11 @@
 // The designer's undo history: steps undone and redone in order, a new step dropping what was
-// undone, steps that changed nothing left out, and the oldest steps forgotten past the limit.
+// undone, steps that changed nothing left out, the selection given back with each, and the oldest
+// steps forgotten past the limit.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "FormHistory.hpp"
 
@@ -24,6 +27,16 @@ TEST(FormHistory, UndoesAndRedoesStepsInOrder) {
   EXPECT_THROW(History.Redo(), std::invalid_argument);
   EXPECT_EQ(History.Undo(), "1");
   EXPECT_EQ(History.Undo(), "0");
+}
+
+TEST(FormHistory, GivesBackTheSelectionBeforeAnUndoneStepAndAfterARedoneOne) {
+  Serve::TFormHistory History;
+  History.Record("rename of A to B", "0", "1", {"A"}, {"B"});
+  std::vector<std::string> Selected;
+  EXPECT_EQ(History.Undo(&Selected), "0");
+  EXPECT_EQ(Selected, std::vector<std::string>{"A"});
+  EXPECT_EQ(History.Redo(&Selected), "1");
+  EXPECT_EQ(Selected, std::vector<std::string>{"B"});
 }
 
 TEST(FormHistory, KeepsAThousandStepsByDefault) {

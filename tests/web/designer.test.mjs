@@ -1219,6 +1219,98 @@ test('keys given while a rename is on its way act after it, in order, on what it
   });
 });
 
+async function renameByKeys(tab, newName) {
+  await tab.keyboard.press('F2');
+  await tab.keyboard.press('Control+A');
+  await tab.keyboard.type(newName);
+  await tab.keyboard.press('Enter');
+}
+
+// Renames a component by keys, its server's answer held until the returned function is called;
+// later renames go straight through.
+async function renameByKeysHeld(tab, name, newName) {
+  await component(tab, name).click();
+  await tab.locator('.inspector-title', {hasText: name}).waitFor();
+  let release = null;
+  const released = new Promise((resolve) => { release = resolve; });
+  let first = true;
+  const reached = new Promise((resolve) => tab.route('**/api/rename', async (route) => {
+    if (!first) return route.continue();
+    first = false;
+    resolve();
+    await released;
+    await route.continue();
+  }));
+  await renameByKeys(tab, newName);
+  await reached;
+  return release;
+}
+
+test('keys given behind a rename go into the rename box a queued F2 opens', async () => {
+  await onOwnForm('RenameTwice.dfm', bigFormText(8), async (tab) => {
+    const release = await renameByKeysHeld(tab, 'KvTCPClient2', 'Cli2');
+    await renameByKeys(tab, 'Cli3');
+    release();
+    await tab.locator('#status', {hasText: /^Renamed Cli2 to Cli3/}).waitFor();
+    await component(tab, 'Cli3').waitFor();
+    assert.deepEqual(await tab.locator('.component.selected').evaluateAll((n) => n.map((c) => c.dataset.name)),
+                     ['Cli3']);
+  });
+});
+
+test('keys queued behind a refused rename are dropped, the refusal shown', async () => {
+  await onOwnForm('RenameRefused.dfm', bigFormText(8), async (tab) => {
+    const sent = [];
+    tab.on('request', (r) => sent.push(new URL(r.url()).pathname));
+    const release = await renameByKeysHeld(tab, 'KvUDPServer1', 'kvtcpserver0');
+    await tab.keyboard.press('Control+ArrowRight');
+    await tab.keyboard.press('Delete');
+    release();
+    await tab.locator('#status.error').waitFor();
+    // A key given once the refusal is shown acts, after whatever the dropped ones would have done.
+    await tab.keyboard.press('Control+ArrowDown');
+    await tab.locator('#status', {hasText: /^Moved KvUDPServer1/}).waitFor();
+    const {left, top} = placeOf(1);
+    assert.deepEqual(await component(tab, 'KvUDPServer1').evaluate((n) => [n.style.left, n.style.top]),
+                     [`${left}px`, `${top + 1}px`]);
+    assert.equal(sent.filter((p) => p.endsWith('/delete')).length, 0);
+    assert.equal(sent.filter((p) => p.endsWith('/move')).length, 1);
+  });
+});
+
+test('undoing a rename or a delete selects the component again, and the next keys act on it', async () => {
+  await onOwnForm('UndoSelects.dfm', bigFormText(8), async (tab) => {
+    const deletes = [];
+    tab.on('request', (r) => r.url().endsWith('/delete') && deletes.push(r.postDataJSON().components));
+    await component(tab, 'KvTCPServer4').click();
+    await tab.locator('.inspector-title', {hasText: 'KvTCPServer4'}).waitFor();
+    await tab.keyboard.press('F2');
+    const box = tab.getByRole('textbox', {name: 'New name of KvTCPServer4'});
+    await box.fill('Srv4');
+    await box.press('Enter');
+    await tab.locator('#status', {hasText: /^Renamed KvTCPServer4 to Srv4/}).waitFor();
+    await tab.keyboard.press('Control+Z');
+    await tab.keyboard.press('Control+ArrowDown');
+    await tab.locator('#status', {hasText: /^Moved KvTCPServer4/}).waitFor();
+    const {left, top} = placeOf(4);
+    assert.equal(await component(tab, 'KvTCPServer4').evaluate((n) => n.style.top), `${top + 1}px`);
+
+    await component(tab, 'KvAntiFreeze3').click();
+    await tab.locator('.inspector-title', {hasText: 'KvAntiFreeze3'}).waitFor();
+    const undos = [];
+    const undone = new Promise((resolve) => tab.on('response', (r) => {
+      if (r.url().endsWith('/undo') && undos.push(r) === 2) resolve();
+    }));
+    for (const key of ['Delete', 'Control+Z', 'Delete', 'Control+Z']) await tab.keyboard.press(key);
+    await undone;
+    await tab.locator('.component.selected[data-name="KvAntiFreeze3"]').waitFor();
+    assert.deepEqual(deletes, [['KvAntiFreeze3'], ['KvAntiFreeze3']]);
+    // The move before them is still done.
+    assert.deepEqual(await component(tab, 'KvTCPServer4').evaluate((n) => [n.style.left, n.style.top]),
+                     [`${left}px`, `${top + 1}px`]);
+  });
+});
+
 test('selecting all of a big form leaves the view where it was', async () => {
   await onOwnForm('SelectAll.dfm', bigFormText(600), async (tab) => {
     const top = await tab.locator('#form').evaluate((n) => {
