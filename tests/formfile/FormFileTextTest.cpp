@@ -2,6 +2,8 @@
 // writer's exact copy of what did not change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FormFileReader.hpp"
 #include "FormFileWriter.hpp"
 
@@ -115,6 +117,46 @@ TEST(FormFileReader, ReadsStringsAndNames) {
   EXPECT_EQ(Bare.Root.Name, "");
   EXPECT_EQ(Bare.Root.ClassName, "TForm2");
   EXPECT_EQ(Bare.LineBreak, "\n");
+}
+
+// The ':' after an object's name and the '=' after a property's name give the same names and
+// places however they are spaced, on the name's line or on the next.
+TEST(FormFileReader, ANameReadsAlikeHoweverTheSignAfterItIsSpaced) {
+  struct Case {
+    String Header;
+    String Property;
+    String Name;
+    String PropertyName;
+  };
+  const Case Cases[] = {
+      {"object A: T", "X = 7", "A", "X"},
+      {"object A:T", "X=7", "A", "X"},
+      {"object A \t: T", "X\t =  7", "A", "X"},
+      {"object A\n  : T", "X\n    = 7", "A", "X"},
+      {"object A . B: T", "Font . Size = 7", "A.B", "Font.Size"},
+      {"object T", "X = 7", "", "X"},
+  };
+  for (const Case& C : Cases) {
+    const String Text = C.Header + "\n  " + C.Property + "\nend\n";
+    const TFormDocument Document = ReadForm(Text);
+    const TFormObject& Root = Document.Root;
+    ASSERT_EQ(Root.Properties.size(), 1u) << Text;
+    const TFormProperty& P = Root.Properties[0];
+    const std::size_t Value = Text.find('7');
+    const std::size_t ValueLineStart = Text.rfind('\n', Value) + 1;
+    EXPECT_EQ(Root.Name, C.Name) << Text;
+    EXPECT_EQ(Root.ClassName, "T") << Text;
+    EXPECT_EQ(Root.NamePos.Offset, 7u) << Text;
+    EXPECT_EQ(Root.HeaderEnd, C.Header.size()) << Text;
+    EXPECT_EQ(P.Name, C.PropertyName) << Text;
+    EXPECT_EQ(P.Pos.Offset, C.Header.size() + 3) << Text;
+    EXPECT_EQ(P.ValueStart, Value) << Text;
+    EXPECT_EQ(P.ValueEnd, Value + 1) << Text;
+    EXPECT_EQ(P.Value.Int, 7) << Text;
+    EXPECT_EQ(P.Value.Pos.Offset, Value) << Text;
+    EXPECT_EQ(P.Value.Pos.Line, 1 + std::count(Text.begin(), Text.begin() + Value, '\n')) << Text;
+    EXPECT_EQ(P.Value.Pos.Column, static_cast<int>(Value - ValueLineStart) + 1) << Text;
+  }
 }
 
 // The tree's names and texts point into the text it was read from, which its document keeps:
