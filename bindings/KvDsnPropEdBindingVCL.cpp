@@ -27,14 +27,14 @@ std::size_t PortTextLength(System::Word APort) {
 }
 
 bool IsWritten(const TKvSocketHandle& AHandle) {
-  return AHandle.IPVersion() == KvSocketHandle::Id_IPv4 ||
-         AHandle.IPVersion() == KvSocketHandle::Id_IPv6;
+  return AHandle.IPVersion() == KvSocketHandle::Kv_IPv4 ||
+         AHandle.IPVersion() == KvSocketHandle::Kv_IPv6;
 }
 
 // The length of the entry that WriteHandleText writes.
 std::size_t HandleTextLength(const TKvSocketHandle& AHandle) {
   if (!IsWritten(AHandle)) return 0;
-  const std::size_t Brackets = AHandle.IPVersion() == KvSocketHandle::Id_IPv6 ? 2 : 0;
+  const std::size_t Brackets = AHandle.IPVersion() == KvSocketHandle::Kv_IPv6 ? 2 : 0;
   return Brackets + AHandle.IP().size() + 1 + PortTextLength(AHandle.Port());
 }
 
@@ -42,7 +42,7 @@ std::size_t HandleTextLength(const TKvSocketHandle& AHandle) {
 // Port, exactly HandleTextLength characters (none for any other version); returns its end.
 char* WriteHandleText(char* AOut, const TKvSocketHandle& AHandle) {
   if (!IsWritten(AHandle)) return AOut;
-  const bool IPv6 = AHandle.IPVersion() == KvSocketHandle::Id_IPv6;
+  const bool IPv6 = AHandle.IPVersion() == KvSocketHandle::Kv_IPv6;
   const String& IP = AHandle.IP();
   if (IPv6) *AOut++ = '[';
   std::memcpy(AOut, IP.data(), IP.size());
@@ -76,7 +76,7 @@ bool SplitEntry(std::string_view AEntry, std::string_view& AAddress, std::string
   if (At == std::string_view::npos) return false;
   AAddress = AEntry.substr(0, At);
   APort = AEntry.substr(At + Delimiter.size());
-  AVersion = IPv6 ? KvSocketHandle::Id_IPv6 : KvSocketHandle::Id_IPv4;
+  AVersion = IPv6 ? KvSocketHandle::Kv_IPv6 : KvSocketHandle::Kv_IPv4;
   return true;
 }
 
@@ -344,9 +344,9 @@ void TKvDsnPropEdBindingVCL::GatherLocalAddresses() {
   KvStack::GStack->FillLocalAddresses(*Addresses);
   for (int I = 0; I < Addresses->Count(); ++I) {
     const KvStack::TKvStackLocalAddress& Address = *Addresses->GetAddress(I);
-    if (Address.IPVersion() == KvSocketHandle::Id_IPv4)
+    if (Address.IPVersion() == KvSocketHandle::Kv_IPv4)
       FIPv4Addresses->Add(Address.IPAddress());
-    else if (Address.IPVersion() == KvSocketHandle::Id_IPv6)
+    else if (Address.IPVersion() == KvSocketHandle::Kv_IPv6)
       FIPv6Addresses->Add(Address.IPAddress());
   }
 }
@@ -431,10 +431,10 @@ void TKvDsnPropEdBindingVCL::UpdateEditControls() {
       edtPort->SetText(System::SysUtils::IntToStr(FCurrentHandle->Port()));
     else
       edtPort->SetItemIndex(PortLine);
-    if (FCurrentHandle->IPVersion() == KvSocketHandle::Id_IPv4) {
+    if (FCurrentHandle->IPVersion() == KvSocketHandle::Kv_IPv4) {
       rdoBindingType->SetItemIndex(0);
       edtIPAddress->Items().Assign(FIPv4Addresses.get());
-    } else if (FCurrentHandle->IPVersion() == KvSocketHandle::Id_IPv6) {
+    } else if (FCurrentHandle->IPVersion() == KvSocketHandle::Kv_IPv6) {
       rdoBindingType->SetItemIndex(1);
       edtIPAddress->Items().Assign(FIPv6Addresses.get());
     }
@@ -460,7 +460,7 @@ void TKvDsnPropEdBindingVCL::UpdateEditControls() {
 
 void TKvDsnPropEdBindingVCL::btnBindingsNewExecute(System::TObject*) {
   FCurrentHandle = FHandles->Add();
-  FCurrentHandle->SetIP(FCurrentHandle->IPVersion() == KvSocketHandle::Id_IPv6 ? "::" : "0.0.0.0");
+  FCurrentHandle->SetIP(FCurrentHandle->IPVersion() == KvSocketHandle::Kv_IPv6 ? "::" : "0.0.0.0");
   FCurrentHandle->SetPort(LimitedPort(FDefaultPort));
   UpdateBindingList();
   UpdateEditControls();
@@ -508,11 +508,11 @@ void TKvDsnPropEdBindingVCL::edtPortChange(System::TObject*) {
 void TKvDsnPropEdBindingVCL::rdoBindingTypeClick(System::TObject*) {
   if (FCurrentHandle) {
     const int Selected = rdoBindingType->ItemIndex();
-    if (Selected == 0 && FCurrentHandle->IPVersion() != KvSocketHandle::Id_IPv4) {
-      FCurrentHandle->SetIPVersion(KvSocketHandle::Id_IPv4);
+    if (Selected == 0 && FCurrentHandle->IPVersion() != KvSocketHandle::Kv_IPv4) {
+      FCurrentHandle->SetIPVersion(KvSocketHandle::Kv_IPv4);
       FCurrentHandle->SetIP("0.0.0.0");
-    } else if (Selected == 1 && FCurrentHandle->IPVersion() != KvSocketHandle::Id_IPv6) {
-      FCurrentHandle->SetIPVersion(KvSocketHandle::Id_IPv6);
+    } else if (Selected == 1 && FCurrentHandle->IPVersion() != KvSocketHandle::Kv_IPv6) {
+      FCurrentHandle->SetIPVersion(KvSocketHandle::Kv_IPv6);
       FCurrentHandle->SetIP("::");
     }
   }

@@ -67,10 +67,10 @@ std::vector<TBinding> ReadBindings(const String& AText) {
     if (KvGlobal::TextStartsWith(Item, "[")) {
       Item.erase(0, 1);
       Address = KvGlobal::Fetch(Item, "]:");
-      Version = KvSocketHandle::Id_IPv6;
+      Version = KvSocketHandle::Kv_IPv6;
     } else {
       Address = KvGlobal::Fetch(Item, ":");
-      Version = KvSocketHandle::Id_IPv4;
+      Version = KvSocketHandle::Kv_IPv4;
     }
     const System::Integer Port = System::SysUtils::StrToIntDef(Item, -1);
     if (!KvStack::TKvIPAddress::MakeAddressObject(Address) || Port < 0 || Port >= 0x10000)
@@ -85,7 +85,7 @@ String WriteBindings(const std::vector<TBinding>& ABindings) {
   for (const TBinding& Binding : ABindings) {
     if (!Text.empty()) Text += ',';
     const String Port = std::to_string(Binding.Port);
-    Text += Binding.IPVersion == KvSocketHandle::Id_IPv6 ? "[" + Binding.IP + "]:" + Port
+    Text += Binding.IPVersion == KvSocketHandle::Kv_IPv6 ? "[" + Binding.IP + "]:" + Port
                                                          : Binding.IP + ":" + Port;
   }
   return Text;

@@ -10,7 +10,7 @@ object DataModule1: TDataModule1
       end
       item
         IP = '::'
-        IPVersion = Id_IPv6
+        IPVersion = Kv_IPv6
         Port = 80
       end>
     DefaultPort = 80

@@ -109,7 +109,7 @@ void DualStackOverlap(const TContext& AContext, const TRule& ARule, TFindings& A
   for (const std::vector<TBound>& Group : AContext.SharedPorts) {
     TEarlier<TKind> Seen;
     for (const TBound& B : Group) {
-      const bool V4 = B.Binding->Family == KvSocketHandle::Id_IPv4;
+      const bool V4 = B.Binding->Family == KvSocketHandle::Kv_IPv4;
       if (!V4 && B.Binding->Address != "::") continue;
       if (const TBound* A = Seen.ClashOf(B, V4 ? IPv6Wildcard : IPv4)) {
         const TBound& Wildcard = V4 ? *A : B;
@@ -139,7 +139,7 @@ void AnyPort(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
 }
 
 const char* FamilyName(KvSocketHandle::TKvIPVersion AFamily) {
-  return AFamily == KvSocketHandle::Id_IPv6 ? "IPv6" : "IPv4";
+  return AFamily == KvSocketHandle::Kv_IPv6 ? "IPv6" : "IPv4";
 }
 
 void IPVersionMismatch(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
@@ -148,7 +148,7 @@ void IPVersionMismatch(const TContext& AContext, const TRule& ARule, TFindings& 
       Report(ARule, B,
              B.Shown() + ": " + B.Binding->ShownIP() + " is an " +
                  FamilyName(B.Binding->Family) + " address but its IPVersion is " +
-                 (B.Binding->IPVersion == KvSocketHandle::Id_IPv6 ? "Id_IPv6" : "Id_IPv4") +
+                 (B.Binding->IPVersion == KvSocketHandle::Kv_IPv6 ? "Kv_IPv6" : "Kv_IPv4") +
                  ", so it can never be bound",
              AOut);
 }
@@ -168,7 +168,7 @@ void NotAnAddress(const TContext& AContext, const TRule& ARule, TFindings& AOut)
 void EmptyAddress(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
   for (const TBound& B : AContext.Bound) {
     if (!B.Binding->IP.empty()) continue;
-    const String Entry = (B.Binding->IPVersion == KvSocketHandle::Id_IPv6 ? "[]:" : ":") +
+    const String Entry = (B.Binding->IPVersion == KvSocketHandle::Kv_IPv6 ? "[]:" : ":") +
                          System::SysUtils::IntToStr(B.Binding->Port);
     Report(ARule, B,
            B.Shown() + " has an empty IP: it binds the wildcard, but the bindings text holds it " +

@@ -59,7 +59,7 @@ void ReadBindings(const TKvSocketHandles& AHandles, const TFormProperty* AProper
     B.Family = B.IPVersion;
     if (B.IP.empty()) {
       B.IsAddress = true;
-      B.Address = B.IPVersion == KvSocketHandle::Id_IPv6 ? "::" : "0.0.0.0";
+      B.Address = B.IPVersion == KvSocketHandle::Kv_IPv6 ? "::" : "0.0.0.0";
     } else if (const auto Address = KvStack::TKvIPAddress::MakeAddressObject(B.IP)) {
       B.IsAddress = true;
       B.Address = Address->IPAsString();
@@ -110,7 +110,7 @@ String TCheckedBinding::ShownIP() const { return System::QuotedText::Escaped(IP)
 String TCheckedBinding::Entry() const {
   const String Port = std::to_string(this->Port);
   const String Shown = IP.empty() ? Address : ShownIP();
-  return Family == KvSocketHandle::Id_IPv6 ? "[" + Shown + "]:" + Port : Shown + ":" + Port;
+  return Family == KvSocketHandle::Kv_IPv6 ? "[" + Shown + "]:" + Port : Shown + ":" + Port;
 }
 
 TCheckedForm ReadCheckedForm(const TComponent& ARoot,

@@ -23,10 +23,10 @@ struct TCheckedBinding {
   String Address;
   bool IsAddress = false;
   System::Word Port = 0;
-  KvSocketHandle::TKvIPVersion IPVersion = KvSocketHandle::Id_IPv4;
+  KvSocketHandle::TKvIPVersion IPVersion = KvSocketHandle::Kv_IPv4;
   // The family of the address, which the socket is made for whatever the IPVersion says; the
   // IPVersion's when the IP is no address.
-  KvSocketHandle::TKvIPVersion Family = KvSocketHandle::Id_IPv4;
+  KvSocketHandle::TKvIPVersion Family = KvSocketHandle::Kv_IPv4;
   TPlace Place;  // of its collection item
   // The IP as a finding shows it, every byte visible: the form file's text may hold any.
   String ShownIP() const;

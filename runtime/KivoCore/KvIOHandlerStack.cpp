@@ -19,7 +19,7 @@ constexpr TPropInfo IOHandlerStackProps[] = {
     OrdProp<TKvIOHandlerStack, &TKvIOHandlerStack::ConnectTimeout,
             &TKvIOHandlerStack::SetConnectTimeout>("ConnectTimeout", &System::TypeInfoInteger, 0),
     OrdProp<TKvIOHandlerStack, &TKvIOHandlerStack::IPVersion, &TKvIOHandlerStack::SetIPVersion>(
-        "IPVersion", &KvSocketHandle::TypeInfoKvIPVersion, KvSocketHandle::Id_IPv4),
+        "IPVersion", &KvSocketHandle::TypeInfoKvIPVersion, KvSocketHandle::Kv_IPv4),
     EventProp<TKvIOHandlerStack, &TKvIOHandlerStack::OnBeforeBind>(
         "OnBeforeBind", &System::Classes::TypeInfoNotifyEvent),
     EventProp<TKvIOHandlerStack, &TKvIOHandlerStack::OnAfterBind>(

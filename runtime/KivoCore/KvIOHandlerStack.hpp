@@ -33,7 +33,7 @@ class KV_EXPORT TKvIOHandlerStack : public KvIOHandler::TKvIOHandler {
   String FBoundIP;
   Word FBoundPort = 0;
   Integer FConnectTimeout = 0;
-  KvSocketHandle::TKvIPVersion FIPVersion = KvSocketHandle::Id_IPv4;
+  KvSocketHandle::TKvIPVersion FIPVersion = KvSocketHandle::Kv_IPv4;
 };
 
 }  // namespace KvIOHandlerStack

@@ -18,7 +18,7 @@ constexpr TPropInfo IPMCastBaseProps[] = {
     OrdProp<TKvIPMCastBase, &TKvIPMCastBase::Port, &TKvIPMCastBase::SetPort>(
         "Port", &System::TypeInfoWord, 0),
     OrdProp<TKvIPMCastBase, &TKvIPMCastBase::IPVersion, &TKvIPMCastBase::SetIPVersion>(
-        "IPVersion", &KvSocketHandle::TypeInfoKvIPVersion, KvSocketHandle::Id_IPv4),
+        "IPVersion", &KvSocketHandle::TypeInfoKvIPVersion, KvSocketHandle::Kv_IPv4),
 };
 constexpr System::TTypeInfo IPMCastBaseInfo{.Kind = tkClass,
                                             .Name = "TKvIPMCastBase",

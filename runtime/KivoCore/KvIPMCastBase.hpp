@@ -29,7 +29,7 @@ class KV_EXPORT TKvIPMCastBase : public KvComponent::TKvComponent {
   bool FActive = false;
   String FMulticastGroup = "224.0.0.1";
   Word FPort = 0;
-  KvSocketHandle::TKvIPVersion FIPVersion = KvSocketHandle::Id_IPv4;
+  KvSocketHandle::TKvIPVersion FIPVersion = KvSocketHandle::Kv_IPv4;
 };
 
 }  // namespace KvIPMCastBase

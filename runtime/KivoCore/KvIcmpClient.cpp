@@ -35,7 +35,7 @@ constexpr TPropInfo IcmpClientProps[] = {
     OrdProp<TKvIcmpClient, &TKvIcmpClient::TTL, &TKvIcmpClient::SetTTL>(
         "TTL", &System::TypeInfoInteger, 128),
     OrdProp<TKvIcmpClient, &TKvIcmpClient::IPVersion, &TKvIcmpClient::SetIPVersion>(
-        "IPVersion", &KvSocketHandle::TypeInfoKvIPVersion, KvSocketHandle::Id_IPv4),
+        "IPVersion", &KvSocketHandle::TypeInfoKvIPVersion, KvSocketHandle::Kv_IPv4),
     EventProp<TKvIcmpClient, &TKvIcmpClient::OnReply>("OnReply", &TypeInfoKvOnReplyEvent),
 };
 constexpr System::TTypeInfo IcmpClientInfo{.Kind = tkClass,

@@ -49,7 +49,7 @@ class KV_EXPORT TKvIcmpClient : public KvComponent::TKvComponent {
   Integer FReceiveTimeout = 5000;
   Integer FPacketSize = 1024;
   Integer FTTL = 128;
-  KvSocketHandle::TKvIPVersion FIPVersion = KvSocketHandle::Id_IPv4;
+  KvSocketHandle::TKvIPVersion FIPVersion = KvSocketHandle::Kv_IPv4;
 };
 
 }  // namespace KvIcmpClient

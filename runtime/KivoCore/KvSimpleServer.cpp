@@ -18,7 +18,7 @@ constexpr TPropInfo SimpleServerProps[] = {
     OrdProp<TKvSimpleServer, &TKvSimpleServer::BoundPort, &TKvSimpleServer::SetBoundPort>(
         "BoundPort", &System::TypeInfoWord, 0),
     OrdProp<TKvSimpleServer, &TKvSimpleServer::IPVersion, &TKvSimpleServer::SetIPVersion>(
-        "IPVersion", &KvSocketHandle::TypeInfoKvIPVersion, KvSocketHandle::Id_IPv4),
+        "IPVersion", &KvSocketHandle::TypeInfoKvIPVersion, KvSocketHandle::Kv_IPv4),
     OrdProp<TKvSimpleServer, &TKvSimpleServer::AcceptWait, &TKvSimpleServer::SetAcceptWait>(
         "AcceptWait", &System::TypeInfoInteger, 1000),
 };

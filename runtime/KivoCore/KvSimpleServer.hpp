@@ -31,7 +31,7 @@ class KV_EXPORT TKvSimpleServer : public KvTCPConnection::TKvTCPConnection,
  private:
   String FBoundIP;
   Word FBoundPort = 0;
-  KvSocketHandle::TKvIPVersion FIPVersion = KvSocketHandle::Id_IPv4;
+  KvSocketHandle::TKvIPVersion FIPVersion = KvSocketHandle::Kv_IPv4;
   Integer FAcceptWait = 1000;
 };
 

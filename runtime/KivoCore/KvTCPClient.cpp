@@ -16,7 +16,7 @@ constexpr System::TypInfo::TPropInfo ClientProps[] = {
     StrProp<T, &T::BoundIP, &T::SetBoundIP>("BoundIP"),
     OrdProp<T, &T::BoundPort, &T::SetBoundPort>("BoundPort", &System::TypeInfoWord, 0),
     OrdProp<T, &T::IPVersion, &T::SetIPVersion>("IPVersion", &KvSocketHandle::TypeInfoKvIPVersion,
-                                                KvSocketHandle::Id_IPv4),
+                                                KvSocketHandle::Kv_IPv4),
     OrdProp<T, &T::ConnectTimeout, &T::SetConnectTimeout>("ConnectTimeout",
                                                           &System::TypeInfoInteger, 0),
     OrdProp<T, &T::ReadTimeout, &T::SetReadTimeout>("ReadTimeout", &System::TypeInfoInteger, -1),

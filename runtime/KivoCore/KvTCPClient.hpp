@@ -39,7 +39,7 @@ class KV_EXPORT TKvTCPClient : public KvTCPConnection::TKvTCPConnection {
   Word FPort = 0;
   String FBoundIP;
   Word FBoundPort = 0;
-  TKvIPVersion FIPVersion = KvSocketHandle::Id_IPv4;
+  TKvIPVersion FIPVersion = KvSocketHandle::Kv_IPv4;
   Integer FConnectTimeout = 0;
   Integer FReadTimeout = -1;
 };

@@ -18,7 +18,7 @@ constexpr TPropInfo UDPBaseProps[] = {
     OrdProp<TKvUDPBase, &TKvUDPBase::ReceiveTimeout, &TKvUDPBase::SetReceiveTimeout>(
         "ReceiveTimeout", &System::TypeInfoInteger, -1),
     OrdProp<TKvUDPBase, &TKvUDPBase::IPVersion, &TKvUDPBase::SetIPVersion>(
-        "IPVersion", &KvSocketHandle::TypeInfoKvIPVersion, KvSocketHandle::Id_IPv4),
+        "IPVersion", &KvSocketHandle::TypeInfoKvIPVersion, KvSocketHandle::Kv_IPv4),
     OrdProp<TKvUDPBase, &TKvUDPBase::BroadcastEnabled, &TKvUDPBase::SetBroadcastEnabled>(
         "BroadcastEnabled", &System::TypeInfoBoolean, false),
 };

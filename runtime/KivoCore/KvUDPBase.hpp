@@ -32,7 +32,7 @@ class KV_EXPORT TKvUDPBase : public KvComponent::TKvComponent {
   bool FActive = false;
   Integer FBufferSize = 8192;
   Integer FReceiveTimeout = -1;
-  KvSocketHandle::TKvIPVersion FIPVersion = KvSocketHandle::Id_IPv4;
+  KvSocketHandle::TKvIPVersion FIPVersion = KvSocketHandle::Kv_IPv4;
   bool FBroadcastEnabled = false;
 };
 

@@ -10,7 +10,7 @@ namespace {
 using namespace System::TypInfo;
 using System::Classes::TCollection;
 
-constexpr const char* IPVersionNames[] = {"Id_IPv4", "Id_IPv6"};
+constexpr const char* IPVersionNames[] = {"Kv_IPv4", "Kv_IPv6"};
 constexpr System::TTypeInfo IPVersionInfo{.Kind = tkEnumeration,
                                           .Name = "TKvIPVersion",
                                           .UnitName = "KvSocketHandle",
@@ -21,7 +21,7 @@ constexpr TPropInfo SocketHandleProps[] = {
     KvPublished::StrProp<TKvSocketHandle, &TKvSocketHandle::IP, &TKvSocketHandle::SetIP>("IP"),
     KvPublished::OrdProp<TKvSocketHandle, &TKvSocketHandle::IPVersion,
                          &TKvSocketHandle::SetIPVersion>("IPVersion", &TypeInfoKvIPVersion,
-                                                         Id_IPv4),
+                                                         Kv_IPv4),
     KvPublished::OrdProp<TKvSocketHandle, &TKvSocketHandle::Port, &TKvSocketHandle::SetPort>(
         "Port", &System::TypeInfoWord, 0),
 };

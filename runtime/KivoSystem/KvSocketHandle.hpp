@@ -9,7 +9,7 @@ namespace KvSocketHandle {
 using System::String;
 using System::Word;
 
-enum TKvIPVersion : std::uint8_t { Id_IPv4 = 0, Id_IPv6 = 1 };
+enum TKvIPVersion : std::uint8_t { Kv_IPv4 = 0, Kv_IPv6 = 1 };
 KV_EXPORT System::PTypeInfo TypeInfoKvIPVersion();
 
 // One binding. A new one is IPv4 on its collection's default port with an empty address.
@@ -33,7 +33,7 @@ class KV_EXPORT TKvSocketHandle : public System::Classes::TCollectionItem {
  private:
   String FIP;
   Word FPort = 0;
-  TKvIPVersion FIPVersion = Id_IPv4;
+  TKvIPVersion FIPVersion = Kv_IPv4;
 };
 
 // The bindings of a server, created without owner.

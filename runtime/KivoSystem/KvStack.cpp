@@ -20,8 +20,8 @@ TKvStackBSDBase* GBSDStack = nullptr;
 namespace {
 
 using namespace System::TypInfo;
-using KvSocketHandle::Id_IPv4;
-using KvSocketHandle::Id_IPv6;
+using KvSocketHandle::Kv_IPv4;
+using KvSocketHandle::Kv_IPv6;
 using System::Classes::TCollection;
 
 constexpr System::TTypeInfo LocalAddressInfo{
@@ -86,7 +86,7 @@ class TKvStackOS : public TKvStackBSDBase {
       if (!Entry->ifa_addr) continue;
       const String Text = AddressText(Entry->ifa_addr);
       if (Text.empty()) continue;
-      AAddresses.Add(Entry->ifa_addr->sa_family == AF_INET6 ? Id_IPv6 : Id_IPv4, Text);
+      AAddresses.Add(Entry->ifa_addr->sa_family == AF_INET6 ? Kv_IPv6 : Kv_IPv4, Text);
     }
   }
 
@@ -159,9 +159,9 @@ std::unique_ptr<TKvIPAddress> TKvIPAddress::MakeAddressObject(const String& AIP)
   if (HoldsNul(AIP)) return nullptr;
   TRawAddress Raw{};
   if (inet_pton(AF_INET, AIP.c_str(), Raw.data()) == 1)
-    return std::unique_ptr<TKvIPAddress>(new TKvIPAddress(Id_IPv4, Raw));
+    return std::unique_ptr<TKvIPAddress>(new TKvIPAddress(Kv_IPv4, Raw));
   if (inet_pton(AF_INET6, AIP.c_str(), Raw.data()) == 1)
-    return std::unique_ptr<TKvIPAddress>(new TKvIPAddress(Id_IPv6, Raw));
+    return std::unique_ptr<TKvIPAddress>(new TKvIPAddress(Kv_IPv6, Raw));
   return nullptr;
 }
 
@@ -174,14 +174,14 @@ bool TKvIPAddress::IsAddress(std::string_view AIP, TKvIPVersion AFirstTried) {
   std::memcpy(Text, AIP.data(), AIP.size());
   Text[AIP.size()] = '\0';
   TRawAddress Raw;
-  const int First = AFirstTried == Id_IPv6 ? AF_INET6 : AF_INET;
+  const int First = AFirstTried == Kv_IPv6 ? AF_INET6 : AF_INET;
   const int Second = First == AF_INET6 ? AF_INET : AF_INET6;
   return inet_pton(First, Text, Raw.data()) == 1 || inet_pton(Second, Text, Raw.data()) == 1;
 }
 
 String TKvIPAddress::IPAsString() const {
   char Buffer[INET6_ADDRSTRLEN] = {};
-  inet_ntop(FAddrType == Id_IPv6 ? AF_INET6 : AF_INET, FRaw.data(), Buffer, sizeof Buffer);
+  inet_ntop(FAddrType == Kv_IPv6 ? AF_INET6 : AF_INET, FRaw.data(), Buffer, sizeof Buffer);
   return Buffer;
 }
 

@@ -25,7 +25,7 @@ class KV_EXPORT TKvStackLocalAddress : public System::Classes::TCollectionItem {
 
  private:
   friend class TKvStackLocalAddressList;
-  TKvIPVersion FIPVersion = KvSocketHandle::Id_IPv4;
+  TKvIPVersion FIPVersion = KvSocketHandle::Kv_IPv4;
   String FIPAddress;
 };
 
@@ -49,7 +49,7 @@ class KV_EXPORT TKvIPAddress : public System::TObject {
   static std::unique_ptr<TKvIPAddress> MakeAddressObject(const String& AIP);
   // Whether MakeAddressObject would give an address for the text, found without building one
   // and without allocating. AFirstTried: the version to try first, where the caller expects it.
-  static bool IsAddress(std::string_view AIP, TKvIPVersion AFirstTried = KvSocketHandle::Id_IPv4);
+  static bool IsAddress(std::string_view AIP, TKvIPVersion AFirstTried = KvSocketHandle::Kv_IPv4);
   TKvIPVersion AddrType() const { return FAddrType; }
   // The address in the operating system's canonical text form.
   String IPAsString() const;

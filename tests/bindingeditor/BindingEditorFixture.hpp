@@ -33,9 +33,9 @@ class TFakeStack : public KvStack::TKvStackBSDBase {
   void FillLocalAddresses(KvStack::TKvStackLocalAddressList& AAddresses) override {
     if (FakeStack.FailAddresses) throw System::SysUtils::Exception("the stack failed");
     if (!FakeStack.ReportAddresses) return;
-    AAddresses.Add(KvSocketHandle::Id_IPv4, "127.0.0.1");
-    AAddresses.Add(KvSocketHandle::Id_IPv6, "fd00::7");
-    AAddresses.Add(KvSocketHandle::Id_IPv4, "192.0.2.7");
+    AAddresses.Add(KvSocketHandle::Kv_IPv4, "127.0.0.1");
+    AAddresses.Add(KvSocketHandle::Kv_IPv6, "fd00::7");
+    AAddresses.Add(KvSocketHandle::Kv_IPv4, "192.0.2.7");
   }
   void FillServiceNamesForPort(System::Word APort, System::Classes::TStrings& AList) override {
     if (FakeStack.FailServiceNames) throw System::SysUtils::Exception("no services database");

@@ -75,7 +75,7 @@ TEST_F(BindingEditorLaunch, CancelKeepsTheValidBindingsAsTheyWereWhenTheDialogOp
   AddBinding("localhost", 80);  // dropped when the dialog opens, whatever happens next
   AddBinding("10.0.0.1", 81);
   AddBinding("::1", 82);
-  Server->Bindings()->Items(2)->SetIPVersion(KvSocketHandle::Id_IPv6);
+  Server->Bindings()->Items(2)->SetIPVersion(KvSocketHandle::Kv_IPv6);
   Edit("select lbBindings 0\npaste edtPort 9\nclick btnNew\nkey Escape\n");
   EXPECT_EQ(Bindings(), "10.0.0.1:81,[::1]:82");
   EXPECT_EQ(Editor.SetValues, (std::vector<String>{"localhost:80,10.0.0.1:81,[::1]:82"}));

@@ -20,7 +20,7 @@ struct TBinding {
 };
 
 std::ostream& operator<<(std::ostream& AOut, const TBinding& B) {
-  return AOut << (B.Version == Id_IPv6 ? "v6 " : "v4 ") << B.IP << " " << B.Port;
+  return AOut << (B.Version == Kv_IPv6 ? "v6 " : "v4 ") << B.IP << " " << B.Port;
 }
 
 std::vector<TBinding> Bindings(const TKvSocketHandles& AHandles) {
@@ -62,42 +62,42 @@ TEST(FillHandleList, ReadsValidEntriesAndDropsTheRest) {
   };
   const Case Cases[] = {
       {"", {}, ""},
-      {"0.0.0.0:80,[::]:80", {{Id_IPv4, "0.0.0.0", 80}, {Id_IPv6, "::", 80}}, "0.0.0.0:80,[::]:80"},
+      {"0.0.0.0:80,[::]:80", {{Kv_IPv4, "0.0.0.0", 80}, {Kv_IPv6, "::", 80}}, "0.0.0.0:80,[::]:80"},
       {"  0.0.0.0:80 ,  [::]:80  ",
-       {{Id_IPv4, "0.0.0.0", 80}, {Id_IPv6, "::", 80}},
+       {{Kv_IPv4, "0.0.0.0", 80}, {Kv_IPv6, "::", 80}},
        "0.0.0.0:80,[::]:80"},
       {"0.0.0.0:80\t[::]:80",
-       {{Id_IPv4, "0.0.0.0", 80}, {Id_IPv6, "::", 80}},
+       {{Kv_IPv4, "0.0.0.0", 80}, {Kv_IPv6, "::", 80}},
        "0.0.0.0:80,[::]:80"},
       {"\"10.0.0.1:21\",\"[::1]:22\"",
-       {{Id_IPv4, "10.0.0.1", 21}, {Id_IPv6, "::1", 22}},
+       {{Kv_IPv4, "10.0.0.1", 21}, {Kv_IPv6, "::1", 22}},
        "10.0.0.1:21,[::1]:22"},
       {"127.0.0.1,127.0.0.1:,127.0.0.1:-1,127.0.0.1:65536,127.0.0.1:80:81,::1:80,localhost:80,"
        "10.1.1.1:8080,[::1],[::1]80,[]:80,[localhost]:80,:80,[::1]:,1.2.3.4:8o,[fe80::1%lo]:80",
-       {{Id_IPv4, "10.1.1.1", 8080}},
+       {{Kv_IPv4, "10.1.1.1", 8080}},
        "10.1.1.1:8080"},
       {"127.0.0.1:0,127.0.0.1:65535",
-       {{Id_IPv4, "127.0.0.1", 0}, {Id_IPv4, "127.0.0.1", 65535}},
+       {{Kv_IPv4, "127.0.0.1", 0}, {Kv_IPv4, "127.0.0.1", 65535}},
        "127.0.0.1:0,127.0.0.1:65535"},
       {"127.0.0.1:$50,127.0.0.1:+80,127.0.0.1:0x1F90,127.0.0.1:080,127.0.0.1:$10000",
-       {{Id_IPv4, "127.0.0.1", 80},
-        {Id_IPv4, "127.0.0.1", 80},
-        {Id_IPv4, "127.0.0.1", 8080},
-        {Id_IPv4, "127.0.0.1", 80}},
+       {{Kv_IPv4, "127.0.0.1", 80},
+        {Kv_IPv4, "127.0.0.1", 80},
+        {Kv_IPv4, "127.0.0.1", 8080},
+        {Kv_IPv4, "127.0.0.1", 80}},
        "127.0.0.1:80,127.0.0.1:80,127.0.0.1:8080,127.0.0.1:80"},
-      {"[127.0.0.1]:80", {{Id_IPv6, "127.0.0.1", 80}}, "[127.0.0.1]:80"},
+      {"[127.0.0.1]:80", {{Kv_IPv6, "127.0.0.1", 80}}, "[127.0.0.1]:80"},
       {"[::ffff:1.2.3.4]:443,[0:0::1]:1",
-       {{Id_IPv6, "::ffff:1.2.3.4", 443}, {Id_IPv6, "0:0::1", 1}},
+       {{Kv_IPv6, "::ffff:1.2.3.4", 443}, {Kv_IPv6, "0:0::1", 1}},
        "[::ffff:1.2.3.4]:443,[0:0::1]:1"},
       {"1.2.3.4:80,5.6.7.8:9,1.2.3.4:80",
-       {{Id_IPv4, "1.2.3.4", 80}, {Id_IPv4, "5.6.7.8", 9}, {Id_IPv4, "1.2.3.4", 80}},
+       {{Kv_IPv4, "1.2.3.4", 80}, {Kv_IPv4, "5.6.7.8", 9}, {Kv_IPv4, "1.2.3.4", 80}},
        "1.2.3.4:80,5.6.7.8:9,1.2.3.4:80"},
-      {",,1.2.3.4:1,,", {{Id_IPv4, "1.2.3.4", 1}}, "1.2.3.4:1"},
-      {"127.0.0.1,10.0.0.1:80", {{Id_IPv4, "10.0.0.1", 80}}, "10.0.0.1:80"},
+      {",,1.2.3.4:1,,", {{Kv_IPv4, "1.2.3.4", 1}}, "1.2.3.4:1"},
+      {"127.0.0.1,10.0.0.1:80", {{Kv_IPv4, "10.0.0.1", 80}}, "10.0.0.1:80"},
   };
   for (const Case& C : Cases) {
     TKvSocketHandles Handles;
-    AddBinding(Handles, {Id_IPv6, "::2", 2});  // whatever was there goes
+    AddBinding(Handles, {Kv_IPv6, "::2", 2});  // whatever was there goes
     FillHandleList(C.Text, Handles);
     EXPECT_EQ(Bindings(Handles), C.Expected) << "text: " << C.Text;
     EXPECT_EQ(GetListValues(Handles), C.WrittenBack) << "text: " << C.Text;
@@ -112,12 +112,12 @@ TEST(GetListValues, WritesEveryBindingAsItsAddressTextHoldsIt) {
   };
   const Case Cases[] = {
       {{}, ""},
-      {{{Id_IPv4, "0.0.0.0", 0}}, "0.0.0.0:0"},
-      {{{Id_IPv6, "::", 65535}, {Id_IPv4, "1.2.3.4", 7}}, "[::]:65535,1.2.3.4:7"},
-      {{{Id_IPv4, "my host", 80}, {Id_IPv6, "\"q\"", 1}}, "my host:80,[\"q\"]:1"},
-      {{{Id_IPv4, "a", 1}, {static_cast<TKvIPVersion>(2), "b", 2}, {Id_IPv4, "c", 3}}, "a:1,,c:3"},
+      {{{Kv_IPv4, "0.0.0.0", 0}}, "0.0.0.0:0"},
+      {{{Kv_IPv6, "::", 65535}, {Kv_IPv4, "1.2.3.4", 7}}, "[::]:65535,1.2.3.4:7"},
+      {{{Kv_IPv4, "my host", 80}, {Kv_IPv6, "\"q\"", 1}}, "my host:80,[\"q\"]:1"},
+      {{{Kv_IPv4, "a", 1}, {static_cast<TKvIPVersion>(2), "b", 2}, {Kv_IPv4, "c", 3}}, "a:1,,c:3"},
       {{{static_cast<TKvIPVersion>(7), "b", 2}}, ""},
-      {{{static_cast<TKvIPVersion>(7), "b", 2}, {Id_IPv4, "c", 3}}, ",c:3"},
+      {{{static_cast<TKvIPVersion>(7), "b", 2}, {Kv_IPv4, "c", 3}}, ",c:3"},
   };
   for (const Case& C : Cases) {
     TKvSocketHandles Handles;
@@ -128,14 +128,14 @@ TEST(GetListValues, WritesEveryBindingAsItsAddressTextHoldsIt) {
 
 TEST(BindingListText, AnAddressTextHoldingSeparatorsComesBackSplit) {
   TKvSocketHandles Handles;
-  AddBinding(Handles, {Id_IPv4, "127.0.0.1,10.0.0.1", 80});
-  AddBinding(Handles, {Id_IPv4, "192.0.2.1 192.0.2.2", 81});
-  AddBinding(Handles, {Id_IPv4, "localhost", 82});
+  AddBinding(Handles, {Kv_IPv4, "127.0.0.1,10.0.0.1", 80});
+  AddBinding(Handles, {Kv_IPv4, "192.0.2.1 192.0.2.2", 81});
+  AddBinding(Handles, {Kv_IPv4, "localhost", 82});
   const String Text = GetListValues(Handles);
   EXPECT_EQ(Text, "127.0.0.1,10.0.0.1:80,192.0.2.1 192.0.2.2:81,localhost:82");
   FillHandleList(Text, Handles);
   EXPECT_EQ(Bindings(Handles),
-            (std::vector<TBinding>{{Id_IPv4, "10.0.0.1", 80}, {Id_IPv4, "192.0.2.2", 81}}));
+            (std::vector<TBinding>{{Kv_IPv4, "10.0.0.1", 80}, {Kv_IPv4, "192.0.2.2", 81}}));
 }
 
 TEST(BindingListText, ReadingWhatWasWrittenGivesTheSameCollection) {
@@ -193,12 +193,12 @@ TEST(FillHandleList, AFailurePartWayKeepsWhatWasAddedAndEndsTheUpdate) {
   TKvSocketHandles Handles(&FailingHandleInfo);
   HandlesMade = 0;
   FailAtHandle = 0;
-  AddBinding(Handles, {Id_IPv4, "9.9.9.9", 9});
+  AddBinding(Handles, {Kv_IPv4, "9.9.9.9", 9});
   HandlesMade = 0;
   FailAtHandle = 3;
   EXPECT_THROW(FillHandleList("1.1.1.1:1,bad,[::1]:2,3.3.3.3:3,4.4.4.4:4", Handles),
                System::SysUtils::EInvalidOperation);
   EXPECT_EQ(Bindings(Handles),
-            (std::vector<TBinding>{{Id_IPv4, "1.1.1.1", 1}, {Id_IPv6, "::1", 2}}));
+            (std::vector<TBinding>{{Kv_IPv4, "1.1.1.1", 1}, {Kv_IPv6, "::1", 2}}));
   EXPECT_EQ(Handles.UpdateCount(), 0);
 }

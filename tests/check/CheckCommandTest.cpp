@@ -27,7 +27,7 @@ struct TObject {
 std::vector<string> Item(const string& AIP, int APort) {
   std::vector<string> Lines{"  item", "    IP = '" + AIP + "'",
                             "    Port = " + std::to_string(APort)};
-  if (AIP.find(':') != string::npos) Lines.push_back("    IPVersion = Id_IPv6");
+  if (AIP.find(':') != string::npos) Lines.push_back("    IPVersion = Kv_IPv6");
   Lines.push_back("  end");
   return Lines;
 }
@@ -126,7 +126,7 @@ TEST_F(CheckCommandTest, EachRuleGivesItsLinesAtTheItemPropertyOrObject) {
        // The IPv6 wildcard with the IPVersion left at IPv4 is judged as the IPv6 wildcard it is.
        {Server("Server1", {{"  item", "    IP = '::'", "    Port = 8080", "  end"},
                            Item("127.0.0.1", 8080)})},
-       {"4:7: error: [::]:8080 on Server1: :: is an IPv6 address but its IPVersion is Id_IPv4, "
+       {"4:7: error: [::]:8080 on Server1: :: is an IPv6 address but its IPVersion is Kv_IPv4, "
         "so it can never be bound [ip-version-mismatch]",
         "8:7: warning: 127.0.0.1:8080 on Server1 and [::]:8080 on Server1 share a port: a "
         "dual-stack system gives the IPv6 wildcard IPv4 too and refuses the second of them, "
@@ -136,7 +136,7 @@ TEST_F(CheckCommandTest, EachRuleGivesItsLinesAtTheItemPropertyOrObject) {
        // An empty IP is its family's wildcard, on every rule; the bindings text cannot hold it.
        {Server("Server1", {Item("", 8080), Item("0.0.0.0", 8080), Item("", 8081),
                            Item("127.0.0.1", 8081)}),
-        Server("Server2", {{"  item", "    IPVersion = Id_IPv6", "    Port = 8082", "  end"}})},
+        Server("Server2", {{"  item", "    IPVersion = Kv_IPv6", "    Port = 8082", "  end"}})},
        {"4:7: warning: 0.0.0.0:8080 on Server1 has an empty IP: it binds the wildcard, but the "
         "bindings text holds it as :8080, which the bindings editor drops [empty-address]",
         "8:7: error: 0.0.0.0:8080 is bound twice on Server1 [duplicate-binding]",

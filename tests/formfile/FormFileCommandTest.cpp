@@ -95,7 +95,7 @@ TEST_F(FormFileCommandTest, ASetRewritesOnlyTheBindingsAndKeepsEverythingElse) {
                    "      end\r\n"
                    "      item\r\n"
                    "        IP = '::1'\r\n"
-                   "        IPVersion = Id_IPv6\r\n"
+                   "        IPVersion = Kv_IPv6\r\n"
                    "        Port = 22\r\n"
                    "      end>");
   EXPECT_EQ(AtomicFile::LoadFile(FPath), Expected);

@@ -27,7 +27,7 @@ const String Form =
     "      item [1]\n"
     "        Comment = 'kept first'\n"
     "        IP = '::'\n"
-    "        IPVersion = Id_IPv6\n"
+    "        IPVersion = Kv_IPv6\n"
     "        Port = 80\n"
     "      end>\n"
     "    DefaultPort = 80\n"
@@ -43,7 +43,7 @@ const String FirstItem =
     "      item\n        IP = '0.0.0.0'\n        Port = 80\n        Mystery = 7\n      end";
 const String SecondItem =
     "      item [1]\n        Comment = 'kept first'\n        IP = '::'\n"
-    "        IPVersion = Id_IPv6\n        Port = 80\n      end";
+    "        IPVersion = Kv_IPv6\n        Port = 80\n      end";
 
 // Form with AOld, which must occur once, replaced by ANew.
 String Replaced(const String& AOld, const String& ANew) {
@@ -77,8 +77,8 @@ TEST(FormFileRewrite, ACollectionKeepsWhatDidNotChangeAndWhatThePackageDoesNotKn
   ExpectSaves({
       // the first item as it was, Mystery included; the second item's port alone
       {{"KvTCPServer1.Bindings", "0.0.0.0:80,[::]:81"},
-       Replaced("        IPVersion = Id_IPv6\n        Port = 80\n",
-                "        IPVersion = Id_IPv6\n        Port = 81\n")},
+       Replaced("        IPVersion = Kv_IPv6\n        Port = 80\n",
+                "        IPVersion = Kv_IPv6\n        Port = 81\n")},
       // a changed item keeps its unknown value, its order value and its place
       {{"KvTCPServer1.Bindings", "127.0.0.1:80,[::]:80"},
        Replaced("IP = '0.0.0.0'", "IP = '127.0.0.1'")},

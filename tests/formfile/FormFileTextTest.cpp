@@ -27,7 +27,7 @@ const String Sample =
     "      end\r\n"
     "      item [1]\r\n"
     "        IP = '::'\r\n"
-    "        IPVersion = Id_IPv6\r\n"
+    "        IPVersion = Kv_IPv6\r\n"
     "      end>\r\n"
     "    DefaultPort = 80\r\n"
     "    OnExecute = KvTCPServer1Execute\r\n"
@@ -72,7 +72,7 @@ TEST(FormFileReader, ReadsEveryKindOfValue) {
   EXPECT_EQ(Bindings.Collection()[0].Properties[0].Value.Text, "0.0.0.0");
   EXPECT_EQ(Bindings.Collection()[0].Properties[1].Value.Int, 80);
   EXPECT_EQ(Bindings.Collection()[1].Order, "1");
-  EXPECT_EQ(Bindings.Collection()[1].Properties[1].Value.Text, "Id_IPv6");
+  EXPECT_EQ(Bindings.Collection()[1].Properties[1].Value.Text, "Kv_IPv6");
   EXPECT_EQ(Server.FindProperty("OnExecute")->Value.Text, "KvTCPServer1Execute");
   EXPECT_EQ(Server.FindProperty("Left")->Value.Int, 32);
 
@@ -176,7 +176,7 @@ TEST(FormFileReader, ATreeKeepsItsTextWhereverItGoes) {
   EXPECT_EQ(Copy.Name, "KvTCPServer1");
   EXPECT_EQ(Copy.FindProperty("OnExecute")->Value.Text, "KvTCPServer1Execute");
   EXPECT_EQ(Copy.FindProperty("Bindings")->Value.Collection()[1].Properties[1].Value.Text,
-            "Id_IPv6");
+            "Kv_IPv6");
   TFormObject Edited = Copy;
   Edited.SetProperty("Options", ReadForm(Sample).Root.Children[1].FindProperty("Options")->Value);
   EXPECT_EQ(Edited.FindProperty("Options")->Value.Elements()[1], "goQuiet");

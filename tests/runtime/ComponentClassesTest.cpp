@@ -116,7 +116,7 @@ TEST(ComponentClasses, ServersPublishBindingsThatAssignmentCopiesAndTheirDefault
       KvIPMCastServer::TKvIPMCastServer::ClassInfo()};
   KvSocketHandle::TKvSocketHandles Source;
   Source.Add()->SetIP("0.0.0.0");
-  Source.Add()->SetIPVersion(KvSocketHandle::Id_IPv6);
+  Source.Add()->SetIPVersion(KvSocketHandle::Kv_IPv6);
   for (TClass Class : Servers) {
     std::unique_ptr<TComponent> Server(System::Classes::CreateComponent(Class, nullptr));
     const TPropInfo* Bindings = GetPropInfo(Class, "Bindings");
@@ -130,7 +130,7 @@ TEST(ComponentClasses, ServersPublishBindingsThatAssignmentCopiesAndTheirDefault
     EXPECT_EQ(Bindings->GetOrd(Server.get()), reinterpret_cast<System::NativeInt>(Handles));
     ASSERT_EQ(Handles->Count(), 2) << Class->Name;
     EXPECT_EQ(Handles->Items(0)->IP(), "0.0.0.0");
-    EXPECT_EQ(Handles->Items(1)->IPVersion(), KvSocketHandle::Id_IPv6);
+    EXPECT_EQ(Handles->Items(1)->IPVersion(), KvSocketHandle::Kv_IPv6);
     DefaultPort->SetOrd(Server.get(), 8080);
     EXPECT_EQ(Handles->DefaultPort(), 8080);
     EXPECT_EQ(Handles->Add()->Port(), 8080);

@@ -11,13 +11,13 @@ TEST(SocketHandle, NewBindingIsIPv4OnTheDefaultPortAndSetIPVersionKeepsTheRest) 
   TKvSocketHandles Handles;
   Handles.SetDefaultPort(8080);
   TKvSocketHandle* Handle = Handles.Add();
-  EXPECT_EQ(Handle->IPVersion(), Id_IPv4);
+  EXPECT_EQ(Handle->IPVersion(), Kv_IPv4);
   EXPECT_EQ(Handle->Port(), 8080);
   EXPECT_EQ(Handle->IP(), "");
   Handle->SetIP("10.0.0.1");
   Handle->SetPort(81);
-  Handle->SetIPVersion(Id_IPv6);
-  EXPECT_EQ(Handle->IPVersion(), Id_IPv6);
+  Handle->SetIPVersion(Kv_IPv6);
+  EXPECT_EQ(Handle->IPVersion(), Kv_IPv6);
   EXPECT_EQ(Handle->IP(), "10.0.0.1");
   EXPECT_EQ(Handle->Port(), 81);
   EXPECT_EQ(Handles.Items(0), Handle);
@@ -31,7 +31,7 @@ TEST(SocketHandle, AssignCopiesEveryBindingInOrder) {
     const char* IP;
     System::Word Port;
     TKvIPVersion Version;
-  } Bindings[] = {{"0.0.0.0", 80, Id_IPv4}, {"::", 443, Id_IPv6}, {"not an address", 0, Id_IPv6}};
+  } Bindings[] = {{"0.0.0.0", 80, Kv_IPv4}, {"::", 443, Kv_IPv6}, {"not an address", 0, Kv_IPv6}};
   for (const auto& B : Bindings) {
     TKvSocketHandle* Handle = Source.Add();
     Handle->SetIP(B.IP);
@@ -55,15 +55,15 @@ TEST(SocketHandle, PublishedPropertiesAndTypeInformation) {
   EXPECT_EQ(TKvSocketHandles::ClassInfo()->QualifiedName(), "KvSocketHandle.TKvSocketHandles");
   EXPECT_TRUE(
       TKvSocketHandles::ClassInfo()->InheritsFrom(System::Classes::TCollection::ClassInfo()));
-  EXPECT_EQ(System::TypInfo::GetEnumName(TypeInfoKvIPVersion(), Id_IPv6), "Id_IPv6");
+  EXPECT_EQ(System::TypInfo::GetEnumName(TypeInfoKvIPVersion(), Kv_IPv6), "Kv_IPv6");
   TKvSocketHandles Handles;
   TKvSocketHandle* Handle = Handles.Add();
   GetPropInfo(Handle->ClassType(), "IP")->SetStr(Handle, "::1");
   GetPropInfo(Handle->ClassType(), "Port")->SetOrd(Handle, 443);
-  GetPropInfo(Handle->ClassType(), "IPVersion")->SetOrd(Handle, Id_IPv6);
+  GetPropInfo(Handle->ClassType(), "IPVersion")->SetOrd(Handle, Kv_IPv6);
   EXPECT_EQ(Handle->IP(), "::1");
   EXPECT_EQ(Handle->Port(), 443);
-  EXPECT_EQ(Handle->IPVersion(), Id_IPv6);
+  EXPECT_EQ(Handle->IPVersion(), Kv_IPv6);
   EXPECT_THROW(TKvSocketHandles{System::Classes::TStringList::ClassInfo()},
                System::SysUtils::EInvalidOperation);
 }

@@ -9,8 +9,8 @@
 #include "KvStack.hpp"
 
 using namespace KvStack;
-using KvSocketHandle::Id_IPv4;
-using KvSocketHandle::Id_IPv6;
+using KvSocketHandle::Kv_IPv4;
+using KvSocketHandle::Kv_IPv6;
 using System::String;
 
 namespace {
@@ -49,8 +49,8 @@ class TFakeStack : public TKvStackBSDBase {
   TFakeStack() { ++Created; }
   ~TFakeStack() override { ++Freed; }
   void FillLocalAddresses(TKvStackLocalAddressList& AAddresses) override {
-    AAddresses.Add(Id_IPv4, "192.0.2.7");
-    AAddresses.Add(Id_IPv6, "2001:db8::7");
+    AAddresses.Add(Kv_IPv4, "192.0.2.7");
+    AAddresses.Add(Kv_IPv6, "2001:db8::7");
   }
   void FillServiceNamesForPort(System::Word APort, System::Classes::TStrings& AList) override {
     if (APort == 7) AList.Add("seven");
@@ -79,9 +79,9 @@ TEST(Stack, ReportsThisMachinesLoopbackAddresses) {
   TStackUsage Usage;
   ASSERT_NE(GStack, nullptr);
   const std::vector<TAddress> Addresses = LocalAddresses();
-  EXPECT_TRUE(Contains(Addresses, {Id_IPv4, "127.0.0.1"}));
+  EXPECT_TRUE(Contains(Addresses, {Kv_IPv4, "127.0.0.1"}));
   if (MachineHasIPv6Loopback()) {
-    EXPECT_TRUE(Contains(Addresses, {Id_IPv6, "::1"}));
+    EXPECT_TRUE(Contains(Addresses, {Kv_IPv6, "::1"}));
   }
   for (const TAddress& A : Addresses)
     EXPECT_NE(TKvIPAddress::MakeAddressObject(A.Text), nullptr) << A.Text;
@@ -121,7 +121,7 @@ TEST_F(StackFactoryTest, TheStackLivesBetweenFirstIncUsageAndLastDecUsage) {
   EXPECT_EQ(TFakeStack::Created, 1);
   EXPECT_EQ(GStack, GBSDStack);
   EXPECT_EQ(LocalAddresses(),
-            (std::vector<TAddress>{{Id_IPv4, "192.0.2.7"}, {Id_IPv6, "2001:db8::7"}}));
+            (std::vector<TAddress>{{Kv_IPv4, "192.0.2.7"}, {Kv_IPv6, "2001:db8::7"}}));
   EXPECT_THROW(TKvStack::SetStackFactory(nullptr), KvException::EKvException);
   TKvStack::DecUsage();
   EXPECT_NE(GStack, nullptr);
@@ -148,17 +148,17 @@ TEST(IPAddress, MakeAddressObjectTakesExactlyIPv4AndIPv6Text) {
   struct Case {
     String Text;
     bool Valid;
-    TKvIPVersion Version = Id_IPv4;
+    TKvIPVersion Version = Kv_IPv4;
     String Canonical = "";
   };
   const Case Cases[] = {
-      {"127.0.0.1", true, Id_IPv4, "127.0.0.1"},
-      {"0.0.0.0", true, Id_IPv4, "0.0.0.0"},
-      {"255.255.255.255", true, Id_IPv4, "255.255.255.255"},
-      {"::", true, Id_IPv6, "::"},
-      {"0:0:0:0:0:0:0:1", true, Id_IPv6, "::1"},
-      {"FE80::1", true, Id_IPv6, "fe80::1"},
-      {"::ffff:1.2.3.4", true, Id_IPv6, "::ffff:1.2.3.4"},
+      {"127.0.0.1", true, Kv_IPv4, "127.0.0.1"},
+      {"0.0.0.0", true, Kv_IPv4, "0.0.0.0"},
+      {"255.255.255.255", true, Kv_IPv4, "255.255.255.255"},
+      {"::", true, Kv_IPv6, "::"},
+      {"0:0:0:0:0:0:0:1", true, Kv_IPv6, "::1"},
+      {"FE80::1", true, Kv_IPv6, "fe80::1"},
+      {"::ffff:1.2.3.4", true, Kv_IPv6, "::ffff:1.2.3.4"},
       {"", false},
       {"localhost", false},
       {"1.2.3", false},
@@ -171,15 +171,15 @@ TEST(IPAddress, MakeAddressObjectTakesExactlyIPv4AndIPv6Text) {
       {"::1%lo", false},
       {":::1", false},
       {String("1.2.3.4\0x", 9), false},
-      {"0000:0000:0000:0000:0000:ffff:255.255.255.255", true, Id_IPv6, "::ffff:255.255.255.255"},
+      {"0000:0000:0000:0000:0000:ffff:255.255.255.255", true, Kv_IPv6, "::ffff:255.255.255.255"},
       {String(64, '0'), false},
   };
   for (const Case& C : Cases) {
     const std::unique_ptr<TKvIPAddress> Address = TKvIPAddress::MakeAddressObject(C.Text);
     ASSERT_EQ(Address != nullptr, C.Valid) << "'" << C.Text << "'";
     // The check without an object answers the same, whichever version it tries first.
-    EXPECT_EQ(TKvIPAddress::IsAddress(C.Text, Id_IPv4), C.Valid) << "'" << C.Text << "'";
-    EXPECT_EQ(TKvIPAddress::IsAddress(C.Text, Id_IPv6), C.Valid) << "'" << C.Text << "'";
+    EXPECT_EQ(TKvIPAddress::IsAddress(C.Text, Kv_IPv4), C.Valid) << "'" << C.Text << "'";
+    EXPECT_EQ(TKvIPAddress::IsAddress(C.Text, Kv_IPv6), C.Valid) << "'" << C.Text << "'";
     if (!Address) continue;
     EXPECT_EQ(Address->AddrType(), C.Version) << C.Text;
     EXPECT_EQ(Address->IPAsString(), C.Canonical) << C.Text;

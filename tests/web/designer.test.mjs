@@ -601,7 +601,7 @@ test(
       await setValue('KvTCPServer1', 'DefaultPort', newPort);
       await setValue('KvAntiFreeze1', 'OnlyWhenIdle', 'False');
       await setValue('KvTCPClient1', 'Port', '8080');
-      await setValue('KvTCPClient1', 'IPVersion', 'Id_IPv6');
+      await setValue('KvTCPClient1', 'IPVersion', 'Kv_IPv6');
       await setValue('KvTCPClient1', 'Host', 'example.test');
       assert.equal(await save(), `Saved ${formFile}.`);
 
@@ -627,7 +627,7 @@ test(
           expected, 'KvTCPClient1',
           (object) => object.replace(
               /^(\n  object KvTCPClient1: TKvTCPClient)/,
-              '$1\n    Host = \'example.test\'\n    Port = 8080\n    IPVersion = Id_IPv6'));
+              '$1\n    Host = \'example.test\'\n    Port = 8080\n    IPVersion = Kv_IPv6'));
       assert.equal(readForm(), expected);
     });
 

@@ -65,7 +65,7 @@ String Describe(const TKvSocketHandles& AHandles) {
   String Text;
   for (int I = 0; I < AHandles.Count(); ++I) {
     const TKvSocketHandle* H = AHandles.Items(I);
-    Text += (I ? " " : "") + String(H->IPVersion() == KvSocketHandle::Id_IPv6 ? "v6 " : "v4 ") +
+    Text += (I ? " " : "") + String(H->IPVersion() == KvSocketHandle::Kv_IPv6 ? "v6 " : "v4 ") +
             H->IP() + " " + std::to_string(H->Port());
   }
   return Text;
