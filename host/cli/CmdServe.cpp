@@ -118,8 +118,10 @@ class TServeSession final : public Serve::TDesignSession {
   }
 
   // Whether the form holds changes that its file does not: its text differs from what was read or
-  // last saved (the demo form, which has no file, once it was changed at all).
+  // last saved (the demo form, which has no file, once it was changed at all), or the file was
+  // removed or replaced.
   bool HasUnsavedChanges() {
+    if (FHost.FormFile() && FHost.FormFile()->FileReplaced()) return true;
     if (!FHost.Designer().IsModified()) return false;
     return !FHost.FormFile() || Unsaved();
   }

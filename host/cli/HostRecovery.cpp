@@ -161,15 +161,10 @@ void RemoveSuperseded(const THeldFile* ARestored) {
 
 }  // namespace
 
-bool TFileIdentity::operator==(const TFileIdentity& AOther) const {
-  return Device == AOther.Device && Inode == AOther.Inode && Size == AOther.Size &&
-         Modified.tv_sec == AOther.Modified.tv_sec && Modified.tv_nsec == AOther.Modified.tv_nsec;
-}
-
 bool THeldFile::StillSame() const {
   struct stat Info {};
   return ::lstat(Path.c_str(), &Info) == 0 && S_ISREG(Info.st_mode) &&
-         TFileIdentity{Info.st_dev, Info.st_ino, Info.st_size, Info.st_mtim} == Identity;
+         TFileIdentity{Info.st_dev, Info.st_ino, Info.st_size, Info.st_mtim, false} == Identity;
 }
 
 THeldFile Hold(const String& APath) {
@@ -178,7 +173,7 @@ THeldFile Hold(const String& APath) {
     throw AtomicFile::EFileError("cannot open " + QuotedPath(APath) + ": " + std::strerror(errno));
   if (!S_ISREG(Info.st_mode))
     throw AtomicFile::EFileError("cannot read " + QuotedPath(APath) + ": not a regular file");
-  return {APath, {Info.st_dev, Info.st_ino, Info.st_size, Info.st_mtim}};
+  return {APath, {Info.st_dev, Info.st_ino, Info.st_size, Info.st_mtim, false}};
 }
 
 String QuotedPath(const String& APath) {

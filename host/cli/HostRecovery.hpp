@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "AtomicFile.hpp"
 #include "FormFileSession.hpp"
 
 namespace HostRecovery {
@@ -32,14 +33,8 @@ String PrivateFolder();
 // the whole of its real path (links resolved), so that every way to the form finds it.
 String FallbackPath(const String& AFormFile, const String& AFolder);
 
-// A file as it stood when it was read: another file put at its name, or a change to it, shows.
-struct TFileIdentity {
-  dev_t Device = 0;
-  ino_t Inode = 0;
-  off_t Size = 0;
-  timespec Modified{};
-  bool operator==(const TFileIdentity&) const;
-};
+// A file as it stood when it was taken: another file put at its name, or a change to it, shows.
+using AtomicFile::TFileIdentity;
 
 // A file held by its path and its identity when it was taken.
 struct THeldFile {

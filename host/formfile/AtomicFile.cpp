@@ -1,9 +1,11 @@
-// host/formfile/AtomicFile.cpp: whole-file reads, and replacement through a synced file beside the old
-// one and a rename.
+// host/formfile/AtomicFile.cpp: whole-file reads, and replacement through a synced file beside the
+// old one and a rename.
 #include "AtomicFile.hpp"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,7 +27,17 @@ EFileError::~EFileError() = default;
 namespace {
 
 [[noreturn]] void RaiseError(const String& AWhat, const String& APath, int AErrno) {
-  throw EFileError("cannot " + AWhat + " " + System::QuotedText::Quote(APath) + ": " + std::strerror(AErrno));
+  throw EFileError("cannot " + AWhat + " " + System::QuotedText::Quote(APath) + ": " +
+                   std::strerror(AErrno));
+}
+
+bool IsLink(const String& APath) {
+  struct stat Info {};
+  return ::lstat(APath.c_str(), &Info) == 0 && S_ISLNK(Info.st_mode);
+}
+
+TFileIdentity IdentityFrom(const struct stat& AInfo, bool ALink) {
+  return {AInfo.st_dev, AInfo.st_ino, AInfo.st_size, AInfo.st_mtim, ALink};
 }
 
 // The file that a save replaces: the target of a symbolic link, else the path itself.
@@ -39,8 +51,8 @@ String TargetPath(const String& APath) {
 }
 
 [[noreturn]] void RaiseTooLarge(const String& APath) {
-  throw EFileError("cannot read " + System::QuotedText::Quote(APath) + ": larger than " + std::to_string(MaxFileSize >> 30) +
-                   " GiB");
+  throw EFileError("cannot read " + System::QuotedText::Quote(APath) + ": larger than " +
+                   std::to_string(MaxFileSize >> 30) + " GiB");
 }
 
 // What a file that is not a regular file is, for an error naming it.
@@ -51,6 +63,22 @@ const char* FileKind(mode_t AMode) {
   if (S_ISBLK(AMode)) return "a block device";
   if (S_ISSOCK(AMode)) return "a socket";
   return "not a regular file";
+}
+
+// The rest of the open file, from where it stands, held to MaxFileSize.
+String ReadAll(int AHandle, const String& APath, std::size_t AExpected) {
+  String Content;
+  Content.reserve(AExpected);
+  char Buffer[65536];
+  for (;;) {
+    const ssize_t Count = ::read(AHandle, Buffer, sizeof Buffer);
+    if (Count < 0 && errno == EINTR) continue;
+    if (Count < 0) RaiseError("read", APath, errno);
+    if (Count == 0) return Content;
+    // A file that grows while it is read is held to the same limit.
+    if (static_cast<long long>(Content.size()) + Count > MaxFileSize) RaiseTooLarge(APath);
+    Content.append(Buffer, static_cast<std::size_t>(Count));
+  }
 }
 
 void WriteAll(int AHandle, const String& AText, TWriteCall AWrite, const String& APath) {
@@ -125,7 +153,8 @@ class TFileLock {
       if (FHandle < 0) return;  // nothing there to hold, or nothing this user may read
       while (::flock(FHandle, LOCK_EX) != 0)
         if (errno != EINTR) RaiseError("lock", APath, errno);
-      struct stat Held {}, Now {};
+      struct stat Held {
+      }, Now{};
       if (::fstat(FHandle, &Held) == 0 && ::stat(APath.c_str(), &Now) == 0 &&
           Held.st_dev == Now.st_dev && Held.st_ino == Now.st_ino)
         return;
@@ -153,7 +182,8 @@ class TRemoveOnSignal {
     Remove.sa_handler = &RemoveAndEnd;
     for (std::size_t I = 0; I < std::size(Signals); ++I) {
       ::sigaction(Signals[I], nullptr, &Before[I]);
-      Installed[I] = Before[I].sa_handler == SIG_DFL && ::sigaction(Signals[I], &Remove, nullptr) == 0;
+      Installed[I] =
+          Before[I].sa_handler == SIG_DFL && ::sigaction(Signals[I], &Remove, nullptr) == 0;
     }
   }
   ~TRemoveOnSignal() {
@@ -172,8 +202,43 @@ class TRemoveOnSignal {
   }
   static constexpr int Signals[] = {SIGINT, SIGTERM, SIGHUP};
   static inline char Pending[4096] = {};
-  struct sigaction Before[std::size(Signals)] {};
+  struct sigaction Before[std::size(Signals)]{};
   bool Installed[std::size(Signals)] = {};
+};
+
+// While it lives, a write past the file-size limit fails with EFBIG instead of the signal ending
+// the program.
+class TFileSizeAsError {
+ public:
+  TFileSizeAsError() {
+    struct sigaction Ignore {};
+    Ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &Ignore, &FBefore);
+  }
+  ~TFileSizeAsError() { ::sigaction(SIGXFSZ, &FBefore, nullptr); }
+  TFileSizeAsError(const TFileSizeAsError&) = delete;
+  TFileSizeAsError& operator=(const TFileSizeAsError&) = delete;
+
+ private:
+  struct sigaction FBefore {};
+};
+
+// While it lives, the stop signals wait for this thread: a file written in place is never left
+// half written by one of them.
+class TStopSignalsWait {
+ public:
+  TStopSignalsWait() {
+    sigset_t Stops;
+    sigemptyset(&Stops);
+    for (const int Signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&Stops, Signal);
+    ::pthread_sigmask(SIG_BLOCK, &Stops, &FBefore);
+  }
+  ~TStopSignalsWait() { ::pthread_sigmask(SIG_SETMASK, &FBefore, nullptr); }
+  TStopSignalsWait(const TStopSignalsWait&) = delete;
+  TStopSignalsWait& operator=(const TStopSignalsWait&) = delete;
+
+ private:
+  sigset_t FBefore{};
 };
 
 void SyncFolder(const std::filesystem::path& AFolder) {
@@ -189,7 +254,19 @@ long SystemWrite(int AHandle, const void* ABuffer, std::size_t ACount) {
   return static_cast<long>(::write(AHandle, ABuffer, ACount));
 }
 
-String LoadFile(const String& APath) {
+bool TFileIdentity::operator==(const TFileIdentity& AOther) const {
+  return Device == AOther.Device && Inode == AOther.Inode && Size == AOther.Size &&
+         Modified.tv_sec == AOther.Modified.tv_sec && Modified.tv_nsec == AOther.Modified.tv_nsec &&
+         Link == AOther.Link;
+}
+
+std::optional<TFileIdentity> IdentityOf(const String& APath) {
+  struct stat Info {};
+  if (::stat(APath.c_str(), &Info) != 0) return std::nullopt;
+  return IdentityFrom(Info, IsLink(APath));
+}
+
+String LoadFile(const String& APath, TFileIdentity* AIdentity) {
   // Opened without blocking, so that a FIFO with no writer is refused instead of waited for.
   const int Handle = ::open(APath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (Handle < 0) RaiseError("open", APath, errno);
@@ -197,44 +274,32 @@ String LoadFile(const String& APath) {
   struct stat Status {};
   if (::fstat(Handle, &Status) != 0) RaiseError("read", APath, errno);
   if (!S_ISREG(Status.st_mode))
-    throw EFileError("cannot read " + System::QuotedText::Quote(APath) + ": " + FileKind(Status.st_mode) +
-                     ", not a regular file");
+    throw EFileError("cannot read " + System::QuotedText::Quote(APath) + ": " +
+                     FileKind(Status.st_mode) + ", not a regular file");
   if (Status.st_size > MaxFileSize) RaiseTooLarge(APath);
-  String Content;
-  Content.reserve(static_cast<std::size_t>(Status.st_size));
-  char Buffer[65536];
-  for (;;) {
-    const ssize_t Count = ::read(Handle, Buffer, sizeof Buffer);
-    if (Count < 0 && errno == EINTR) continue;
-    if (Count < 0) RaiseError("read", APath, errno);
-    if (Count == 0) return Content;
-    // A file that grows while it is read is held to the same limit.
-    if (static_cast<long long>(Content.size()) + Count > MaxFileSize) RaiseTooLarge(APath);
-    Content.append(Buffer, static_cast<std::size_t>(Count));
-  }
+  if (AIdentity) *AIdentity = IdentityFrom(Status, IsLink(APath));
+  return ReadAll(Handle, APath, static_cast<std::size_t>(Status.st_size));
 }
 
-void SaveFile(const String& APath, const String& AText, const TSaveCheck& ACheck,
-              TWriteCall AWrite) {
-  const String Target = TargetPath(APath);
-  const std::filesystem::path TargetFile(Target);
-  const TFileLock Lock(Target);
-  if (ACheck) ACheck();
-  struct stat Old {};
-  const bool Existed = ::stat(Target.c_str(), &Old) == 0;
-  if (Existed && ReadOnlyByBits(Old)) throw EFileError(System::QuotedText::Quote(APath) + " is read-only; not saved");
-  RemoveLeftovers(TargetFile);
-  // Past the file-size limit a write fails with EFBIG instead of the signal ending the program.
-  struct sigaction Ignore {};
-  Ignore.sa_handler = SIG_IGN;
-  struct sigaction Before {};
-  ::sigaction(SIGXFSZ, &Ignore, &Before);
-  System::TScopeExit RestoreSignal([&] { ::sigaction(SIGXFSZ, &Before, nullptr); });
+namespace {
+
+// Why a file is written in place, for the error that says it cannot be.
+String InPlaceReason(const struct stat& AOld) {
+  if (AOld.st_nlink > 1) return "its " + std::to_string(AOld.st_nlink) + " names (hard links)";
+  return "its owner (user " + std::to_string(AOld.st_uid) + ", group " +
+         std::to_string(AOld.st_gid) + ")";
+}
+
+// Replaces ATarget by a new file beside it with the old file's mode and owner; none, with nothing
+// changed, when this process may not give the new file the old one's owner and group.
+std::optional<TFileIdentity> ReplaceByRename(const String& ATarget, const String& AText,
+                                             const struct stat* AOld, TWriteCall AWrite) {
+  const std::filesystem::path TargetFile(ATarget);
   String Temporary = (TargetFile.parent_path() /
                       (TemporaryPrefix(TargetFile) + std::to_string(::getpid()) + ".XXXXXX"))
                          .string();
   const int Handle = ::mkstemp(Temporary.data());
-  if (Handle < 0) RaiseError("create a file beside", Target, errno);
+  if (Handle < 0) RaiseError("create a file beside", ATarget, errno);
   const TRemoveOnSignal RemoveOnSignal(Temporary);
   bool Renamed = false;
   bool Closed = false;
@@ -243,21 +308,114 @@ void SaveFile(const String& APath, const String& AText, const TSaveCheck& ACheck
     if (!Renamed) ::unlink(Temporary.c_str());
   });
 
-  // The new file takes the old one's mode and, where this process may give it, its owner; a
-  // file that is not there yet gets the usual mode of a text file.
-  if (::fchmod(Handle, Existed ? (Old.st_mode & 07777) : 0644) != 0)
-    RaiseError("set the permissions of a file beside", Target, errno);
-  if (Existed && (Old.st_uid != ::geteuid() || Old.st_gid != ::getegid())) {
-    const int Given = ::fchown(Handle, Old.st_uid, Old.st_gid);
-    static_cast<void>(Given);  // only the superuser may give a file away; others keep it
-  }
-  WriteAll(Handle, AText, AWrite, Target);
-  if (::fsync(Handle) != 0) RaiseError("flush", Target, errno);
+  // A file that is not there yet gets the usual mode of a text file.
+  if (::fchmod(Handle, AOld ? (AOld->st_mode & 07777) : 0644) != 0)
+    RaiseError("set the permissions of a file beside", ATarget, errno);
+  if (AOld && (AOld->st_uid != ::geteuid() || AOld->st_gid != ::getegid()) &&
+      ::fchown(Handle, AOld->st_uid, AOld->st_gid) != 0)
+    return std::nullopt;
+  WriteAll(Handle, AText, AWrite, ATarget);
+  if (::fsync(Handle) != 0) RaiseError("flush", ATarget, errno);
+  struct stat Written {};
+  if (::fstat(Handle, &Written) != 0) RaiseError("read", ATarget, errno);
   Closed = true;
-  if (::close(Handle) != 0) RaiseError("close", Target, errno);
-  if (::rename(Temporary.c_str(), Target.c_str()) != 0) RaiseError("replace", Target, errno);
+  if (::close(Handle) != 0) RaiseError("close", ATarget, errno);
+  if (::rename(Temporary.c_str(), ATarget.c_str()) != 0) RaiseError("replace", ATarget, errno);
   Renamed = true;
   SyncFolder(TargetFile.parent_path());
+  return IdentityFrom(Written, false);
+}
+
+// Writes AText into AHandle from its start and cuts the file there, flushed.
+void WriteFromStart(int AHandle, const String& AText, TWriteCall AWrite, const String& ATarget) {
+  if (::lseek(AHandle, 0, SEEK_SET) != 0) RaiseError("write", ATarget, errno);
+  WriteAll(AHandle, AText, AWrite, ATarget);
+  if (::ftruncate(AHandle, static_cast<off_t>(AText.size())) != 0)
+    RaiseError("write", ATarget, errno);
+  if (::fsync(AHandle) != 0) RaiseError("flush", ATarget, errno);
+}
+
+// Overwrites ATarget, the file AOld describes, in place (see SaveFile).
+TFileIdentity WriteInPlace(const String& ATarget, const String& AText, const struct stat& AOld,
+                           TWriteCall AWrite) {
+  const String Quoted = System::QuotedText::Quote(ATarget);
+  const int Handle = ::open(ATarget.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+  if (Handle < 0)
+    throw EFileError(Quoted + " must be written in place to keep " + InPlaceReason(AOld) +
+                     ", and this user cannot: " + std::strerror(errno) + "; not saved");
+  System::TScopeExit Close([&] { ::close(Handle); });
+  struct stat Now {};
+  if (::fstat(Handle, &Now) != 0) RaiseError("read", ATarget, errno);
+  if (Now.st_dev != AOld.st_dev || Now.st_ino != AOld.st_ino)
+    throw EFileError(Quoted + " was replaced while it was being saved; not saved");
+  const String OldText = ReadAll(Handle, ATarget, static_cast<std::size_t>(Now.st_size));
+
+  // The room the new text needs is taken first, and the limit on file sizes is met, so that a
+  // write that starts also ends.
+  if (struct rlimit Limit{}; ::getrlimit(RLIMIT_FSIZE, &Limit) == 0 &&
+                             Limit.rlim_cur != RLIM_INFINITY && AText.size() > Limit.rlim_cur)
+    RaiseError("write", ATarget, EFBIG);
+  if (!AText.empty() &&
+      ::fallocate(Handle, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(AText.size())) != 0 &&
+      errno != EOPNOTSUPP && errno != ENOSYS)
+    RaiseError("write", ATarget, errno);
+
+  const std::filesystem::path TargetFile(ATarget);
+  String Copy =
+      (TargetFile.parent_path() / ("." + TargetFile.filename().string() + ".kivo-ide-new." +
+                                   std::to_string(::getpid()) + ".XXXXXX"))
+          .string();
+  const int CopyHandle = ::mkstemp(Copy.data());
+  if (CopyHandle < 0) RaiseError("create a file beside", ATarget, errno);
+  const TRemoveOnSignal RemoveOnSignal(Copy);
+  bool KeepCopy = false;
+  System::TScopeExit RemoveCopy([&] {
+    if (!KeepCopy) ::unlink(Copy.c_str());
+  });
+  {
+    System::TScopeExit CloseCopy([&] { ::close(CopyHandle); });
+    WriteAll(CopyHandle, AText, &SystemWrite, ATarget);
+    if (::fsync(CopyHandle) != 0) RaiseError("flush", ATarget, errno);
+  }
+  SyncFolder(TargetFile.parent_path());
+
+  const TStopSignalsWait Wait;
+  try {
+    WriteFromStart(Handle, AText, AWrite, ATarget);
+  } catch (const EFileError& E) {
+    try {
+      WriteFromStart(Handle, OldText, &SystemWrite, ATarget);
+    } catch (const EFileError&) {
+      KeepCopy = true;
+      throw EFileError(E.Message() +
+                       "; its old text could not be put back, and the new text is in " +
+                       System::QuotedText::Quote(Copy));
+    }
+    throw;
+  }
+  if (::fstat(Handle, &Now) != 0) RaiseError("read", ATarget, errno);
+  return IdentityFrom(Now, false);
+}
+
+}  // namespace
+
+TFileIdentity SaveFile(const String& APath, const String& AText, const TSaveCheck& ACheck,
+                       TWriteCall AWrite) {
+  const String Target = TargetPath(APath);
+  const TFileLock Lock(Target);
+  if (ACheck) ACheck();
+  struct stat Old {};
+  const bool Existed = ::stat(Target.c_str(), &Old) == 0;
+  if (Existed && ReadOnlyByBits(Old))
+    throw EFileError(System::QuotedText::Quote(APath) + " is read-only; not saved");
+  RemoveLeftovers(std::filesystem::path(Target));
+  const TFileSizeAsError FileSize;
+  std::optional<TFileIdentity> Written;
+  if (!Existed || Old.st_nlink == 1)
+    Written = ReplaceByRename(Target, AText, Existed ? &Old : nullptr, AWrite);
+  if (!Written) Written = WriteInPlace(Target, AText, Old, AWrite);
+  Written->Link = IsLink(APath);
+  return *Written;
 }
 
 bool CreateFile(const String& APath, const String& AText, mode_t AMode) {
@@ -268,11 +426,7 @@ bool CreateFile(const String& APath, const String& AText, mode_t AMode) {
   System::TScopeExit Cleanup([&] {
     if (!Written) ::unlink(APath.c_str());
   });
-  struct sigaction Ignore {};
-  Ignore.sa_handler = SIG_IGN;
-  struct sigaction Before {};
-  ::sigaction(SIGXFSZ, &Ignore, &Before);
-  System::TScopeExit RestoreSignal([&] { ::sigaction(SIGXFSZ, &Before, nullptr); });
+  const TFileSizeAsError FileSize;
   {
     System::TScopeExit Close([&] { ::close(Handle); });
     // The mode is the one asked for, whatever the user's mask: a copy has its original's bits.

@@ -1,10 +1,7 @@
 // host/formfile/FormFileSession.cpp: opening a form file for design and saving it back.
 #include "FormFileSession.hpp"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <functional>
 #include <filesystem>
 #include <string_view>
@@ -87,7 +84,10 @@ EFormFileFault::~EFormFileFault() = default;
 
 TFormFileSession::TFormFileSession(const String& APath, System::Classes::TComponent& ARoot,
                                    const FormFileBinding::TClassFinder& AFindClass)
-    : FPath(APath), FRoot(ARoot), FFindClass(AFindClass), FSavedText(AtomicFile::LoadFile(APath)) {
+    : FPath(APath),
+      FRoot(ARoot),
+      FFindClass(AFindClass),
+      FSavedText(AtomicFile::LoadFile(APath, &FIdentity)) {
   try {
     Bind(FSavedText);
   } catch (const FormFile::EFormFileError& E) {
@@ -175,10 +175,10 @@ FormFile::TFormObject* TFormFileSession::Find(const String& AName) {
 
 bool TFormFileSession::Save() {
   String Text = this->Text();
-  if (FPath.empty() || Text == FSavedText) return false;
+  if (FPath.empty() || (Text == FSavedText && !FileReplaced())) return false;
   // Someone else's change to the file since it was read is never overwritten unasked; the check
   // is made while the file is held against other saves, up to the rename.
-  AtomicFile::SaveFile(FPath, Text, [&] {
+  FIdentity = AtomicFile::SaveFile(FPath, Text, [&] {
     if (!DiskChange().empty())
       throw EFileChanged(System::QuotedText::Quote(FPath) + ": the file changed since it was read; not saved");
   });
@@ -186,25 +186,40 @@ bool TFormFileSession::Save() {
   return true;
 }
 
+bool TFormFileSession::FileReplaced() const {
+  if (FPath.empty()) return false;
+  const std::optional<AtomicFile::TFileIdentity> Now = AtomicFile::IdentityOf(FPath);
+  return !Now || Now->Device != FIdentity.Device || Now->Inode != FIdentity.Inode ||
+         Now->Link != FIdentity.Link;
+}
+
 String TFormFileSession::DiskChange() const {
-  std::error_code Error;
-  if (!std::filesystem::exists(FPath, Error) && !Error) return "it was removed";
-  const String Now = AtomicFile::LoadFile(FPath);
-  return Now == FSavedText ? String() : LineChange(FSavedText, Now);
+  const std::optional<AtomicFile::TFileIdentity> Now = AtomicFile::IdentityOf(FPath);
+  if (!Now) return "it was removed";
+  String Replaced;
+  if (Now->Link != FIdentity.Link)
+    Replaced = Now->Link ? "a link was put in its place" : "a file was put in place of its link";
+  else if (Now->Device != FIdentity.Device || Now->Inode != FIdentity.Inode)
+    Replaced = "another file was put in its place";
+  const String Disk = AtomicFile::LoadFile(FPath);
+  if (Disk == FSavedText) return Replaced.empty() ? String() : Replaced + ", holding the same text";
+  return (Replaced.empty() ? String() : Replaced + "; ") + LineChange(FSavedText, Disk);
 }
 
 String TFormFileSession::DiskMark() const {
-  struct stat Info {};
-  if (::stat(FPath.c_str(), &Info) != 0 && errno == ENOENT) return "removed";
-  const String Now = AtomicFile::LoadFile(FPath);
-  return std::to_string(Info.st_size) + ":" + std::to_string(Info.st_mtim.tv_sec) + "." +
-         std::to_string(Info.st_mtim.tv_nsec) + ":" + std::to_string(std::hash<String>{}(Now));
+  const std::optional<AtomicFile::TFileIdentity> Now = AtomicFile::IdentityOf(FPath);
+  if (!Now) return "removed";
+  const String Disk = AtomicFile::LoadFile(FPath);
+  return std::to_string(Now->Device) + ":" + std::to_string(Now->Inode) +
+         (Now->Link ? ":link:" : ":") +
+         std::to_string(Now->Size) + ":" + std::to_string(Now->Modified.tv_sec) + "." +
+         std::to_string(Now->Modified.tv_nsec) + ":" + std::to_string(std::hash<String>{}(Disk));
 }
 
 bool TFormFileSession::SaveOver(const String& AConfirmed) {
   String Text = this->Text();
   if (FPath.empty() || (Text == FSavedText && DiskChange().empty())) return false;
-  AtomicFile::SaveFile(FPath, Text, [&] {
+  FIdentity = AtomicFile::SaveFile(FPath, Text, [&] {
     if (DiskMark() != AConfirmed)
       throw EFileChanged(System::QuotedText::Quote(FPath) +
                          ": the file changed again since saving over it was confirmed; not saved");
@@ -214,22 +229,26 @@ bool TFormFileSession::SaveOver(const String& AConfirmed) {
 }
 
 void TFormFileSession::SaveAs(const String& APath) {
+  if (std::filesystem::path(APath).filename().empty())
+    throw System::SysUtils::Exception("Save As needs a file name; not saved");
   std::error_code Error;
   if (std::filesystem::exists(std::filesystem::symlink_status(APath, Error)))
     throw System::SysUtils::Exception(System::QuotedText::Quote(APath) + " already exists; not saved");
   String Text = this->Text();
-  AtomicFile::SaveFile(APath, Text);
+  FIdentity = AtomicFile::SaveFile(APath, Text);
   FPath = APath;
   FSavedText = std::move(Text);
 }
 
 void TFormFileSession::Reload() {
-  String Disk = AtomicFile::LoadFile(FPath);
+  AtomicFile::TFileIdentity Identity;
+  String Disk = AtomicFile::LoadFile(FPath, &Identity);
   try {
     Restore(Disk);
   } catch (const System::SysUtils::Exception& E) {
     throw System::SysUtils::Exception(System::QuotedText::Quote(FPath) + ": " + E.Message());
   }
+  FIdentity = Identity;
   FSavedText = std::move(Disk);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "AtomicFile.hpp"
 #include "FormFileBinding.hpp"
 
 namespace FormFileSession {
@@ -63,20 +64,26 @@ class TFormFileSession {
   // written anew.
   void TreeChanged() { FText.reset(); }
   // Puts the components' changed properties into the form and writes the file when its text
-  // differs from what it held; returns whether it wrote. A file that another program changed
-  // since it was read (or last saved) is left as it is and the save raises EFileChanged.
+  // differs from what it held; returns whether it wrote. A file that another program changed,
+  // removed or replaced (by another file or a link) since it was read (or last saved) is left as
+  // it is and the save raises EFileChanged, even when the form's text is unchanged.
   bool Save();
+  // Whether the file at the form's path is no longer the one read or last saved: removed, or
+  // another file or a link put in its place. Its text is not read.
+  bool FileReplaced() const;
   // What became of the file on disk since it was read or last saved, in a few words for a person
   // who is to decide whether to save over it; empty when it holds what it held.
   String DiskChange() const;
-  // The file as it is on disk now, as a short mark (its size, modification time and a hash of
-  // its text; "removed" when it is gone): two marks differ when the file changed in between.
+  // The file as it is on disk now, as a short mark (its identity, size, modification time and a
+  // hash of its text; "removed" when it is gone): two marks differ when the file changed in
+  // between.
   String DiskMark() const;
   // Saves as Save does, over what the file holds now, or where it was removed, provided that it is
   // still as AConfirmed (a DiskMark taken for the confirmation) says; a file that changed again
   // is left as it is and the save raises EFileChanged.
   bool SaveOver(const String& AConfirmed);
-  // Writes the form to APath, which must not exist yet, and designs that file from now on.
+  // Writes the form to APath, which must not exist yet and must name a file, and designs that
+  // file from now on.
   void SaveAs(const String& APath);
   // Makes the form anew from the file as it is on disk now, dropping the form's changes.
   void Reload();
@@ -104,6 +111,7 @@ class TFormFileSession {
   String FPath;
   System::Classes::TComponent& FRoot;
   FormFileBinding::TClassFinder FFindClass;
+  AtomicFile::TFileIdentity FIdentity;  // the file read, then the file last saved
   String FSavedText;  // what the file holds: the text read, then the text last saved
   FormFile::TFormDocument FDocument;
   std::unique_ptr<FormFileBinding::TFormBinding> FBinding;

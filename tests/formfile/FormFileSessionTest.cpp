@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "AtomicFile.hpp"
 #include "FormFileSession.hpp"
@@ -77,4 +78,60 @@ TEST_F(FormFileSessionTest, RestoreMakesTheFormAnewFromATextAndKeepsItOnAFault) 
                System::SysUtils::Exception);
   EXPECT_THROW(FSession->Restore("object Other: TOther\nend\n"), System::SysUtils::Exception);
   EXPECT_EQ(FSession->Text(), After);
+}
+
+// A file removed, replaced by another (even of the same text) or by a link is no longer the one
+// the form was read from: an unchanged form is then a conflict, never "nothing to save".
+TEST_F(FormFileSessionTest, ASaveOfAnUnchangedFormFindsTheFileRemovedOrReplaced) {
+  const String Read = AtomicFile::LoadFile(FPath);
+  const String Elsewhere = FPath + ".elsewhere";
+  struct TCase {
+    const char* What;
+    std::function<void()> Do;
+    const char* Change;
+  };
+  const TCase Cases[] = {
+      {"removed", [&] { fs::remove(FPath); }, "it was removed"},
+      {"replaced",
+       [&] {
+         AtomicFile::SaveFile(Elsewhere, Read);
+         fs::rename(Elsewhere, FPath);
+       },
+       "another file was put in its place, holding the same text"},
+      {"linked",
+       [&] {
+         AtomicFile::SaveFile(Elsewhere, Read);
+         fs::remove(FPath);
+         fs::create_symlink(Elsewhere, FPath);
+       },
+       "a link was put in its place, holding the same text"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    FSession = std::make_unique<FormFileSession::TFormFileSession>(
+        FPath, FRoot, [](const String&) -> System::TClass { return nullptr; });
+    EXPECT_FALSE(FSession->FileReplaced());
+    Case.Do();
+    EXPECT_TRUE(FSession->FileReplaced());
+    EXPECT_EQ(FSession->DiskChange(), Case.Change);
+    EXPECT_THROW(FSession->Save(), FormFileSession::EFileChanged);
+    EXPECT_TRUE(FSession->SaveOver(FSession->DiskMark()));
+    EXPECT_FALSE(FSession->FileReplaced());
+    EXPECT_EQ(AtomicFile::LoadFile(FPath), Read);
+    fs::remove(FPath);
+    fs::remove(Elsewhere);
+    AtomicFile::SaveFile(FPath, Read);
+  }
+}
+
+TEST_F(FormFileSessionTest, SaveAsRefusesAPathThatNamesNoFile) {
+  for (const String& Path : {String(), fs::temp_directory_path().string() + "/"}) {
+    try {
+      FSession->SaveAs(Path);
+      ADD_FAILURE() << "saved as " << Path;
+    } catch (const System::SysUtils::Exception& E) {
+      EXPECT_EQ(E.Message(), "Save As needs a file name; not saved");
+    }
+  }
+  EXPECT_EQ(FSession->Path(), FPath);
 }
