@@ -670,6 +670,11 @@ void TComponent::InsertComponent(TComponent* AComponent) {
 }
 
 void TComponent::RemoveComponent(TComponent* AComponent) {
+  if (AComponent->FUnlisted && AComponent->FOwner == this) {
+    Notification(AComponent, TOperation::opRemove);
+    Unname(AComponent);
+    return;
+  }
   // From the end: the last one made is the one most often freed first.
   const auto It = std::find(FComponents.rbegin(), FComponents.rend(), AComponent);
   if (It == FComponents.rend()) return;
@@ -680,8 +685,30 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 void TComponent::Remove(std::vector<TComponent*>::reverse_iterator AAt) {
   TComponent* Component = *AAt;
   FComponents.erase(std::next(AAt).base());
-  if (!Component->FName.empty()) FNameIndex.erase(SysUtils::UpperCase(Component->FName));
-  Component->FOwner = nullptr;
+  Unname(Component);
+}
+
+void TComponent::Unname(TComponent* AComponent) {
+  if (!AComponent->FName.empty()) FNameIndex.erase(SysUtils::UpperCase(AComponent->FName));
+  AComponent->FOwner = nullptr;
+  AComponent->FUnlisted = false;
+}
+
+void TComponent::FreeComponents(std::span<TComponent* const> AComponents) {
+  // Each is marked and the list compacted once; then each goes as it would alone, its owner
+  // told and its name dropped at its end, without searching the list for it.
+  std::vector<TComponent*> Going;
+  Going.reserve(AComponents.size());
+  for (TComponent* Component : AComponents)
+    if (Component && Component->FOwner == this && !Component->FUnlisted) {
+      Component->FUnlisted = true;
+      Going.push_back(Component);
+    }
+  if (Going.empty()) return;
+  std::erase_if(FComponents, [](const TComponent* C) { return C->FUnlisted; });
+  // One that an earlier one's end gave to another owner is not freed here.
+  for (TComponent* Component : Going)
+    if (Component->FUnlisted) delete Component;
 }
 
 void TComponent::FreeNotification(TComponent* AComponent) {
@@ -720,10 +747,7 @@ void TComponent::SetDesigning(bool AValue) {
 }
 
 void TComponent::Notification(TComponent* AComponent, TOperation AOperation) {
-  if (AOperation != TOperation::opRemove || !AComponent) return;
-  RemoveFreeNotification(AComponent);
-  for (TComponent* C : FComponents)
-    if (C != AComponent) C->Notification(AComponent, AOperation);
+  if (AOperation == TOperation::opRemove) RemoveFreeNotification(AComponent);
 }
 
 TComponent* CreateComponent(TClass AClass, TComponent* AOwner) {

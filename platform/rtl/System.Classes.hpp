@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -267,8 +268,8 @@ class KV_EXPORT TComponent : public TPersistent {
  public:
   explicit TComponent(TComponent* AOwner);
   // Tells every component linked by FreeNotification that this one goes, frees every component
-  // it owns, the last one first, then leaves its owner. The owned components leave without a
-  // word to their siblings: a sibling that keeps a reference links itself by FreeNotification.
+  // it owns, the last one first, then leaves its owner, which is told (Notification, opRemove).
+  // No other component hears of it: one that keeps a reference links itself by FreeNotification.
   ~TComponent() override;
 
   TComponent* Owner() const { return FOwner; }
@@ -289,6 +290,11 @@ class KV_EXPORT TComponent : public TPersistent {
   // without a word to its siblings, so that emptying a large owner takes time in proportion to
   // what it held.
   void DestroyComponents();
+  // Frees the given components that this one owns, in the given order, each as its own end
+  // does, and takes them out of the list of owned components in one pass; the others and
+  // repeats are passed over. Freeing many costs what they and their links hold, not what the
+  // owner holds.
+  void FreeComponents(std::span<TComponent* const> AComponents);
 
   // Links this component and AComponent so that each is told (Notification, opRemove) when the
   // other is freed; linking twice keeps one link.
@@ -301,13 +307,14 @@ class KV_EXPORT TComponent : public TPersistent {
   void SetDesigning(bool AValue);
 
  protected:
-  // Told of a component inserted into or removed from this one's owner, or freed while linked
-  // to this one. On opRemove it drops the link and passes the word to every owned component.
+  // Told of a component inserted into or removed from this one, or freed while linked to this
+  // one. On opRemove it drops the link.
   virtual void Notification(TComponent* AComponent, TOperation AOperation);
 
  private:
   void ValidateName(const String& AName, const TComponent* AExcept) const;
   void Remove(std::vector<TComponent*>::reverse_iterator AAt);
+  void Unname(TComponent* AComponent);
   void SendFreeNotifications();
   bool Unlink(TComponent* AComponent);
 
@@ -319,6 +326,8 @@ class KV_EXPORT TComponent : public TPersistent {
   std::unordered_map<String, TComponent*> FNameIndex;
   std::vector<TComponent*> FFreeNotifies;
   bool FDesigning = false;
+  // Out of the owner's list already, by FreeComponents, while it waits to be freed.
+  bool FUnlisted = false;
 };
 
 // A reference from one component, its holder, to another of class T that it does not own.

@@ -1,5 +1,5 @@
 // Components: the owner's names (found and checked ignoring case), and who is told when a
-// component is freed: the components linked to it, and its siblings when it goes alone.
+// component is freed, alone or many at once: the components linked to it and its owner.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -113,23 +113,59 @@ TEST(ComponentFree, AWholeFormOrItsEmptyingTellsOnlyTheComponentsLinkedToItsComp
   }
 }
 
-TEST(ComponentFree, OneComponentAloneIsHeardOfByEverySiblingAndEveryLinkedComponent) {
+TEST(ComponentFree, OneComponentAloneIsHeardOfByItsOwnerAndTheComponentsLinkedToIt) {
   std::vector<String> Log;
-  TComponent Form(nullptr);
+  TWatcher Form(nullptr, "Form", Log);
   TComponent Outside(nullptr);
   auto* Watcher = new TWatcher(&Outside, "Watcher", Log);
   auto* A = new TWatcher(&Form, "A", Log);
   new TWatcher(&Form, "B", Log);
   TComponent* Gone = Named(&Form, "Gone");
   Watcher->Watch(Gone);
+  A->Watch(Gone);
   delete Gone;
-  EXPECT_EQ(Log, (std::vector<String>{"Watcher heard Gone", "A heard Gone", "B heard Gone"}));
+  EXPECT_EQ(Log, (std::vector<String>{"A heard Gone", "Watcher heard Gone", "Form heard Gone"}));
   EXPECT_EQ(Watcher->Watched(), nullptr);
+  EXPECT_EQ(A->Watched(), nullptr);
 
   Log.clear();
-  delete A;  // a watcher is a sibling too
-  EXPECT_EQ(Log, std::vector<String>{"B heard A"});
+  delete A;  // B holds no link to it: only the owner hears
+  EXPECT_EQ(Log, std::vector<String>{"Form heard A"});
   EXPECT_EQ(Form.ComponentCount(), 1);
+}
+
+TEST(ComponentFree, ManyAtOnceGoInTheGivenOrderAsEachWouldAloneAndTheRestKeepTheirOrder) {
+  std::vector<String> Log;
+  TWatcher Form(nullptr, "Form", Log);
+  TComponent Other(nullptr);
+  TComponent Outside(nullptr);
+  auto* Watcher = new TWatcher(&Outside, "Watcher", Log);
+  std::vector<TWatcher*> All;
+  for (int I = 0; I < 6; ++I) All.push_back(new TWatcher(&Form, "C" + std::to_string(I), Log));
+  TComponent* Stranger = Named(&Other, "Stranger");
+  Named(All[4], "Inner");  // freed with its owner, as at any end
+  All[5]->Watch(All[1]);   // a kept one hears of the freed one it holds
+  All[3]->Watch(All[4]);   // a link goes both ways: the one it holds hears, while it lives
+  Watcher->Watch(All[3]);
+
+  // Repeats, components of another owner, the owner itself and null are passed over.
+  const std::vector<TComponent*> Going{All[3], All[1], All[3], Stranger, &Form, nullptr, All[4]};
+  Form.FreeComponents(Going);
+  EXPECT_EQ(Log, (std::vector<String>{"Watcher heard C3", "C4 heard C3", "Form heard C3",
+                                      "C5 heard C1", "Form heard C1", "Form heard C4"}));
+  ASSERT_EQ(Form.ComponentCount(), 3);
+  EXPECT_EQ(Form.Components(0), All[0]);
+  EXPECT_EQ(Form.Components(1), All[2]);
+  EXPECT_EQ(Form.Components(2), All[5]);
+  for (const char* Name : {"C1", "C3", "C4", "Inner"}) EXPECT_EQ(Form.FindComponent(Name), nullptr);
+  EXPECT_EQ(Form.FindComponent("c5"), All[5]);
+  EXPECT_EQ(All[5]->Watched(), nullptr);
+  EXPECT_EQ(Watcher->Watched(), nullptr);
+  EXPECT_EQ(Stranger->Owner(), &Other);
+
+  TComponent* Again = Named(&Form, "C3");  // the names are free again
+  EXPECT_EQ(Form.FindComponent("c3"), Again);
+  EXPECT_EQ(Form.Components(3), Again);
 }
 
 TEST(ComponentFree, ALinkGoesBothWaysAndIsUndoneOnEitherSide) {
