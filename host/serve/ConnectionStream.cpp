@@ -3,6 +3,8 @@
 #include "ConnectionStream.hpp"
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -47,7 +49,12 @@ int StatusOf(std::string_view AReply) {
 
 TConnectionStream::TConnectionStream(int ASocket, const TStopSignal& AStop,
                                      std::chrono::milliseconds AWriteTime)
-    : FSocket(ASocket), FStop(AStop), FWriteTime(AWriteTime), FDeadline(TClock::now()) {}
+    : FSocket(ASocket), FStop(AStop), FWriteTime(AWriteTime), FDeadline(TClock::now()) {
+  // A reply leaves in several writes (head, then body): held back for the client's delayed
+  // acknowledgement of the first, each later part would wait some 40 ms on a kept connection.
+  const int NoDelay = 1;
+  (void)::setsockopt(FSocket, IPPROTO_TCP, TCP_NODELAY, &NoDelay, sizeof NoDelay);
+}
 
 TConnectionStream::TWait TConnectionStream::WaitFor(short AEvents,
                                                     TClock::time_point AUntil) const {
