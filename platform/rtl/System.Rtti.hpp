@@ -89,7 +89,7 @@ class KV_EXPORT TRttiParameter {
   String Name() const { return FInfo->Name; }
   // The parameter's type; null for an untyped parameter.
   TRttiType* ParamType() const;
-  bool IsVar() const { return FInfo->IsVar; }
+  TypInfo::TParamModifier Modifier() const { return FInfo->Modifier; }
 
  private:
   TRttiContext& FContext;

@@ -35,11 +35,14 @@ enum TTypeKind : std::uint8_t {
 
 using TTypeInfoFn = PTypeInfo (*)();
 
+// How a parameter is passed: by value, or as a var, const or out parameter.
+enum class TParamModifier : std::uint8_t { None, Var, Const, Out };
+
 // A parameter of an event type. ParamType is null for an untyped parameter.
 struct TParamInfo {
   const char* Name;
   TTypeInfoFn ParamType;
-  bool IsVar = false;
+  TParamModifier Modifier = TParamModifier::None;
 };
 
 // A published property. Ordinal kinds (integers, enumerations, Booleans, sets as bit masks, and

@@ -23,7 +23,7 @@ constexpr System::TTypeInfo CmdTCPClientAfterCommandEventInfo{
 
 constexpr TParamInfo CmdTCPClientBeforeCommandEventParams[] = {
     {.Name = "ASender", .ParamType = &TKvCmdTCPClient::ClassInfo},
-    {.Name = "AData", .ParamType = &System::TypeInfoString, .IsVar = true},
+    {.Name = "AData", .ParamType = &System::TypeInfoString, .Modifier = TParamModifier::Var},
     {.Name = "AContext", .ParamType = &KvContext::TKvContext::ClassInfo},
 };
 constexpr System::TTypeInfo CmdTCPClientBeforeCommandEventInfo{

@@ -12,7 +12,7 @@ using namespace KvPublished;
 
 constexpr TParamInfo CmdTCPServerBeforeCommandEventParams[] = {
     {.Name = "ASender", .ParamType = &TKvCmdTCPServer::ClassInfo},
-    {.Name = "AData", .ParamType = &System::TypeInfoString, .IsVar = true},
+    {.Name = "AData", .ParamType = &System::TypeInfoString, .Modifier = TParamModifier::Var},
     {.Name = "AContext", .ParamType = &KvContext::TKvContext::ClassInfo},
 };
 constexpr System::TTypeInfo CmdTCPServerBeforeCommandEventInfo{

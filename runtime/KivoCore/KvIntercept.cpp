@@ -22,7 +22,7 @@ constexpr System::TTypeInfo InterceptNotifyEventInfo{.Kind = tkMethod,
 
 constexpr TParamInfo InterceptStreamEventParams[] = {
     {.Name = "ASender", .ParamType = &TKvConnectionIntercept::ClassInfo},
-    {.Name = "ABuffer", .ParamType = &KvGlobal::TypeInfoKvBytes, .IsVar = true},
+    {.Name = "ABuffer", .ParamType = &KvGlobal::TypeInfoKvBytes, .Modifier = TParamModifier::Var},
 };
 constexpr System::TTypeInfo InterceptStreamEventInfo{.Kind = tkMethod,
                                                      .Name = "TKvInterceptStreamEvent",

@@ -19,7 +19,7 @@ constexpr TTypeInfo QueryResultInfo{
 PTypeInfo QueryResultType() { return &QueryResultInfo; }
 constexpr TParamInfo QueryParams[] = {
     {.Name = "Sender", .ParamType = &TObject::ClassInfo},
-    {.Name = "AText", .ParamType = &TypeInfoString, .IsVar = true},
+    {.Name = "AText", .ParamType = &TypeInfoString, .Modifier = TParamModifier::Var},
     {.Name = "AData", .ParamType = nullptr},
 };
 constexpr TTypeInfo QueryEventInfo{.Kind = tkMethod,
@@ -141,7 +141,7 @@ TEST(Rtti, MethodTypesGiveParametersInOrderAndTheirResult) {
   EXPECT_EQ(Params[0]->Name(), "Sender");
   EXPECT_EQ(Params[0]->ParamType()->QualifiedName(), "System.TObject");
   EXPECT_EQ(Params[1]->ParamType()->Name(), "string");
-  EXPECT_TRUE(Params[1]->IsVar());
+  EXPECT_EQ(Params[1]->Modifier(), TParamModifier::Var);
   EXPECT_EQ(Params[2]->ParamType(), nullptr);
   ASSERT_NE(Query->ReturnType(), nullptr);
   EXPECT_EQ(Query->ReturnType()->QualifiedName(), "Fixture.Queries.TQueryResult");

@@ -80,7 +80,7 @@ std::vector<String> ParamTypeNames(TClass AClass, const char* AEvent) {
   const System::PTypeInfo Type = Prop->PropType();
   if (Type->Kind != System::TypInfo::tkMethod) return {"not an event"};
   for (int I = 0; I < Type->ParamCount; ++I)
-    Names.push_back(String(Type->Params[I].IsVar ? "var " : "") +
+    Names.push_back(String(Type->Params[I].Modifier == System::TypInfo::TParamModifier::Var ? "var " : "") +
                     Type->Params[I].ParamType()->QualifiedName());
   return Names;
 }
