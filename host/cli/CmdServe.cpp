@@ -97,11 +97,13 @@ class TServeSession final : public Serve::TDesignSession {
   const String& OfferedRecovery() const { return FRecovery; }
   // The other recovery files of the form found at the start, newest first.
   const std::vector<String>& OtherRecoveries() const { return FOffer.Others; }
+  // Why each recovery file found at the start that another user may have put there is not offered.
+  const std::vector<String>& RefusedRecoveries() const { return FOffer.Refused; }
   // The recovery file this run restored, while it may still be this run's to replace or remove.
   const HostRecovery::THeldFile* Restored() const { return FRestored ? &*FRestored : nullptr; }
   // What the offer of the recovery file must say besides, or empty.
   String RecoveryNote() {
-    return FRecovery.empty() ? String() : HostRecovery::NewerFormNote(FilePath(), FRecovery);
+    return FRecovery.empty() ? String() : HostRecovery::FormChangeNote(FilePath(), FRecovery);
   }
 
   json FormInfo() override {
@@ -410,12 +412,8 @@ class TServeSession final : public Serve::TDesignSession {
       throw System::SysUtils::Exception(
           QuotedPath(FRecovery) +
           " changed after it was offered, so it is kept: start serve again to see it offered.");
-    std::error_code Error;
     const String Recovery = std::exchange(FRecovery, String());
-    if (std::filesystem::remove(Recovery, Error)) return "Removed " + Recovery + ".";
-    if (Error)
-      throw System::SysUtils::Exception("cannot remove " + QuotedPath(Recovery) + ": " +
-                                        Error.message());
+    if (HostRecovery::Remove(Recovery)) return "Removed " + Recovery + ".";
     return Recovery + " was already gone: another program removed it.";
   }
 
@@ -441,8 +439,10 @@ class TServeSession final : public Serve::TDesignSession {
   String Saved() {
     FHost.Designer().ClearModified();
     if (FRestored && FRestored->StillSame()) {
-      std::error_code Error;
-      std::filesystem::remove(FRestored->Path, Error);
+      try {
+        HostRecovery::Remove(FRestored->Path);
+      } catch (const System::SysUtils::Exception&) {
+      }
     }
     FRestored.reset();
     return "Saved " + FilePath() + ".";
@@ -563,6 +563,8 @@ int RunServe(HostSession::THostSession& ASession, const std::vector<String>&) {
   return RunDesigner(
       Session, Port,
       [&](const String& AAddress, Serve::TServeOutput& AOutput) {
+        for (const String& Why : Session.RefusedRecoveries())
+          AOutput.Err("kivo-ide: " + Why + ", so its changes are not offered\n");
         if (!Session.OfferedRecovery().empty()) {
           const String Note = Session.RecoveryNote();
           AOutput.Err("kivo-ide: " + QuotedPath(Session.OfferedRecovery()) + " holds changes to " +

@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "AtomicFile.hpp"
+#include "FormFileChange.hpp"
 #include "System.QuotedText.hpp"
 
 namespace HostRecovery {
@@ -21,17 +23,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsRegularFile(const String& APath) {
+// Why APath itself (not a link's target) is not a regular file of this user's that others may
+// not write (nor its group, unless AGroupMay): one that no one else can have put there or
+// changed; empty when it is one.
+String Untrusted(const String& APath, bool AGroupMay) {
   struct stat Info {};
-  return ::lstat(APath.c_str(), &Info) == 0 && S_ISREG(Info.st_mode);
-}
-
-// Whether APath itself (not a link's target) is a regular file of this user's that neither its
-// group nor others may write: one that no one else can have put there or changed.
-bool IsOwnPrivateFile(const String& APath) {
-  struct stat Info {};
-  return ::lstat(APath.c_str(), &Info) == 0 && S_ISREG(Info.st_mode) &&
-         Info.st_uid == ::geteuid() && (Info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+  if (::lstat(APath.c_str(), &Info) != 0 || !S_ISREG(Info.st_mode))
+    return QuotedPath(APath) + " is not a regular file";
+  if (Info.st_uid != ::geteuid())
+    return QuotedPath(APath) + " belongs to user " + std::to_string(Info.st_uid);
+  if ((Info.st_mode & S_IWOTH) != 0 || (!AGroupMay && (Info.st_mode & S_IWGRP) != 0))
+    return "others may write " + QuotedPath(APath);
+  return {};
 }
 
 // Whether APath itself is a folder of this user's that no one else may read, write or enter.
@@ -73,16 +76,55 @@ bool IsRecoveryName(const String& AName, const String& AFirst) {
 }
 
 // Adds to AFound the recovery files in AFolder (empty: the working folder) named after AFirst
-// that AAccept takes.
-template <class TAccept>
-void AddRecoveryFiles(const fs::path& AFolder, const String& AFirst, TAccept AAccept,
-                      std::vector<String>& AFound) {
+// that Untrusted finds nothing against, and to ARefused why it refuses the others.
+void AddRecoveryFiles(const fs::path& AFolder, const String& AFirst, bool AGroupMay,
+                      std::vector<String>& AFound, std::vector<String>& ARefused) {
   std::error_code Error;
   for (const fs::directory_entry& Entry :
        fs::directory_iterator(AFolder.empty() ? fs::path(".") : AFolder, Error)) {
     const String Name = Entry.path().filename().string();
     const String Path = (AFolder / Name).string();
-    if (IsRecoveryName(Name, AFirst) && AAccept(Path)) AFound.push_back(Path);
+    if (!IsRecoveryName(Name, AFirst)) continue;
+    if (String Why = Untrusted(Path, AGroupMay); Why.empty())
+      AFound.push_back(Path);
+    else
+      ARefused.push_back(std::move(Why));
+  }
+}
+
+// The first line of a base file, before the base text: the mark of its recovery's text.
+String BaseHeader(const String& ARecoveryText) {
+  char Mark[17];
+  std::snprintf(Mark, sizeof Mark, "%016llx",
+                static_cast<unsigned long long>(TextMark(ARecoveryText)));
+  return String("kivo-ide recovery base ") + Mark + "\n";
+}
+
+// Writes the base file of ARecovery, which holds ARecoveryText: a file of this user's at its
+// name is replaced, nothing else is, and a link is never followed. A base that cannot be written
+// only leaves the next offer to judge by the files' times.
+void WriteBase(const String& ARecovery, const String& ARecoveryText, const String& ABaseText,
+               mode_t AMode) {
+  const String Base = BasePath(ARecovery);
+  if (Untrusted(Base, true).empty()) ::unlink(Base.c_str());
+  try {
+    AtomicFile::CreateFile(Base, BaseHeader(ARecoveryText) + ABaseText, AMode);
+  } catch (const AtomicFile::EFileError&) {
+  }
+}
+
+// The text the run that wrote ARecovery had read, where its base file is this user's, is not
+// writable by others, and pairs with ARecovery's text as it is now.
+std::optional<String> ReadBase(const String& ARecovery) {
+  const String Base = BasePath(ARecovery);
+  if (!Untrusted(Base, true).empty()) return std::nullopt;
+  try {
+    String Text = AtomicFile::LoadFile(Base);
+    const String Header = BaseHeader(AtomicFile::LoadFile(ARecovery));
+    if (!Text.starts_with(Header)) return std::nullopt;
+    return Text.substr(Header.size());
+  } catch (const AtomicFile::EFileError&) {
+    return std::nullopt;
   }
 }
 
@@ -95,10 +137,17 @@ bool NewerThan(const timespec& A, const timespec& B) {
   return A.tv_sec != B.tv_sec ? A.tv_sec > B.tv_sec : A.tv_nsec > B.tv_nsec;
 }
 
-// The form file's permission bits, for a file that holds its text; 0600 when it cannot be read.
+// The form file's permission bits, for a file that holds its text, but for others' write bit;
+// 0600 when it cannot be read.
 mode_t FormMode(const String& AFormFile) {
   struct stat Info {};
-  return ::stat(AFormFile.c_str(), &Info) == 0 ? (Info.st_mode & 0777) : 0600;
+  return ::stat(AFormFile.c_str(), &Info) == 0 ? (Info.st_mode & 0775) : 0600;
+}
+
+// Whether the form file's group may write it, and so the recovery files that take its bits.
+bool GroupMayWrite(const String& AFormFile) {
+  struct stat Info {};
+  return ::stat(AFormFile.c_str(), &Info) == 0 && (Info.st_mode & S_IWGRP) != 0;
 }
 
 // Writes the form to AFirst, or to the first free "AFirst.N"; answers the path written.
@@ -155,8 +204,34 @@ bool IsBeside(const THeldFile* ARestored, const String& AFormFile) {
 // the form hold what it held, as a replacement of it would have.
 void RemoveSuperseded(const THeldFile* ARestored) {
   if (!ARestored || !ARestored->StillSame()) return;
-  std::error_code Error;
-  fs::remove(ARestored->Path, Error);
+  try {
+    Remove(ARestored->Path);
+  } catch (const System::SysUtils::Exception&) {
+  }
+}
+
+// Where Keep writes the form's changes, and writes them (see Keep).
+TKept KeptSomewhere(FormFileSession::TFormFileSession& AFile, const THeldFile* ARestored,
+                    mode_t AMode) {
+  const bool RestoredBeside = IsBeside(ARestored, AFile.Path());
+  if (RestoredBeside && ReplaceRestored(AFile, ARestored)) return {ARestored->Path, {}, {}};
+  String Refused;
+  try {
+    TKept Kept{WriteFirstFree(AFile, RecoveryPath(AFile.Path()), AMode), {}, {}};
+    if (!RestoredBeside) RemoveSuperseded(ARestored);
+    return Kept;
+  } catch (const AtomicFile::EFileError& E) {
+    Refused = E.Message();
+  }
+  if (!RestoredBeside && ReplaceRestored(AFile, ARestored)) return {ARestored->Path, Refused, {}};
+  try {
+    const TFolder Folder = TemporaryFolder();
+    return {WriteFirstFree(AFile, FallbackPath(AFile.Path(), Folder.Path), AMode & 0600), Refused,
+            Folder.Fresh};
+  } catch (const std::exception& E) {
+    throw System::SysUtils::Exception("its folder cannot take them (" + Refused +
+                                      "), nor can the temporary folder (" + E.what() + ")");
+  }
 }
 
 }  // namespace
@@ -202,20 +277,37 @@ String FallbackPath(const String& AFormFile, const String& AFolder) {
 }
 
 TOffer Offered(const String& AFormFile) {
-  std::vector<String> Found;
+  std::vector<String> Found, Refused;
   const fs::path Beside(RecoveryPath(AFormFile));
-  AddRecoveryFiles(Beside.parent_path(), Beside.filename().string(), &IsRegularFile, Found);
+  AddRecoveryFiles(Beside.parent_path(), Beside.filename().string(), GroupMayWrite(AFormFile),
+                   Found, Refused);
   if (const String Private = PrivateFolder(); IsPrivateFolder(Private))
-    AddRecoveryFiles(Private, fs::path(FallbackPath(AFormFile, Private)).filename().string(),
-                     &IsOwnPrivateFile, Found);
-  if (Found.empty()) return {};
+    AddRecoveryFiles(Private, fs::path(FallbackPath(AFormFile, Private)).filename().string(), false,
+                     Found, Refused);
+  if (Found.empty()) return {{}, {}, std::move(Refused)};
   std::stable_sort(Found.begin(), Found.end(), [](const String& A, const String& B) {
     return NewerThan(ModifiedTime(A), ModifiedTime(B));
   });
-  return {Found.front(), std::vector<String>(Found.begin() + 1, Found.end())};
+  return {Found.front(), std::vector<String>(Found.begin() + 1, Found.end()), std::move(Refused)};
 }
 
-String NewerFormNote(const String& AFormFile, const String& ARecovery) {
+String BasePath(const String& ARecovery) {
+  const fs::path Recovery(ARecovery);
+  return (Recovery.parent_path() / ("." + Recovery.filename().string() + ".base")).string();
+}
+
+String FormChangeNote(const String& AFormFile, const String& ARecovery) {
+  if (const std::optional<String> Base = ReadBase(ARecovery)) {
+    String Now;
+    try {
+      Now = AtomicFile::LoadFile(AFormFile);
+    } catch (const AtomicFile::EFileError&) {
+      return {};
+    }
+    if (Now == *Base) return {};
+    return QuotedPath(AFormFile) + " changed after the run that wrote this recovery read it (" +
+           FormFileChange::LineChange(*Base, Now) + "); restoring would undo that change";
+  }
   std::error_code FormError, RecoveryError;
   const auto FormTime = fs::last_write_time(AFormFile, FormError);
   const auto RecoveryTime = fs::last_write_time(ARecovery, RecoveryError);
@@ -225,27 +317,21 @@ String NewerFormNote(const String& AFormFile, const String& ARecovery) {
   return QuotedPath(AFormFile) + " changed after this recovery was written";
 }
 
+bool Remove(const String& ARecovery) {
+  std::error_code Error;
+  if (Untrusted(BasePath(ARecovery), true).empty()) fs::remove(BasePath(ARecovery), Error);
+  const bool Removed = fs::remove(ARecovery, Error);
+  if (Error)
+    throw System::SysUtils::Exception("cannot remove " + QuotedPath(ARecovery) + ": " +
+                                      Error.message());
+  return Removed;
+}
+
 TKept Keep(FormFileSession::TFormFileSession& AFile, const THeldFile* ARestored) {
-  const bool RestoredBeside = IsBeside(ARestored, AFile.Path());
-  if (RestoredBeside && ReplaceRestored(AFile, ARestored)) return {ARestored->Path, {}, {}};
   const mode_t Mode = FormMode(AFile.Path());
-  String Refused;
-  try {
-    TKept Kept{WriteFirstFree(AFile, RecoveryPath(AFile.Path()), Mode), {}, {}};
-    if (!RestoredBeside) RemoveSuperseded(ARestored);
-    return Kept;
-  } catch (const AtomicFile::EFileError& E) {
-    Refused = E.Message();
-  }
-  if (!RestoredBeside && ReplaceRestored(AFile, ARestored)) return {ARestored->Path, Refused, {}};
-  try {
-    const TFolder Folder = TemporaryFolder();
-    return {WriteFirstFree(AFile, FallbackPath(AFile.Path(), Folder.Path), Mode & 0600), Refused,
-            Folder.Fresh};
-  } catch (const std::exception& E) {
-    throw System::SysUtils::Exception("its folder cannot take them (" + Refused +
-                                      "), nor can the temporary folder (" + E.what() + ")");
-  }
+  TKept Kept = KeptSomewhere(AFile, ARestored, Mode);
+  WriteBase(Kept.Path, AFile.Text(), AFile.SavedText(), Mode);
+  return Kept;
 }
 
 }  // namespace HostRecovery

@@ -48,18 +48,33 @@ struct THeldFile {
 THeldFile Hold(const String& APath);
 
 // The recovery files earlier runs left for AFormFile: the newest, empty when there is none, and
-// the others, newest first. They are the regular files beside it ("FILE.recovery",
-// "FILE.recovery.N") and those in the private folder that are this user's and that no one else
-// may write (never a link).
+// the others, newest first. They are the regular files of this user's beside it
+// ("FILE.recovery", "FILE.recovery.N") that others may not write (nor the group, unless it may
+// write the form file), and those in the private folder that are this user's and that no one else
+// may write (never a link). A file of those names that fails this is in Refused, with why, and is
+// never offered: another user may have put it there.
 struct TOffer {
   String Newest;
   std::vector<String> Others;
+  std::vector<String> Refused;  // "'PATH' belongs to user N", "others may write 'PATH'"
 };
 TOffer Offered(const String& AFormFile);
 
-// "FILE changed after this recovery was written" when AFormFile's last change is not earlier than
-// ARecovery's, so that restoring it would set newer work aside; else empty.
-String NewerFormNote(const String& AFormFile, const String& ARecovery);
+// The file that Keep writes beside a recovery file: ".NAME.base" in its folder, holding the form's
+// text as the run that wrote the recovery had read or last saved it, and a mark of the recovery's
+// own text that pairs the two.
+String BasePath(const String& ARecovery);
+
+// Where restoring ARecovery would undo a change made to AFormFile after the run that wrote it
+// read it: "FILE changed after the run that wrote this recovery read it (line 3 now reads ...);
+// restoring would undo that change", judged by the text the run read (its base file) against the
+// form file's text now. A recovery without its base file (one an older version wrote) is judged
+// by the files' times instead. Empty when nothing would be undone.
+String FormChangeNote(const String& AFormFile, const String& ARecovery);
+
+// Removes ARecovery and its base file; answers whether ARecovery was there, and raises naming it
+// when it cannot be removed.
+bool Remove(const String& ARecovery);
 
 // Where Keep wrote the form's unsaved changes; when that is the temporary folder, why the form's
 // own folder could not take them, and why a fresh folder was made, when one was.
@@ -69,7 +84,8 @@ struct TKept {
   String FreshFolder;
 };
 
-// Writes the form's unsaved changes, with the form file's permission bits. Where ARestored is
+// Writes the form's unsaved changes, with the form file's permission bits (but never writable by
+// others), and their base file. Where ARestored is
 // still the recovery file beside the form that this run restored, they replace it. Otherwise they
 // go to a new file beside the form: its recovery file, or, where a file already holds that name
 // (an earlier run's, or one that another run wrote meanwhile), the first free "FILE.recovery.N";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AtomicFile.hpp"
+#include "FormFileChange.hpp"
 #include "FormFileReader.hpp"
 #include "FormFileWriter.hpp"
 #include "System.QuotedText.hpp"
@@ -17,47 +18,6 @@ namespace FormFileSession {
 EFileChanged::~EFileChanged() = default;
 
 namespace {
-
-// The text's lines, each without its line break (LF, CR LF or CR).
-std::vector<std::string_view> Lines(std::string_view AText) {
-  std::vector<std::string_view> Result;
-  while (!AText.empty()) {
-    const std::size_t End = std::min(AText.find_first_of("\r\n"), AText.size());
-    Result.push_back(AText.substr(0, End));
-    const std::size_t Break = AText.compare(End, 2, "\r\n") == 0 ? 2 : 1;
-    AText.remove_prefix(std::min(End + Break, AText.size()));
-  }
-  return Result;
-}
-
-// A line as a person reads it in a message: quoted, without its indentation.
-String Shown(std::string_view ALine) {
-  ALine.remove_prefix(std::min(ALine.find_first_not_of(" \t"), ALine.size()));
-  return System::QuotedText::Quote(ALine);
-}
-
-// The first line in which two texts differ, as "line 3 now reads 'X' where it read 'Y'", and how
-// many other lines differ: those between the lines both texts start with and those both end
-// with, so that a line put in or taken out counts once, not with every line after it.
-String LineChange(std::string_view AWas, std::string_view ANow) {
-  const std::vector<std::string_view> Was = Lines(AWas), Now = Lines(ANow);
-  const std::size_t Shorter = std::min(Was.size(), Now.size());
-  std::size_t First = 0;
-  while (First < Shorter && Was[First] == Now[First]) ++First;
-  std::size_t Last = 0;  // the lines after the change, the same in both
-  while (Last < Shorter - First && Was[Was.size() - 1 - Last] == Now[Now.size() - 1 - Last]) ++Last;
-  const std::size_t WasChanged = Was.size() - First - Last, NowChanged = Now.size() - First - Last;
-  if (WasChanged == 0 && NowChanged == 0) return "its line breaks changed";
-  String Said = "line " + std::to_string(First + 1);
-  if (NowChanged == 0)
-    Said += First >= Now.size() ? " and what follows were removed" : " was removed";
-  else
-    Said += " now reads " + Shown(Now[First]) +
-            (WasChanged > 0 ? " where it read " + Shown(Was[First]) : String());
-  if (const std::size_t Others = std::max(WasChanged, NowChanged) - 1; Others > 0)
-    Said += ", and " + std::to_string(Others) + " more lines differ";
-  return Said;
-}
 
 // The root's published values back to what a root of its class starts with, before a text sets
 // the ones it stores: a value the text leaves out is the default, not what the form held last.
@@ -203,7 +163,7 @@ String TFormFileSession::DiskChange() const {
     Replaced = "another file was put in its place";
   const String Disk = AtomicFile::LoadFile(FPath);
   if (Disk == FSavedText) return Replaced.empty() ? String() : Replaced + ", holding the same text";
-  return (Replaced.empty() ? String() : Replaced + "; ") + LineChange(FSavedText, Disk);
+  return (Replaced.empty() ? String() : Replaced + "; ") + FormFileChange::LineChange(FSavedText, Disk);
 }
 
 String TFormFileSession::DiskMark() const {

@@ -29,6 +29,11 @@ using nlohmann::json;
 // A path as kivo-ide quotes it in a message, for one without a quote or an unprintable byte.
 std::string Quoted(const std::string& APath) { return "'" + APath + "'"; }
 
+// What the start says of a recovery file that it does not offer, and why.
+std::string NotOffered(const std::string& AWhy) {
+  return "kivo-ide: " + AWhy + ", so its changes are not offered\n";
+}
+
 constexpr const char* Form =
     "object Module1: TDataModule\n"
     "  object KvTCPClient1: TKvTCPClient\n"
@@ -794,11 +799,22 @@ TEST_F(ServeFormTest, TheNextServerOffersTheNewestRecoveryFile) {
   EXPECT_FALSE(std::filesystem::exists(Recovery + ".2"));
   Stop();
 
+  // The form changed after the run that wrote the older file read it: by its text, whatever the
+  // files' times say.
   std::filesystem::last_write_time(
       FFile, std::filesystem::last_write_time(Recovery) - std::chrono::seconds(1));
   StartServer();
-  EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"), Offer(Recovery));
+  const std::string Note =
+      Quoted(FFile.string()) +
+      " changed after the run that wrote this recovery read it (line 8 now reads 'DefaultPort = "
+      "5454' where it read 'DefaultPort = 53'); restoring would undo that change";
+  EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"),
+            "kivo-ide: " + Quoted(Recovery) + " holds changes to " + Quoted(FFile.string()) +
+                " that an earlier run did not save; " + Note +
+                "; the page offers to restore them\n");
+  EXPECT_EQ(Post("select", {{"name", ""}}).second["form"]["recoveryNote"], Note);
   EXPECT_EQ(Post("recover", {{"restore", false}}).second["message"], "Removed " + Recovery + ".");
+  EXPECT_FALSE(std::filesystem::exists(FFile.parent_path() / ".Module1.dfm.recovery.base"));
   EXPECT_FALSE(std::filesystem::exists(Recovery));
   EXPECT_EQ(Post("recover", {{"restore", false}}).second["error"], "No recovery file is offered.");
 }
@@ -888,20 +904,59 @@ TEST_F(ServeFormTest, RemoveKeepsARecoveryFilePutInPlaceOfTheOfferedOne) {
   EXPECT_TRUE(fs::exists(Recovery));
 }
 
-// The offer says so when the form file changed after the recovery file was written.
-TEST_F(ServeFormTest, TheOfferSaysWhenTheFormChangedAfterTheRecovery) {
+// The offer says what restoring would undo when another program changed the form file after the
+// run that wrote the recovery read it, judged by the text, not by the files' times.
+TEST_F(ServeFormTest, TheOfferSaysWhatRestoringWouldUndoByTheFormsText) {
   const std::string Recovery = FFile.string() + ".recovery";
+  const auto Offer = [&](const std::string& ANote) {
+    return "kivo-ide: " + Quoted(Recovery) + " holds changes to " + Quoted(FFile.string()) +
+           " that an earlier run did not save; " + (ANote.empty() ? "" : ANote + "; ") +
+           "the page offers to restore them\n";
+  };
   EXPECT_EQ(SetPort("5353"), 200);
   Stop();
   std::filesystem::last_write_time(
       FFile, std::filesystem::last_write_time(Recovery) + std::chrono::seconds(1));
   StartServer();
-  const std::string Note = Quoted(FFile.string()) + " changed after this recovery was written";
-  EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"),
-            "kivo-ide: " + Quoted(Recovery) + " holds changes to " + Quoted(FFile.string()) +
-                " that an earlier run did not save; " + Note +
-                "; the page offers to restore them\n");
+  EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"), Offer(""));  // touched, not changed
+  Stop();
+
+  std::string Theirs = Form;
+  Theirs.replace(Theirs.find("Left = 40"), 9, "Left = 48");
+  Ide.Write(FFile.filename().string(), Theirs);
+  std::filesystem::last_write_time(
+      FFile, std::filesystem::last_write_time(Recovery) - std::chrono::seconds(1));
+  StartServer();
+  const std::string Note = Quoted(FFile.string()) +
+                           " changed after the run that wrote this recovery read it (line 4 now "
+                           "reads 'Left = 48' where it read 'Left = 40'); restoring would undo "
+                           "that change";
+  EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"), Offer(Note));
   EXPECT_EQ(Post("select", {{"name", ""}}).second["form"]["recoveryNote"], Note);
+}
+
+// A recovery file beside the form that another user owns, or that others may write, may hold a
+// stranger's values: it is never offered, and the start says why.
+TEST_F(ServeFormTest, ARecoveryFileOfAnotherUserIsNeverOffered) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to give a file away";
+  const std::string Recovery = FFile.string() + ".recovery";
+  EXPECT_EQ(SetPort("5353"), 200);
+  Stop();
+  for (const bool Owned : {true, false}) {
+    if (Owned) {
+      ASSERT_EQ(::chown(Recovery.c_str(), 4321, 4321), 0);
+    } else {
+      ASSERT_EQ(::chown(Recovery.c_str(), 0, 0), 0);
+      ASSERT_EQ(::chmod(Recovery.c_str(), 0666), 0);
+    }
+    StartServer();
+    EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"),
+              NotOffered(Owned ? Quoted(Recovery) + " belongs to user 4321"
+                               : "others may write " + Quoted(Recovery)));
+    EXPECT_EQ(Post("select", {{"name", ""}}).second["form"]["recovery"], "");
+    EXPECT_EQ(Post("recover", {{"restore", true}}).second["error"], "No recovery file is offered.");
+    Stop();
+  }
 }
 
 // A form file's name is quoted in what serve writes on its error stream: a control character
@@ -984,7 +1039,9 @@ TEST_F(ServeFormTest, ARecoveryTheFormsFolderCannotTakeIsKeptInAPrivateTemporary
       fs::permissions(Recovery, fs::perms::group_write, fs::perm_options::add);
     }
     Design("forms");
-    EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"), "") << (Link ? "a link" : "a shared file");
+    EXPECT_EQ(KivoIdeTests::ReadFile(Ide.Dir() / "err"),
+              NotOffered(Link ? Quoted(Recovery) + " is not a regular file"
+                              : "others may write " + Quoted(Recovery)));
     EXPECT_EQ(Post("select", {{"name", ""}}).second["form"]["recovery"], "");
     Stop();
   }
