@@ -1005,9 +1005,11 @@ test('binding entries the editor drops are named in the status line and under th
 });
 
 // Changes the root's first line on disk, as another program would.
+// Another program's change to the form file: OldCreateOrder turned over.
 function editOnDisk(file) {
   const text = readFileSync(file, 'utf8');
-  writeFileSync(file, text.replace(/OldCreateOrder = \w+/, 'OldCreateOrder = True'));
+  writeFileSync(file, text.replace(/OldCreateOrder = (\w+)/,
+                                   (_, value) => `OldCreateOrder = ${value === 'True' ? 'False' : 'True'}`));
 }
 
 test('a save refused by a change on disk offers save as, save over (confirmed) and reload', async () => {
@@ -1098,7 +1100,7 @@ test('the offer says when the form changed since, and removing its file is confi
   const copy = join(work, 'Copy.dfm');
   const offer = await offerAfterTheFormChanged(copy);
   assert.match(await offer.textContent(),
-               /that an earlier run did not save\..*Copy\.dfm' changed after this recovery was written\./);
+               /that an earlier run did not save\..*Copy\.dfm' changed after the run that wrote this recovery read it \(line \d+ now reads 'OldCreateOrder = False' where it read 'OldCreateOrder = True'\); restoring would undo that change\./);
   const confirm = page.getByRole('alertdialog', {name: 'Remove the recovery file'});
   await offer.getByRole('button', {name: 'Remove the file...'}).click();
   assert.match(await confirm.textContent(), /^Remove .*Copy\.dfm\.recovery\? The changes it holds are lost\./);
