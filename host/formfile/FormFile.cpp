@@ -1,4 +1,5 @@
-// host/formfile/FormFile.cpp: the form-file tree: its error class and the edits that the binding makes.
+// host/formfile/FormFile.cpp: the form-file tree: its error class and the edits that the binding
+// makes.
 #include "FormFile.hpp"
 
 #include <algorithm>
@@ -24,7 +25,8 @@ const TValueParts NoParts(nullptr);
 }  // namespace
 
 TFormValue::TFormValue(TFormArena& AArena)
-    : FParts(new (AArena.Allocate(sizeof(TValueParts), alignof(TValueParts))) TValueParts(&AArena)) {}
+    : FParts(new (AArena.Allocate(sizeof(TValueParts), alignof(TValueParts)))
+                 TValueParts(&AArena)) {}
 // A copy's parts are the heap's, as every list's copy is.
 TFormValue::TFormValue(const TFormValue& AOther)
     : Kind(AOther.Kind), Text(AOther.Text), Int(AOther.Int), Pos(AOther.Pos) {
@@ -158,10 +160,12 @@ void TFormObject::RemoveProperty(std::string_view AName) {
 }
 
 TFormDocument::TFormDocument() = default;
-TFormDocument::TFormDocument(String AText) : FArena(std::make_unique<TFormArena>(std::move(AText))) {}
+TFormDocument::TFormDocument(String AText)
+    : FArena(std::make_unique<TFormArena>(std::move(AText))) {}
 TFormDocument::TFormDocument(const TFormDocument& AOther)
     : FArena(AOther.FArena ? std::make_unique<TFormArena>(AOther.Source()) : nullptr),
       LineBreak(AOther.LineBreak),
+      IndentStep(AOther.IndentStep),
       Root(AOther.Root) {}
 TFormDocument::TFormDocument(TFormDocument&& AOther) noexcept = default;
 TFormDocument& TFormDocument::operator=(const TFormDocument& AOther) {
@@ -172,6 +176,7 @@ TFormDocument& TFormDocument::operator=(const TFormDocument& AOther) {
 TFormDocument& TFormDocument::operator=(TFormDocument&& AOther) noexcept {
   std::swap(FArena, AOther.FArena);
   std::swap(LineBreak, AOther.LineBreak);
+  std::swap(IndentStep, AOther.IndentStep);
   std::swap(Root, AOther.Root);
   return *this;
 }

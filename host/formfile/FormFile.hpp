@@ -1,7 +1,7 @@
-// host/formfile/FormFile.hpp: the tree of a form file in its text form. It keeps every object and property
-// in its order with the place of its text in the file, so that what is not changed is written
-// back exactly as it was read. A tree read from a file lives in its document's arena: its names
-// and texts are views into the text as read, and a piece that is to outlive its document is
+// host/formfile/FormFile.hpp: the tree of a form file in its text form. It keeps every object and
+// property in its order with the place of its text in the file, so that what is not changed is
+// written back exactly as it was read. A tree read from a file lives in its document's arena: its
+// names and texts are views into the text as read, and a piece that is to outlive its document is
 // copied, never moved, out of it.
 #pragma once
 
@@ -193,7 +193,8 @@ struct TFormDocument {
   std::unique_ptr<TFormArena> FArena;
 
  public:
-  String LineBreak;  // the file's line break: CR LF, LF or CR
+  String LineBreak;   // the file's line break: CR LF, LF or CR
+  String IndentStep;  // what one level of nesting adds to a line's indentation
   TFormObject Root;
 };
 

@@ -135,10 +135,10 @@ void NameAndCollect(TFormObject& AObject, TTakenNames& ATaken,
 // byte-order mark reads as the file does.
 TFormList<TFormObject> ReadClipboard(std::string_view AClipboard, const String& ARootClass) {
   if (AClipboard.starts_with(ByteOrderMark)) AClipboard.remove_prefix(ByteOrderMark.size());
-  const String Wrapped = "object Clipboard: TClipboard\n" + String(AClipboard) + "\nend\n";
+  const String Wrapped = "object TClipboard\n" + String(AClipboard) + "\nend\n";
   TFormDocument Clip;
   try {
-    Clip = FormFileReader::ReadForm(Wrapped);
+    Clip = FormFileReader::ReadForm(Wrapped, FormFileReader::TNames::MayRepeat);
   } catch (const EFormFileError& E) {
     throw EClipboardError(Refused + "it holds no form text: line " + IntToStr(E.Line() - 1) +
                           " of its text: " + E.Detail() + ".");

@@ -224,7 +224,7 @@ class TLexer {
  private:
   // The character at the lexer's place, named at APos, with what AWhere adds.
   [[noreturn, gnu::cold, gnu::noinline]] void FailUnexpected(const TTextPos& APos,
-                                                              const char* AWhere) const {
+                                                             const char* AWhere) const {
     Fail(APos, "unexpected character " + Shown(Rest()) + AWhere);
   }
 
@@ -308,7 +308,7 @@ class TLexer {
       std::size_t Pos = FPos;
       while (IsDigit(FData[Pos])) Value = Value * 10 + static_cast<unsigned>(FData[Pos++] - '0');
       FPos = Pos;
-      if (Peek() == '.' || Peek() == 'e' || Peek() == 'E')
+      if (Peek() == '.' || Peek() == 'e' || Peek() == 'E' || AtFloatSuffix())
         ReadFloatRest(AToken);
       else if (FPos - DigitsStart > 18)
         AToken.Int = DigitsValue(AToken, DigitsStart, false, Negative);
@@ -332,9 +332,13 @@ class TLexer {
       if (!IsDigit(Peek())) Fail(Here(), "expected digits in the exponent");
       while (IsDigit(Peek())) Advance();
     }
-    if (Peek() == 's' || Peek() == 'S' || Peek() == 'c' || Peek() == 'C' || Peek() == 'd' ||
-        Peek() == 'D')
-      Advance();
+    if (AtFloatSuffix()) Advance();
+  }
+
+  // A floating-point type's letter ends a number, integer or not: 37622d (a date), 1s, 5c.
+  bool AtFloatSuffix() const {
+    const char C = static_cast<char>(Peek() | 0x20);
+    return (C == 's' || C == 'c' || C == 'd') && !IsIdentChar(FData[FPos + 1]);
   }
 
   Int64 DigitsValue(const TToken& AToken, std::size_t AStart, bool AHex, bool ANegative) const {
@@ -388,19 +392,16 @@ class TLexer {
   }
 
   // A quoted piece, taken a run of plain characters at a time up to the next quote or line
-  // break; a NUL before the end of the text is a plain character.
+  // break. A NUL byte is no text: the platform writes that character as #0.
   void ReadQuoted(String& AOut, const TTextPos& AStart) {
     ++FPos;
     for (;;) {
       std::size_t Stop = FPos;
-      for (;;) {
-        while (!HasClass(FData[Stop], ccQuoteStop)) ++Stop;
-        if (FData[Stop] != '\0' || Stop >= FText.size()) break;
-        ++Stop;
-      }
+      while (!HasClass(FData[Stop], ccQuoteStop)) ++Stop;
       CountContinuations(FPos, Stop);
       AOut.append(FData + FPos, Stop - FPos);
       FPos = Stop;
+      if (Peek() == '\0' && !AtEnd()) FailUnexpected(Here(), " in a string (written #0)");
       if (Peek() != '\'') Fail(AStart, "string not closed before the end of the line");
       ++FPos;
       if (Peek() != '\'') return;
@@ -424,6 +425,8 @@ class TLexer {
     return Code;
   }
 
+  // Hexadecimal digits in pairs, each run of them between blanks whole pairs, as the platform
+  // reads them: a digit left without its pair is refused where it stands.
   [[gnu::noinline]] void ReadBinary(TToken& AToken) {
     AToken.Kind = TTokenKind::Binary;
     FDecoded.clear();
@@ -432,14 +435,23 @@ class TLexer {
       SkipBlanks();
       if (AtEnd()) Fail(AToken.Pos, "binary data not closed with '}'");
       if (Peek() == '}') break;
-      if (!IsHexDigit(Peek()))
+      while (IsHexDigit(Peek())) {
+        const TTextPos Digit = Here();
+        FDecoded += Peek();
+        Advance();
+        if (!IsHexDigit(Peek())) {
+          if (IsBlank(Peek()) || Peek() == '}')
+            Fail(Digit, "binary data with an odd number of digits: this one has no pair");
+          break;
+        }
+        FDecoded += Peek();
+        Advance();
+      }
+      if (!IsBlank(Peek()) && Peek() != '}' && !AtEnd())
         Fail(Here(), "unexpected character " + Shown(Rest()) + " in binary data");
-      FDecoded += Peek();
-      Advance();
     }
     Advance();
     AToken.Text = FDecoded;
-    if (AToken.Text.size() % 2 != 0) Fail(AToken.Pos, "binary data with an odd number of digits");
   }
 
   const String& FText;
@@ -447,8 +459,9 @@ class TLexer {
   String FDecoded;    // the text of the last string or binary token
   std::size_t FPos = 0;
   int FLine = 1;
-  std::size_t FLineStart = 0;      // where the current line starts
-  std::size_t FContinuations = 0;  // the bytes between FLineStart and FPos that continue a character
+  std::size_t FLineStart = 0;  // where the current line starts
+  std::size_t FContinuations =
+      0;  // the bytes between FLineStart and FPos that continue a character
 };
 
 bool IsObjectKeyword(const TToken& AToken) {
@@ -498,10 +511,24 @@ TReadLists& ReadLists() {
   return Lists;
 }
 
+// A name given to an object, with the scope it must be unique in: the form's (0), or a frame's
+// that an `inline` object opens, whose components it owns.
+struct TGivenName {
+  std::string_view Name;
+  std::size_t Scope;
+  TTextPos Pos;
+};
+
+// Orders names by scope, then by name ignoring ASCII letter case, as the platform compares them.
+bool NameBefore(const TGivenName& A, const TGivenName& B) {
+  if (A.Scope != B.Scope) return A.Scope < B.Scope;
+  return System::SysUtils::CompareText(A.Name, B.Name) < 0;
+}
+
 class TParser {
  public:
-  explicit TParser(TFormArena& AArena)
-      : FArena(AArena), FText(AArena.Text()), FLexer(FText), FLists(ReadLists()) {
+  TParser(TFormArena& AArena, TNames ANames)
+      : FArena(AArena), FText(AArena.Text()), FLexer(FText), FLists(ReadLists()), FNames(ANames) {
     Take();
   }
   TParser(const TParser&) = delete;
@@ -510,8 +537,9 @@ class TParser {
 
   void ReadDocumentRoot(TFormObject& ARoot) {
     if (!IsObjectKeyword(FToken)) Expected("'object'");
-    ReadObject(ARoot, 0);
+    ReadObject(ARoot, 0, 0);
     if (FToken.Kind != TTokenKind::End) TLexer::Fail(FToken.Pos, "text after the form's 'end'");
+    if (FNames == TNames::Unique) CheckUnique(ARoot);
   }
 
  private:
@@ -589,7 +617,7 @@ class TParser {
 
   // Each piece of the tree is read in place, into the list that keeps it: a reference stays
   // valid while it is read, since what is nested in it goes into lists of its own.
-  void ReadObject(TFormObject& Object, int ADepth) {
+  void ReadObject(TFormObject& Object, int ADepth, std::size_t AScope) {
     CheckNesting(ADepth);
     Object.Pos = FToken.Pos;
     Object.Kind = FToken.Keyword == TKeyword::Object      ? TObjectKind::Object
@@ -608,10 +636,12 @@ class TParser {
     } else {
       Object.ClassName = std::move(FirstName);
     }
+    if (!Object.Name.empty()) TakeName(Object, AScope);
     if (IsSymbol('[')) Object.Order = ReadOrder();
     Object.HeaderEnd = FLastEnd;
     Object.Properties = ReadProperties(ADepth, true);
-    Object.Children = ADepth == 0 ? ReadRootObjects() : ReadObjects(ADepth);
+    const std::size_t Scope = Object.Kind == TObjectKind::Inline ? ++FScopes : AScope;
+    Object.Children = ADepth == 0 ? ReadRootObjects() : ReadObjects(ADepth, Scope);
     if (!IsKeyword(FToken, TKeyword::End))
       Expected(Object.Children.empty() ? "a property, an object or 'end'" : "an object or 'end'");
     Object.EndStart = FToken.Pos.Offset;
@@ -619,10 +649,45 @@ class TParser {
     Take();
   }
 
+  // Every object's name is an identifier as the platform's are (letters of any script, digits,
+  // _), whatever its class; it is kept to be checked for uniqueness once the whole tree is read.
+  void TakeName(const TFormObject& AObject, std::size_t AScope) {
+    if (!System::SysUtils::IsValidIdent(AObject.Name))
+      TLexer::Fail(AObject.NamePos,
+                   System::QuotedText::Quote(AObject.Name) + " is not a valid component name");
+    if (FNames == TNames::Unique) FGiven.push_back({AObject.Name, AScope, AObject.NamePos});
+  }
+
+  // Names are unique in their scope, the form's own name among them, ignoring letter case; of
+  // the names given again, the first in the text is refused where it stands.
+  void CheckUnique(const TFormObject& ARoot) {
+    // Sorted stably, each run of one name starts with its first in the text, then its next.
+    std::stable_sort(FGiven.begin(), FGiven.end(), NameBefore);
+    const TGivenName* Again = nullptr;
+    const TGivenName* First = nullptr;
+    std::size_t RunStart = 0;
+    for (std::size_t I = 1; I < FGiven.size(); ++I) {
+      if (NameBefore(FGiven[I - 1], FGiven[I])) {
+        RunStart = I;
+      } else if (I == RunStart + 1 && (!Again || FGiven[I].Pos.Offset < Again->Pos.Offset)) {
+        Again = &FGiven[I];
+        First = &FGiven[RunStart];
+      }
+    }
+    if (!Again) return;
+    const String Name = System::QuotedText::Quote(Again->Name);
+    const String Rule =
+        ": a name is unique on the form, the form's own name included, ignoring letter case";
+    if (First->Pos.Offset == ARoot.NamePos.Offset)
+      TLexer::Fail(Again->Pos, Name + " is the form's name, " + String(ARoot.Name.View()) + Rule);
+    TLexer::Fail(Again->Pos, Name + " is the name of " + String(First->Name) + " (line " +
+                                 IntToStr(First->Pos.Line) + ") already" + Rule);
+  }
+
   // The objects in an object at ADepth.
-  TFormList<TFormObject> ReadObjects(int ADepth) {
+  TFormList<TFormObject> ReadObjects(int ADepth, std::size_t AScope) {
     std::vector<TFormObject>& Children = ListAt(FLists.Children, ADepth);
-    while (IsObjectKeyword(FToken)) ReadObject(Children.emplace_back(), ADepth + 1);
+    while (IsObjectKeyword(FToken)) ReadObject(Children.emplace_back(), ADepth + 1, AScope);
     return Kept(Children);
   }
 
@@ -635,12 +700,12 @@ class TParser {
     if (!IsObjectKeyword(FToken)) return Objects;
     const std::size_t FirstStart = FToken.Pos.Offset;
     TFormObject First;
-    ReadObject(First, 1);
+    ReadObject(First, 1, 0);
     const std::size_t Rest = FText.size() - FLastEnd;
-    Objects.reserve(1 + std::min(Rest / (FLastEnd - FirstStart) * 5 / 4,
-                                 2 * Rest / sizeof(TFormObject)));
+    Objects.reserve(
+        1 + std::min(Rest / (FLastEnd - FirstStart) * 5 / 4, 2 * Rest / sizeof(TFormObject)));
     Objects.push_back(std::move(First));
-    while (IsObjectKeyword(FToken)) ReadObject(Objects.emplace_back(), 1);
+    while (IsObjectKeyword(FToken)) ReadObject(Objects.emplace_back(), 1, 0);
     return Objects;
   }
 
@@ -772,28 +837,80 @@ class TParser {
   const String& FText;
   TLexer FLexer;
   TReadLists& FLists;
+  const TNames FNames;
+  std::vector<TGivenName> FGiven;  // the names given so far
+  std::size_t FScopes = 0;         // the scopes opened so far
   TToken FToken;
   String FJoined;  // the pieces of a string joined with '+'
   std::size_t FLastEnd = 0;
 };
 
-// The first line's break: CR LF, LF or a lone CR; CR LF for a text of one line.
+// The break most of the text's lines end in: CR LF, LF or a lone CR (the first line's where two
+// are as common); CR LF for a text of one line.
 String DetectLineBreak(const String& AText) {
-  const std::size_t P = AText.find_first_of("\r\n");
-  if (P == String::npos) return "\r\n";
-  if (AText[P] == '\n') return "\n";
-  return P + 1 < AText.size() && AText[P + 1] == '\n' ? "\r\n" : "\r";
+  const auto Feeds = static_cast<std::size_t>(std::count(AText.begin(), AText.end(), '\n'));
+  const auto Returns = static_cast<std::size_t>(std::count(AText.begin(), AText.end(), '\r'));
+  std::size_t Pairs = 0;
+  if (Feeds && Returns)
+    for (std::size_t P = AText.find('\r'); P != String::npos; P = AText.find('\r', P + 1))
+      Pairs += P + 1 < AText.size() && AText[P + 1] == '\n';
+  const std::size_t Counts[] = {Pairs, Feeds - Pairs, Returns - Pairs};
+  const char* const Breaks[] = {"\r\n", "\n", "\r"};
+  const std::size_t Most = *std::max_element(std::begin(Counts), std::end(Counts));
+  if (Most == 0) return "\r\n";
+  const std::size_t FirstBreak = AText.find_first_of("\r\n");
+  const std::size_t First = AText[FirstBreak] == '\n'                                        ? 1
+                            : FirstBreak + 1 < AText.size() && AText[FirstBreak + 1] == '\n' ? 0
+                                                                                             : 2;
+  if (Counts[First] == Most) return Breaks[First];
+  return Breaks[std::max_element(std::begin(Counts), std::end(Counts)) - std::begin(Counts)];
+}
+
+// The blanks that one level of nesting adds in the text: what the first line indented deeper
+// than the root's starts with beyond the root's own; two blanks for a text without one.
+String DetectIndentStep(const String& AText, const TFormObject& ARoot) {
+  const std::size_t RootLine = AText.find_last_of("\r\n", ARoot.Pos.Offset);
+  const std::size_t RootStart = RootLine == String::npos ? 0 : RootLine + 1;
+  const std::string_view RootIndent =
+      std::string_view(AText).substr(RootStart, ARoot.Pos.Offset - RootStart);
+  for (std::size_t Break = AText.find_first_of("\r\n", ARoot.Pos.Offset); Break != String::npos;
+       Break = AText.find_first_of("\r\n", Break + 1)) {
+    const std::size_t Start = Break + 1;
+    const std::size_t End = std::min(AText.find_first_not_of(" \t", Start), AText.size());
+    if (End == AText.size() || AText[End] == '\r' || AText[End] == '\n') continue;
+    const std::string_view Indent = std::string_view(AText).substr(Start, End - Start);
+    if (Indent.size() > RootIndent.size() && Indent.starts_with(RootIndent))
+      return String(Indent.substr(RootIndent.size()));
+    return "  ";
+  }
+  return "  ";
+}
+
+// What the text is when it is UTF-16 rather than UTF-8: its first character's second byte (or
+// first) is 0, as no text form's is.
+void CheckNotUtf16(const String& AText) {
+  const auto Fail = [](const char* AHow) {
+    throw EFormFileError(1, 1, String("a form in UTF-16 (") + AHow + "); only UTF-8 text is read");
+  };
+  if (AText.starts_with("\xFF\xFE")) Fail("little-endian, with a byte-order mark");
+  if (AText.starts_with("\xFE\xFF")) Fail("big-endian, with a byte-order mark");
+  if (AText.size() >= 2 && AText[0] != '\0' && AText[1] == '\0')
+    Fail("little-endian, without a byte-order mark");
+  if (AText.size() >= 2 && AText[0] == '\0' && AText[1] != '\0')
+    Fail("big-endian, without a byte-order mark");
 }
 
 }  // namespace
 
-TFormDocument ReadForm(String AText) {
+TFormDocument ReadForm(String AText, TNames ANames) {
   // The platform's other, binary form format: its signature, alone or after a resource header.
   if (AText.starts_with("TPF0") || AText.starts_with(String("\xFF\x0A\x00", 3)))
     throw EFormFileError(1, 1, "a form in the binary format; only the text form is read");
+  CheckNotUtf16(AText);
   TFormDocument Document(std::move(AText));
+  TParser(*Document.Arena(), ANames).ReadDocumentRoot(Document.Root);
   Document.LineBreak = DetectLineBreak(Document.Source());
-  TParser(*Document.Arena()).ReadDocumentRoot(Document.Root);
+  Document.IndentStep = DetectIndentStep(Document.Source(), Document.Root);
   return Document;
 }
 

@@ -6,9 +6,14 @@
 
 namespace FormFileReader {
 
+// What a text's object names must be besides identifiers: a form's are unique, ignoring letter
+// case, in the form (the form's own included) and in each frame it holds; a clipboard's may
+// repeat, since a paste makes them unique.
+enum class TNames { Unique, MayRepeat };
+
 // `object NAME: CLASS` (or `inherited`, `inline`) with its properties and nested objects, up to
 // its `end`; nothing but blanks may follow.
 // The text is taken over as the document's Source.
-FormFile::TFormDocument ReadForm(System::String AText);
+FormFile::TFormDocument ReadForm(System::String AText, TNames ANames = TNames::Unique);
 
 }  // namespace FormFileReader

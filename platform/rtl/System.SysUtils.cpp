@@ -1,11 +1,15 @@
 // platform/rtl/System.SysUtils.cpp: exceptions, formatting and text conversion routines.
 #include "System.SysUtils.hpp"
 
+#include <locale.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cwctype>
 
 #include "System.QuotedText.hpp"
+#include "System.Utf8.hpp"
 
 namespace System::SysUtils {
 
@@ -123,7 +127,9 @@ String Format(const String& AFormat, std::initializer_list<TVarRec> AArgs) {
   return Result;
 }
 
-bool TryStrToInt64(std::string_view S, Int64& AValue) { return TryParseInteger(S, INT64_MAX, AValue); }
+bool TryStrToInt64(std::string_view S, Int64& AValue) {
+  return TryParseInteger(S, INT64_MAX, AValue);
+}
 
 bool TryStrToInt(std::string_view S, Integer& AValue) {
   Int64 Value = 0;
@@ -181,14 +187,27 @@ String Trim(const String& S) {
   return S.substr(First, Last - First);
 }
 
+// A name of the platform's languages: a letter of any script or _, then letters, digits and _.
+// Letters past ASCII are those of the system's Unicode character classes.
 bool IsValidIdent(const String& S) {
-  if (S.empty()) return false;
-  const auto IsAlpha = [](char C) {
-    return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_';
-  };
-  if (!IsAlpha(S[0])) return false;
-  return std::all_of(S.begin() + 1, S.end(),
-                     [&](char C) { return IsAlpha(C) || (C >= '0' && C <= '9'); });
+  static const locale_t Unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+  for (std::size_t P = 0; P < S.size();) {
+    const auto Lead = static_cast<unsigned char>(S[P]);
+    if (Lead < 0x80) {
+      const bool Letter = (Lead | 0x20) >= 'a' && (Lead | 0x20) <= 'z';
+      const bool Digit = Lead >= '0' && Lead <= '9';
+      if (!(Letter || Lead == '_' || (Digit && P > 0))) return false;
+      ++P;
+      continue;
+    }
+    const std::size_t Length = Utf8::CharacterLength(S, P);
+    if (Length == 0 || !Unicode) return false;
+    std::uint32_t Code = Lead & (0x7F >> Length);
+    for (std::size_t I = 1; I < Length; ++I) Code = Code << 6 | (S[P + I] & 0x3F);
+    if (!iswalpha_l(static_cast<wint_t>(Code), Unicode)) return false;
+    P += Length;
+  }
+  return !S.empty();
 }
 
 }  // namespace System::SysUtils

@@ -11,6 +11,8 @@ constexpr TTypeInfo TObjectInfo{.Kind = tkClass, .Name = "TObject", .UnitName = 
 constexpr TTypeInfo IntegerInfo{.Kind = tkInteger, .Name = "Integer", .UnitName = "System"};
 constexpr TTypeInfo WordInfo{.Kind = tkInteger, .Name = "Word", .UnitName = "System"};
 constexpr TTypeInfo CardinalInfo{.Kind = tkInteger, .Name = "Cardinal", .UnitName = "System"};
+// As wide as a pointer: 64 bits in this build.
+constexpr TTypeInfo NativeIntInfo{.Kind = tkInt64, .Name = "NativeInt", .UnitName = "System"};
 constexpr const char* BooleanNames[] = {"False", "True"};
 constexpr TTypeInfo BooleanInfo{.Kind = tkEnumeration,
                                 .Name = "Boolean",
@@ -29,6 +31,7 @@ bool TObject::InheritsFrom(TClass AClass) const { return ClassType()->InheritsFr
 PTypeInfo TypeInfoInteger() { return &IntegerInfo; }
 PTypeInfo TypeInfoWord() { return &WordInfo; }
 PTypeInfo TypeInfoCardinal() { return &CardinalInfo; }
+PTypeInfo TypeInfoNativeInt() { return &NativeIntInfo; }
 PTypeInfo TypeInfoBoolean() { return &BooleanInfo; }
 PTypeInfo TypeInfoString() { return &StringInfo; }
 

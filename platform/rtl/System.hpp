@@ -40,6 +40,7 @@ class KV_EXPORT TObject {
 KV_EXPORT PTypeInfo TypeInfoInteger();
 KV_EXPORT PTypeInfo TypeInfoWord();
 KV_EXPORT PTypeInfo TypeInfoCardinal();
+KV_EXPORT PTypeInfo TypeInfoNativeInt();
 KV_EXPORT PTypeInfo TypeInfoBoolean();
 KV_EXPORT PTypeInfo TypeInfoString();
 

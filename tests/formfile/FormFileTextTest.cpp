@@ -133,7 +133,7 @@ TEST(FormFileReader, ANameReadsAlikeHoweverTheSignAfterItIsSpaced) {
       {"object A:T", "X=7", "A", "X"},
       {"object A \t: T", "X\t =  7", "A", "X"},
       {"object A\n  : T", "X\n    = 7", "A", "X"},
-      {"object A . B: T", "Font . Size = 7", "A.B", "Font.Size"},
+      {"object A  :  T", "Font . Size = 7", "A", "Font.Size"},
       {"object T", "X = 7", "", "X"},
   };
   for (const Case& C : Cases) {
@@ -206,7 +206,10 @@ TEST(FormFileReader, NamesTheLineAndColumnOfEveryFault) {
        "of the file"},
       {"object A: T\nend\nobject B: T\nend", 3, 1, "text after the form's 'end'"},
       {"object A: T\n  X = [a b]\nend", 2, 10, "expected ',', found 'b'"},
-      {"object A: T\n  X = { 0F 1 }\nend", 2, 7, "binary data with an odd number of digits"},
+      {"object A: T\n  X = { 0F 1 }\nend", 2, 12,
+       "binary data with an odd number of digits: this one has no pair"},
+      {"object A: T\n  X = {0F0\n    F0F}\nend", 2, 10,
+       "binary data with an odd number of digits: this one has no pair"},
       {"object A: T\n  X = {0G}\nend", 2, 9, "unexpected character 'G' in binary data"},
       {"object A: T\n  X = 99999999999999999999\nend", 2, 7, "number out of range"},
       {"object A: T\n  X = 12ab\nend", 2, 9, "unexpected character 'a' in a number"},
@@ -225,7 +228,7 @@ TEST(FormFileReader, NamesTheLineAndColumnOfEveryFault) {
       {"object A: T\r\n  X 1\r\nend", 2, 5, "expected '=', found '1'"},
       {"\xEF\xBB\xBFobject 1", 1, 8, "expected the object's name, found '1'"},
       // What the text holds is quoted with every byte that starts no character shown as \xNN.
-      {"\xFF\xFEo", 1, 1, "expected 'object', found '\\xFF\\xFEo'"},
+      {"\xFF\xFDo", 1, 1, "expected 'object', found '\\xFF\\xFDo'"},
       {"object A: T\n  X = 12\xC3\xA9\nend", 2, 9, "unexpected character '\xC3\xA9' in a number"},
       {"object A: T\n  X = 12\xC3\nend", 2, 9, "unexpected character '\\xC3' in a number"},
       {"TPF0\x0ATDataModule", 1, 1, "a form in the binary format; only the text form is read"},

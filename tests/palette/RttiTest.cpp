@@ -96,7 +96,7 @@ TEST(Rtti, PropertiesComeInheritedFirstWithTheirKinds) {
   for (TRttiProperty* P : Type->GetProperties())
     Seen.emplace_back(P->Name(), P->PropertyType()->TypeKind());
   const std::vector<std::pair<String, TTypeKind>> Expected = {
-      {"Name", tkUString},  {"Tag", tkInteger},    {"Caption", tkUString}, {"OnChange", tkMethod},
+      {"Name", tkUString},  {"Tag", tkInt64},      {"Caption", tkUString}, {"OnChange", tkMethod},
       {"Count", tkInteger}, {"OnQuery", tkMethod}, {"Link", tkClass},      {"Secret", tkUString}};
   EXPECT_EQ(Seen, Expected);
   EXPECT_TRUE(Context.GetType(TypeInfoInteger())->GetProperties().empty());
