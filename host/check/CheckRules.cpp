@@ -37,6 +37,7 @@ struct TRule {
   const char* Name;
   TSeverity Severity;
   void (*Run)(const TContext&, const TRule&, TFindings&);
+  const char* Description;
   bool NeedsHere = false;
 };
 
@@ -146,8 +147,8 @@ void IPVersionMismatch(const TContext& AContext, const TRule& ARule, TFindings& 
   for (const TBound& B : AContext.Bound)
     if (B.Binding->IsAddress && B.Binding->Family != B.Binding->IPVersion)
       Report(ARule, B,
-             B.Shown() + ": " + B.Binding->ShownIP() + " is an " +
-                 FamilyName(B.Binding->Family) + " address but its IPVersion is " +
+             B.Shown() + ": " + B.Binding->ShownIP() + " is an " + FamilyName(B.Binding->Family) +
+                 " address but its IPVersion is " +
                  (B.Binding->IPVersion == KvSocketHandle::Kv_IPv6 ? "Kv_IPv6" : "Kv_IPv4") +
                  ", so it can never be bound",
              AOut);
@@ -181,6 +182,10 @@ void DanglingReference(const TContext& AContext, const TRule& ARule, TFindings& 
   std::set<String> Names;
   for (const TCheckedComponent& C : AContext.Form.Components)
     Names.insert(System::SysUtils::UpperCase(C.Name));
+  // An object of a class the IDE does not know is no component here, but is one where the form
+  // runs.
+  for (const String& Name : AContext.Form.UnknownObjects)
+    Names.insert(System::SysUtils::UpperCase(Name));
   for (const TCheckedComponent& C : AContext.Form.Components)
     for (const TCheckedReference& R : C.References) {
       // Module2.Log1 names a component of another module, which this form cannot tell about;
@@ -223,8 +228,8 @@ void NoHandler(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
 void NotLocal(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
   for (const TBound& B : AContext.Bound)
     if (!B.Binding->IsWildcard() && !AContext.Here->IsLocalAddress(B.Binding->Address))
-      Report(ARule, B, B.Shown() + ": " + B.Binding->ShownIP() + " is not an address of this machine",
-             AOut);
+      Report(ARule, B,
+             B.Shown() + ": " + B.Binding->ShownIP() + " is not an address of this machine", AOut);
 }
 
 void InUse(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
@@ -251,18 +256,31 @@ void InUse(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
 }
 
 constexpr TRule Rules[] = {
-    {"duplicate-binding", TSeverity::Error, &DuplicateBinding},
-    {"overlapping-binding", TSeverity::Error, &OverlappingBinding},
-    {"dual-stack-overlap", TSeverity::Warning, &DualStackOverlap},
-    {"privileged-port", TSeverity::Warning, &PrivilegedPort},
-    {"any-port", TSeverity::Warning, &AnyPort},
-    {"ip-version-mismatch", TSeverity::Error, &IPVersionMismatch},
-    {"not-an-address", TSeverity::Error, &NotAnAddress},
-    {"empty-address", TSeverity::Warning, &EmptyAddress},
-    {"dangling-reference", TSeverity::Error, &DanglingReference},
-    {"no-handler", TSeverity::Warning, &NoHandler},
-    {"not-local", TSeverity::Error, &NotLocal, true},
-    {"in-use", TSeverity::Warning, &InUse, true},
+    {"duplicate-binding", TSeverity::Error, &DuplicateBinding,
+     "the same address and port twice, on one component or on two"},
+    {"overlapping-binding", TSeverity::Error, &OverlappingBinding,
+     "a wildcard and a specific address of the same family on one port"},
+    {"dual-stack-overlap", TSeverity::Warning, &DualStackOverlap,
+     "the IPv6 wildcard and an IPv4 binding on one port: a dual-stack system refuses the second "
+     "unless the IPv6 socket is IPv6-only"},
+    {"privileged-port", TSeverity::Warning, &PrivilegedPort,
+     "a port from 1 to 1023, which needs privileges to bind"},
+    {"any-port", TSeverity::Warning, &AnyPort,
+     "port 0: the system picks a port, which no client can know"},
+    {"ip-version-mismatch", TSeverity::Error, &IPVersionMismatch,
+     "an address of the other family than the binding's IPVersion: it can never be bound"},
+    {"not-an-address", TSeverity::Error, &NotAnAddress,
+     "a binding whose IP is not an IP address: it can never be bound"},
+    {"empty-address", TSeverity::Warning, &EmptyAddress,
+     "a binding whose IP is empty, which the bindings editor drops"},
+    {"dangling-reference", TSeverity::Error, &DanglingReference,
+     "a component reference naming a component that the form lacks"},
+    {"no-handler", TSeverity::Warning, &NoHandler,
+     "a component with bindings and none of the events that do something with what arrives"},
+    {"not-local", TSeverity::Error, &NotLocal,
+     "with --here: a specific address that is not one of this machine's", true},
+    {"in-use", TSeverity::Warning, &InUse, "with --here: a port already taken on this machine",
+     true},
 };
 
 }  // namespace
@@ -274,6 +292,15 @@ const std::vector<String>& RuleNames() {
     return List;
   }();
   return Names;
+}
+
+const std::vector<TRuleInfo>& RuleInfos() {
+  static const std::vector<TRuleInfo> Infos = [] {
+    std::vector<TRuleInfo> List;
+    for (const TRule& R : Rules) List.push_back({R.Name, R.Severity, R.Description});
+    return List;
+  }();
+  return Infos;
 }
 
 const std::vector<String>& HandlerEvents() {

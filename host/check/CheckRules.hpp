@@ -15,6 +15,15 @@ using System::String;
 // Every rule's name, in the order the rules run.
 const std::vector<String>& RuleNames();
 
+// A rule as a report describes it: its name, the severity of its findings, and what it finds.
+struct TRuleInfo {
+  String Name;
+  CheckFindings::TSeverity Severity;
+  String Description;
+};
+// Every rule, in the order the rules run.
+const std::vector<TRuleInfo>& RuleInfos();
+
 // The events a component with bindings needs one handler of (of those its class publishes) to
 // do anything with what it receives.
 const std::vector<String>& HandlerEvents();

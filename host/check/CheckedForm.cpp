@@ -1,6 +1,8 @@
 // host/check/CheckedForm.cpp: reads the checked form from live components and their form file.
 #include "CheckedForm.hpp"
 
+#include <unordered_set>
+
 #include "KvStack.hpp"
 #include "System.QuotedText.hpp"
 
@@ -103,6 +105,17 @@ TCheckedComponent ReadComponent(const TComponent& AComponent, const TFormObject*
   return C;
 }
 
+// The names of the objects under AObject that no component was made from.
+void ReadUnknownObjects(const TFormObject& AObject,
+                        const std::unordered_set<const TFormObject*>& ABound,
+                        std::vector<String>& AInto) {
+  for (const TFormObject& Child : AObject.Children) {
+    if (Child.Removed) continue;
+    if (!ABound.contains(&Child) && !Child.Name.empty()) AInto.emplace_back(Child.Name);
+    ReadUnknownObjects(Child, ABound, AInto);
+  }
+}
+
 }  // namespace
 
 String TCheckedBinding::ShownIP() const { return System::QuotedText::Escaped(IP); }
@@ -117,14 +130,19 @@ TCheckedForm ReadCheckedForm(const TComponent& ARoot,
                              const FormFileBinding::TFormBinding* ABinding) {
   TCheckedForm Form;
   Form.Name = ARoot.Name();
-  const auto Objects =
-      ABinding ? ABinding->Objects()
-               : std::unordered_map<const TComponent*, const FormFile::TFormObject*>();
+  const auto Objects = ABinding
+                           ? ABinding->Objects()
+                           : std::unordered_map<const TComponent*, const FormFile::TFormObject*>();
   for (int I = 0; I < ARoot.ComponentCount(); ++I) {
     const TComponent& Component = *ARoot.Components(I);
     const auto Found = Objects.find(&Component);
     Form.Components.push_back(
         ReadComponent(Component, Found == Objects.end() ? nullptr : Found->second));
+  }
+  if (const auto Root = Objects.find(&ARoot); Root != Objects.end()) {
+    std::unordered_set<const TFormObject*> Bound;
+    for (const auto& [Component, Object] : Objects) Bound.insert(Object);
+    ReadUnknownObjects(*Root->second, Bound, Form.UnknownObjects);
   }
   return Form;
 }

@@ -58,6 +58,9 @@ struct TCheckedComponent {
 struct TCheckedForm {
   String Name;  // the form's own name, which a reference may begin with
   std::vector<TCheckedComponent> Components;
+  // The form file's objects of classes that the IDE does not know, which make no component but
+  // are there for a reference to name.
+  std::vector<String> UnknownObjects;
 };
 
 // The components that ARoot owns, in their order. ABinding, when the form came from a file,

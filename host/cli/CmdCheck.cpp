@@ -1,13 +1,21 @@
-// host/cli/CmdCheck.cpp: `kivo-ide [--form FILE]... check [--here] [--ignore RULE]...`: each
-// form's bindings and wiring checked before it runs, one line a finding in the compiler's
-// format, then a summary; exit status 1 when anything is an error, 2 when a form could not be
-// read (which is reported as a finding of its own, the others checked on).
+// host/cli/CmdCheck.cpp: `kivo-ide [--form FILE]... check [--here] [--ignore RULE]... [--format
+// text|json|sarif] [FILE|FOLDER]...`: each form's bindings and wiring checked before it runs,
+// reported one line a finding in the compiler's format and a summary, or as one JSON or SARIF
+// document; exit status 1 when anything is an error, 2 when a form could not be read (which is
+// reported as a finding of its own, the others checked on).
+#include <unistd.h>
+
 #include <algorithm>
+#include <climits>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 
-#include "CheckRules.hpp"
+#include "CheckFiles.hpp"
+#include "CheckReport.hpp"
 #include "HostCommand.hpp"
+#include "HostHelp.hpp"
+#include "HostJson.hpp"
 #include "NearestName.hpp"
 #include "System.QuotedText.hpp"
 
@@ -25,60 +33,84 @@ void RequireKnownRules(const std::vector<String>& ARules) {
                                      NearestName::NearestHint(Rule, Known));
 }
 
+CheckFindings::TFinding Unreadable(const String& AText, CheckFindings::TPlace APlace = {1, 1}) {
+  return {CheckFindings::TSeverity::Error,
+          CheckReport::UnreadableForm.Name,
+          {},
+          APlace,
+          System::QuotedText::Shown(AText)};
+}
+
 // The finding that stands for a form that could not be read: at the fault in its text, else at
 // its start.
 CheckFindings::TFinding Unreadable(const std::exception& AFault) {
-  CheckFindings::TFinding F{CheckFindings::TSeverity::Error, "unreadable-form", {}, {1, 1},
-                            System::QuotedText::Shown(AFault.what())};
-  if (const auto* Fault = dynamic_cast<const FormFileSession::EFormFileFault*>(&AFault)) {
-    F.Place = {Fault->Fault().Line(), Fault->Fault().Column()};
-    F.Text = System::QuotedText::Shown(Fault->Fault().Detail());
-  }
-  return F;
+  if (const auto* Fault = dynamic_cast<const FormFileSession::EFormFileFault*>(&AFault))
+    return Unreadable(Fault->Fault().Detail(), {Fault->Fault().Line(), Fault->Fault().Column()});
+  return Unreadable(AFault.what());
 }
 
-int RunCheck(HostSession::THostSession& ASession, const std::vector<String>&) {
+String WorkingFolder() {
+  std::error_code Error;
+  const std::filesystem::path Folder = std::filesystem::current_path(Error);
+  return Error ? String("/") : Folder.string();
+}
+
+int RunCheck(HostSession::THostSession& ASession, const std::vector<String>& AArgs) {
   const HostOptions::THostOptions& Options = ASession.Options();
   RequireKnownRules(Options.Ignored);
+  const bool Text = Options.Format.empty() || Options.Format == "text";
   std::unique_ptr<CheckMachine::THereMachine> Here;
   if (Options.Here) Here = std::make_unique<CheckMachine::THereMachine>();
-  CheckFindings::TTally Tally;
-  const auto Print = [&](const String& AFile, const std::vector<CheckFindings::TFinding>& AFound) {
-    for (const CheckFindings::TFinding& F : AFound)
-      ASession.Out() << CheckFindings::FindingLine(AFile, F) << "\n";
-    Tally.Count(AFound);
+  CheckReport::TReport Report;
+  // Text lines go out as each form is done, so that a long check shows its progress.
+  const auto Add = [&](const String& AFile, std::vector<CheckFindings::TFinding> AFound) {
+    if (Text)
+      for (const CheckFindings::TFinding& F : AFound)
+        ASession.Out() << CheckFindings::FindingLine(AFile, F) << "\n";
+    Report.Add(AFile, std::move(AFound));
   };
-  const auto Report = [&](const String& AFile, const CheckedForm::TCheckedForm& AForm) {
-    Print(AFile, CheckRules::Check(AForm, Here.get(), Options.Ignored));
-  };
+  std::vector<String> Named = Options.FormFiles;
+  Named.insert(Named.end(), AArgs.begin(), AArgs.end());
   bool BadInput = false;
-  if (Options.FormFiles.empty()) {
-    Report(ASession.Form().Name(), CheckedForm::ReadCheckedForm(ASession.Form(), nullptr));
+  if (Named.empty()) {
+    Add(ASession.Form().Name(),
+        CheckRules::Check(CheckedForm::ReadCheckedForm(ASession.Form(), nullptr), Here.get(),
+                          Options.Ignored));
   } else {
     ASession.Package();
     // A form that cannot be read is reported in its place and the others are checked on.
-    for (const String& File : Options.FormFiles) try {
-        const HostSession::TOpenedForm Form = HostSession::OpenFormFile(File);
-        Report(File, CheckedForm::ReadCheckedForm(*Form.Root, &Form.File->Binding()));
+    for (const CheckFiles::TCheckedFile& File : CheckFiles::FormFiles(Named)) try {
+        if (!File.Fault.empty()) throw System::SysUtils::Exception(File.Fault);
+        const HostSession::TOpenedForm Form = HostSession::OpenFormFile(File.File);
+        Add(File.File,
+            CheckRules::Check(CheckedForm::ReadCheckedForm(*Form.Root, &Form.File->Binding()),
+                              Here.get(), Options.Ignored));
       } catch (const System::SysUtils::Exception& E) {
         BadInput = true;
-        Print(File, {Unreadable(E)});
+        Add(File.File, {Unreadable(E)});
       }
   }
-  ASession.Out() << CheckFindings::SummaryLine(Tally) << "\n";
-  return BadInput ? 2 : Tally.Errors > 0 ? 1 : 0;
+  if (Text)
+    ASession.Out() << CheckFindings::SummaryLine(Report.Tally) << "\n";
+  else if (Options.Format == "json")
+    HostJson::Print(ASession.Out(), CheckReport::JsonReport(Report));
+  else
+    HostJson::Print(ASession.Out(),
+                    CheckReport::SarifLog(Report, HostHelp::ProgramVersion(), WorkingFolder()));
+  return BadInput ? 2 : Report.Tally.Errors > 0 ? 1 : 0;
 }
 
 }  // namespace
 
 extern const TCommand CmdCheck{
     .Name = "check",
-    .Arguments = "[--here] [--ignore RULE]",
+    .Arguments = "[FILE|FOLDER]...",
     .Summary =
-        "each --form's bindings and wiring checked, FILE:LINE:COLUMN: error|warning: TEXT "
-        "[rule] a line; exit status 1 with an error",
+        "the bindings and wiring of each form named, of each .dfm file in a folder named, and of "
+        "each --form: FILE:LINE:COLUMN: error|warning: TEXT [rule] a line (--format json or "
+        "sarif: one document); --here, --ignore RULE; exit status 1 with an error",
     .MinArguments = 0,
-    .MaxArguments = 0,
+    .MaxArguments = INT_MAX,
     .Run = &RunCheck,
 };
 

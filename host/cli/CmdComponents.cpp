@@ -1,9 +1,10 @@
 // host/cli/CmdComponents.cpp: `kivo-ide components`: the form's components, NAME: CLASS (`#N`
-// in place of the name for one without a name).
+// in place of the name for one without a name); with --json, each one's name, address and class.
 #include <ostream>
 
 #include "ComponentName.hpp"
 #include "HostCommand.hpp"
+#include "HostJson.hpp"
 
 namespace HostCommands {
 
@@ -11,9 +12,17 @@ namespace {
 
 int RunComponents(HostSession::THostSession& ASession, const std::vector<System::String>&) {
   System::Classes::TComponent& Form = ASession.Form();
-  for (int I = 0; I < Form.ComponentCount(); ++I)
-    ASession.Out() << ComponentName::Address(Form, I) << ": " << Form.Components(I)->ClassName()
-                   << "\n";
+  HostJson::TJson Components = HostJson::TJson::array();
+  for (int I = 0; I < Form.ComponentCount(); ++I) {
+    const System::Classes::TComponent& Component = *Form.Components(I);
+    if (ASession.Options().Json)
+      Components.push_back({{"name", Component.Name()},
+                            {"address", ComponentName::Address(Form, I)},
+                            {"class", Component.ClassName()}});
+    else
+      ASession.Out() << ComponentName::Address(Form, I) << ": " << Component.ClassName() << "\n";
+  }
+  if (ASession.Options().Json) HostJson::Print(ASession.Out(), {{"components", Components}});
   return 0;
 }
 
@@ -28,6 +37,7 @@ extern const TCommand CmdComponents{
     .MinArguments = 0,
     .MaxArguments = 0,
     .Run = &RunComponents,
+    .WritesJson = true,
 };
 
 }  // namespace HostCommands

@@ -1,7 +1,9 @@
-// host/cli/CmdGet.cpp: `kivo-ide get COMPONENT.PROPERTY`: the value the inspector shows.
+// host/cli/CmdGet.cpp: `kivo-ide get COMPONENT.PROPERTY`: the value the inspector shows; with
+// --json, the component, the property and the value unescaped.
 #include <ostream>
 
 #include "HostCommand.hpp"
+#include "HostJson.hpp"
 #include "System.QuotedText.hpp"
 
 namespace HostCommands {
@@ -13,7 +15,12 @@ namespace {
 int RunGet(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs) {
   const HostSession::TPropertyPath Path = HostSession::ParsePropertyPath(AArgs[0]);
   ASession.SelectComponent(Path.Component);
-  ASession.Out() << System::QuotedText::Shown(ASession.Inspector().GetValue(Path.Property)) << "\n";
+  const System::String Value = ASession.Inspector().GetValue(Path.Property);
+  if (ASession.Options().Json)
+    HostJson::Print(ASession.Out(),
+                    {{"component", Path.Component}, {"property", Path.Property}, {"value", Value}});
+  else
+    ASession.Out() << System::QuotedText::Shown(Value) << "\n";
   return 0;
 }
 
@@ -26,6 +33,7 @@ extern const TCommand CmdGet{
     .MinArguments = 1,
     .MaxArguments = 1,
     .Run = &RunGet,
+    .WritesJson = true,
 };
 
 }  // namespace HostCommands

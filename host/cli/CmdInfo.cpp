@@ -1,8 +1,9 @@
 // host/cli/CmdInfo.cpp: `kivo-ide info`: the package information, read from the file without
-// loading it.
+// loading it; with --json, the same fields, the lists as lists.
 #include <ostream>
 
 #include "HostCommand.hpp"
+#include "HostJson.hpp"
 
 namespace HostCommands {
 
@@ -17,6 +18,14 @@ System::String Joined(const std::vector<System::String>& AItems) {
 int RunInfo(HostSession::THostSession& ASession, const std::vector<System::String>&) {
   const System::PackageInfo::TPackageInfo Info = ASession.ReadPackageInfo();
   std::ostream& Out = ASession.Out();
+  if (ASession.Options().Json) {
+    HostJson::Print(Out, {{"description", Info.Description},
+                          {"kind", Info.KindText()},
+                          {"requires", Info.Requires},
+                          {"contains", Info.Contains},
+                          {"version", Info.FileVersion}});
+    return 0;
+  }
   Out << "Description: " << Info.Description << "\n";
   Out << "Kind: " << Info.KindText() << "\n";
   Out << "Requires: " << Joined(Info.Requires) << "\n";
@@ -34,6 +43,7 @@ extern const TCommand CmdInfo{
     .MinArguments = 0,
     .MaxArguments = 0,
     .Run = &RunInfo,
+    .WritesJson = true,
 };
 
 }  // namespace HostCommands

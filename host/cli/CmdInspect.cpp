@@ -1,16 +1,38 @@
 // host/cli/CmdInspect.cpp: `kivo-ide inspect COMPONENT`: the component's properties as the object
-// inspector shows them, then its events under their heading.
+// inspector shows them, then its events under their heading; with --json, both lists of rows.
 #include <ostream>
 
 #include "HostCommand.hpp"
+#include "HostJson.hpp"
 #include "System.QuotedText.hpp"
 
 namespace HostCommands {
 
 namespace {
 
+// {"component": ..., "class": ..., "properties": [ROW...], "events": [ROW...]}, each row its
+// name, value, type and whether its editor offers a dialog.
+void PrintJson(HostSession::THostSession& ASession, const System::Classes::TComponent& AComponent) {
+  HostJson::TJson Properties = HostJson::TJson::array();
+  HostJson::TJson Events = HostJson::TJson::array();
+  for (const ObjectInspector::TInspectorRow& Row : ASession.Inspector().Rows())
+    (Row.Page == ObjectInspector::TInspectorPage::ipEvents ? Events : Properties)
+        .push_back({{"name", Row.Name},
+                    {"value", Row.Value},
+                    {"type", Row.TypeName},
+                    {"dialog", Row.Attributes.Contains(DesignIntf::paDialog)}});
+  HostJson::Print(ASession.Out(), {{"component", AComponent.Name()},
+                                   {"class", AComponent.ClassName()},
+                                   {"properties", Properties},
+                                   {"events", Events}});
+}
+
 int RunInspect(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs) {
-  ASession.SelectComponent(AArgs[0]);
+  const System::Classes::TComponent& Component = ASession.SelectComponent(AArgs[0]);
+  if (ASession.Options().Json) {
+    PrintJson(ASession, Component);
+    return 0;
+  }
   bool InEvents = false;
   for (const ObjectInspector::TInspectorRow& Row : ASession.Inspector().Rows()) {
     if (!InEvents && Row.Page == ObjectInspector::TInspectorPage::ipEvents) {
@@ -31,6 +53,7 @@ extern const TCommand CmdInspect{
     .MinArguments = 1,
     .MaxArguments = 1,
     .Run = &RunInspect,
+    .WritesJson = true,
 };
 
 }  // namespace HostCommands

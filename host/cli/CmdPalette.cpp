@@ -1,18 +1,44 @@
 // host/cli/CmdPalette.cpp: `kivo-ide palette`: the component palette as the IDE fills it, each page
-// and then its components, each with the bitmap the package file carries for it.
+// and then its components, each with the bitmap the package file carries for it; with --json,
+// the same as one document.
 #include <ostream>
 
 #include "ComponentPalette.hpp"
 #include "HostCommand.hpp"
+#include "HostJson.hpp"
 
 namespace HostCommands {
 
 namespace {
 
+// {"pages": [{"name": ..., "components": [{"class": ..., "bitmap": {...} or null}]}]}
+void PrintJson(std::ostream& AOut, const std::vector<ComponentPalette::TPalettePage>& APages) {
+  HostJson::TJson Pages = HostJson::TJson::array();
+  for (const ComponentPalette::TPalettePage& Page : APages) {
+    HostJson::TJson Components = HostJson::TJson::array();
+    for (const ComponentPalette::TPaletteItem& Item : Page.Items) {
+      HostJson::TJson Bitmap;
+      if (Item.Bitmap)
+        Bitmap = {{"resource", ComponentPalette::BitmapResourceName(Item.ComponentClass)},
+                  {"width", Item.Bitmap->Width},
+                  {"height", Item.Bitmap->Height},
+                  {"bits", Item.Bitmap->BitCount}};
+      Components.push_back({{"class", Item.ComponentClass->Name}, {"bitmap", Bitmap}});
+    }
+    Pages.push_back({{"name", Page.Name}, {"components", Components}});
+  }
+  HostJson::Print(AOut, {{"pages", Pages}});
+}
+
 int RunPalette(HostSession::THostSession& ASession, const std::vector<System::String>&) {
   ASession.Package();
-  for (const ComponentPalette::TPalettePage& Page :
-       ComponentPalette::ReadPalette(ASession.PackageFile())) {
+  const std::vector<ComponentPalette::TPalettePage> Pages =
+      ComponentPalette::ReadPalette(ASession.PackageFile());
+  if (ASession.Options().Json) {
+    PrintJson(ASession.Out(), Pages);
+    return 0;
+  }
+  for (const ComponentPalette::TPalettePage& Page : Pages) {
     ASession.Out() << Page.Name << "\n";
     for (const ComponentPalette::TPaletteItem& Item : Page.Items) {
       ASession.Out() << "  " << Item.ComponentClass->Name << ": ";
@@ -36,6 +62,7 @@ extern const TCommand CmdPalette{
     .MinArguments = 0,
     .MaxArguments = 0,
     .Run = &RunPalette,
+    .WritesJson = true,
 };
 
 }  // namespace HostCommands

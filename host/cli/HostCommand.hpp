@@ -18,6 +18,7 @@ struct TCommand {
   // HostOptions::EUsageError, bad input as any other exception of the run-time library.
   int (*Run)(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs);
   bool ReadsScript = false;  // its dialogs take the input script: its help lists the actions
+  bool WritesJson = false;   // --json gives its output as one JSON document
 };
 
 }  // namespace HostCommands

@@ -34,7 +34,11 @@ constexpr TOptionHelp Options[] = {
     {"--port N", "serve's port on 127.0.0.1; default: a free one"},
     {"--here", "check: also this machine's addresses and the ports in use on it"},
     {"--ignore RULE", "check: leave that rule out; may be given several times"},
+    {"--format FORMAT", "check: the findings as text (the default), json or sarif"},
+    {"--json",
+     "components, inspect, get, verbs, palette, uses and info: the output as one JSON document"},
     {"--help", "this help; after a command, that command's help"},
+    {"--version", "the program's version and the package's, on one line"},
 };
 
 // The input script's actions, one a line, as a person writes them.
@@ -93,6 +97,14 @@ void PrintCommandHelp(std::ostream& AOut, const TCommand& ACommand) {
        << ACommand.Name << ": " << ACommand.Summary << "\n";
   PrintOptions(AOut);
   if (ACommand.ReadsScript) PrintScriptActions(AOut);
+}
+
+String ProgramVersion() { return KIVO_IDE_VERSION; }
+
+String VersionLine(const HostSession::THostSession& ASession) {
+  const String& File = ASession.PackageFile();
+  return "kivo-ide " + ProgramVersion() + ", " + File.substr(File.rfind('/') + 1) + " " +
+         ASession.ReadPackageInfo().FileVersion;
 }
 
 String UnknownCommand(const String& AName) {

@@ -16,6 +16,12 @@ void PrintHelp(std::ostream& AOut);
 // A named command's usage line, what it does, the options, and the input script's actions for a
 // command whose dialogs take the script.
 void PrintCommandHelp(std::ostream& AOut, const HostCommands::TCommand& ACommand);
+// "kivo-ide 10.6.2.0, dclKivoCore230.bpl 1.0.0.0": the program's version and that of the
+// session's package, read from its file.
+System::String VersionLine(const HostSession::THostSession& ASession);
+// The program's version, as a report of its findings names it.
+System::String ProgramVersion();
+
 // The unknown command's error line, naming the nearest command.
 System::String UnknownCommand(const System::String& AName);
 

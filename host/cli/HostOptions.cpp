@@ -19,10 +19,9 @@ struct TValueOption {
 };
 
 constexpr TValueOption ValueOptions[] = {
-    {"--package", &THostOptions::PackageFile},
-    {"--lang", &THostOptions::Language},
-    {"--script", &THostOptions::ScriptFile},
-    {"--port", &THostOptions::Port},
+    {"--package", &THostOptions::PackageFile}, {"--lang", &THostOptions::Language},
+    {"--script", &THostOptions::ScriptFile},   {"--port", &THostOptions::Port},
+    {"--format", &THostOptions::Format},
 };
 
 // Options that may be given several times, each value kept in its order.
@@ -37,10 +36,23 @@ constexpr TListOption ListOptions[] = {
 };
 
 // Options that take no value.
-constexpr const char* Flags[] = {"--no-about-service", "--help", "--here"};
+struct TFlag {
+  const char* Name;
+  bool THostOptions::*Field;
+  bool Given;  // the field's value once the flag is given
+};
+
+constexpr TFlag Flags[] = {
+    {"--no-about-service", &THostOptions::AboutService, false},
+    {"--help", &THostOptions::Help, true},
+    {"--version", &THostOptions::Version, true},
+    {"--here", &THostOptions::Here, true},
+    {"--json", &THostOptions::Json, true},
+};
 
 String UnknownOption(const String& AName) {
-  std::vector<String> Names(std::begin(Flags), std::end(Flags));
+  std::vector<String> Names;
+  for (const TFlag& F : Flags) Names.emplace_back(F.Name);
   for (const TValueOption& O : ValueOptions) Names.emplace_back(O.Name);
   for (const TListOption& O : ListOptions) Names.emplace_back(O.Name);
   return "unknown option " + System::QuotedText::Quote(AName) +
@@ -54,6 +66,21 @@ void CheckPort(const String& AText) {
                       AText.find_first_not_of("0123456789") == String::npos;
   if (!Digits || std::stoi(AText) > 65535)
     throw EUsageError("--port takes a port number from 1 to 65535 in decimal digits, not " +
+                      System::QuotedText::Quote(AText));
+}
+
+// A language becomes part of the translated module's file name (dclKivoCore230.DE), so it holds
+// no path: letters, digits, "-" and "_", whichever command is run, one that never maps it too.
+void CheckLanguage(const String& AText) {
+  if (AText.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_") !=
+      String::npos)
+    throw EUsageError("--lang takes a language name of letters, digits, - and _, not " +
+                      System::QuotedText::Quote(AText));
+}
+
+void CheckFormat(const String& AText) {
+  if (AText != "text" && AText != "json" && AText != "sarif")
+    throw EUsageError("--format takes text, json or sarif, not " +
                       System::QuotedText::Quote(AText));
 }
 
@@ -79,11 +106,13 @@ THostOptions ParseCommandLine(const std::vector<String>& AArgs) {
     }
     const std::size_t Equals = Arg.find('=');
     const String Name = Arg.substr(0, Equals);
-    if (std::find(std::begin(Flags), std::end(Flags), Name) != std::end(Flags)) {
+    const auto Flag = std::find_if(std::begin(Flags), std::end(Flags),
+                                   [&](const TFlag& F) { return Name == F.Name; });
+    if (Flag != std::end(Flags)) {
       if (Equals != String::npos) throw EUsageError("option " + Name + " takes no value");
-      if (Name == "--help") Options.Help = true;
-      if (Name == "--no-about-service") Options.AboutService = false;
-      if (Name == "--here") Options.Here = true;
+      if (Options.*(Flag->Field) == Flag->Given)
+        throw EUsageError("option " + Name + " is given more than once");
+      Options.*(Flag->Field) = Flag->Given;
       continue;
     }
     const TValueOption* Option = nullptr;
@@ -109,6 +138,8 @@ THostOptions ParseCommandLine(const std::vector<String>& AArgs) {
     if (!(Options.*(Option->Field)).empty())
       throw EUsageError("option " + Name + " is given more than once");
     if (Option->Field == &THostOptions::Port) CheckPort(Value);
+    if (Option->Field == &THostOptions::Language) CheckLanguage(Value);
+    if (Option->Field == &THostOptions::Format) CheckFormat(Value);
     Options.*(Option->Field) = Value;
   }
   if (CommandLooksLikeAnOption) throw EUsageError(UnknownOption(Words.front()));

@@ -11,16 +11,27 @@
 
 namespace HostScript {
 
-namespace {
-
-std::istream& OpenScript(std::ifstream& AFile, const System::String& AScriptFile) {
-  if (AScriptFile.empty() || AScriptFile == "-") return std::cin;
+void CheckScriptFile(const System::String& AScriptFile) {
+  if (AScriptFile.empty() || AScriptFile == "-") return;
   // A folder opens as a stream that only ends; a FIFO or a terminal is a script like any other.
   std::error_code Error;
   if (std::filesystem::is_directory(AScriptFile, Error))
-    throw System::SysUtils::Exception("the script file " + System::QuotedText::Quote(AScriptFile) + " is a folder");
+    throw System::SysUtils::Exception("the script file " + System::QuotedText::Quote(AScriptFile) +
+                                      " is a folder");
+  if (access(AScriptFile.c_str(), R_OK) != 0)
+    throw System::SysUtils::Exception("cannot read the script file " +
+                                      System::QuotedText::Quote(AScriptFile));
+}
+
+namespace {
+
+std::istream& OpenScript(std::ifstream& AFile, const System::String& AScriptFile) {
+  CheckScriptFile(AScriptFile);
+  if (AScriptFile.empty() || AScriptFile == "-") return std::cin;
   AFile.open(AScriptFile);
-  if (!AFile) throw System::SysUtils::Exception("cannot read the script file " + System::QuotedText::Quote(AScriptFile));
+  if (!AFile)
+    throw System::SysUtils::Exception("cannot read the script file " +
+                                      System::QuotedText::Quote(AScriptFile));
   return AFile;
 }
 

@@ -9,6 +9,10 @@
 
 namespace HostScript {
 
+// Raises, naming it, when the --script file is a folder or cannot be read; it is not opened, so a
+// FIFO's writer is not waited for. Every command calls it: a script given in vain is an error too.
+void CheckScriptFile(const System::String& AScriptFile);
+
 class THostScript {
  public:
   // Opens the --script file (standard input without one, or with "-"), its dump lines going to

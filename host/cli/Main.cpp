@@ -6,6 +6,7 @@
 
 #include "CommandTable.hpp"
 #include "HostHelp.hpp"
+#include "HostScript.hpp"
 #include "System.QuotedText.hpp"
 #include "System.Utf8.hpp"
 
@@ -31,6 +32,8 @@ void CheckArgumentsAreUtf8(const TCommand& ACommand, const std::vector<String>& 
   for (std::size_t I = 0; I < AArgs.size(); ++I) {
     String Name;
     Names >> Name;
+    // File names are the system's bytes, whatever their encoding.
+    if (Name.starts_with("[FILE")) return;
     if (Name == "TEXT" && Previous == "COMPONENT.PROPERTY")
       Name = PropertyPathInError(AArgs[I - 1]) + ": the text";
     else
@@ -39,8 +42,27 @@ void CheckArgumentsAreUtf8(const TCommand& ACommand, const std::vector<String>& 
   }
 }
 
+// "components, inspect, ... and info": the commands that --json belongs to.
+String JsonCommands() {
+  std::vector<String> Names;
+  for (const TCommand* Command : HostCommands::Commands())
+    if (Command->WritesJson) Names.emplace_back(Command->Name);
+  String Text;
+  for (std::size_t I = 0; I < Names.size(); ++I)
+    Text += (I == 0 ? "" : I + 1 == Names.size() ? " and " : ", ") + Names[I];
+  return Text;
+}
+
 int Run(const std::vector<String>& AArgs) {
   const HostOptions::THostOptions Options = HostOptions::ParseCommandLine(AArgs);
+  if (Options.Version) {
+    if (!Options.Command.empty() || Options.Help)
+      throw HostOptions::EUsageError("--version takes no command");
+    const HostSession::THostSession Session(Options, std::cout, std::cerr);
+    std::cout << HostHelp::VersionLine(Session) << "\n";
+    HostSession::FlushOutput(std::cout);
+    return 0;
+  }
   const TCommand* Command = HostCommands::FindCommand(Options.Command);
   if (!Command) throw HostOptions::EUsageError(HostHelp::UnknownCommand(Options.Command));
   if (Options.Help) {
@@ -53,9 +75,16 @@ int Run(const std::vector<String>& AArgs) {
   }
   if (!Options.Port.empty() && Options.Command != "serve")
     throw HostOptions::EUsageError("option --port belongs to serve");
+  if (Options.Json && !Command->WritesJson)
+    throw HostOptions::EUsageError(
+        "option --json belongs to " + JsonCommands() +
+        (Options.Command == "check" ? "; check takes --format json" : ""));
   if (Options.Command != "check") {
-    if (Options.Here || !Options.Ignored.empty())
-      throw HostOptions::EUsageError(String("option ") + (Options.Here ? "--here" : "--ignore") +
+    if (Options.Here || !Options.Ignored.empty() || !Options.Format.empty())
+      throw HostOptions::EUsageError(String("option ") +
+                                     (Options.Here              ? "--here"
+                                      : !Options.Format.empty() ? "--format"
+                                                                : "--ignore") +
                                      " belongs to check");
     if (Options.FormFiles.size() > 1)
       throw HostOptions::EUsageError(
@@ -69,6 +98,7 @@ int Run(const std::vector<String>& AArgs) {
         (*Command->Arguments ? String(Command->Arguments) : String("no arguments")));
   }
   CheckArgumentsAreUtf8(*Command, Options.Arguments);
+  HostScript::CheckScriptFile(Options.ScriptFile);
   HostSession::THostSession Session(Options, std::cout, std::cerr);
   const int Status = Command->Run(Session, Options.Arguments);
   Session.UnloadPackage();

@@ -628,7 +628,14 @@ void SetReference(TComponent& ARoot, const TReference& R) {
       throw EFormFileError(
           R.Value.Pos.Line, R.Value.Pos.Column,
           "invalid value for " + R.Path + ": " + R.Value.Text + " is a " + Target->ClassName());
-    R.Prop->SetOrd(R.Instance, reinterpret_cast<System::NativeInt>(Target));
+    // The component may refuse the target (an intercept chained back to itself): the fault is
+    // named at the value, as any other value that does not fit.
+    try {
+      R.Prop->SetOrd(R.Instance, reinterpret_cast<System::NativeInt>(Target));
+    } catch (const System::SysUtils::Exception& E) {
+      throw EFormFileError(R.Value.Pos.Line, R.Value.Pos.Column,
+                           "invalid value for " + R.Path + ": " + E.Message());
+    }
   } else if (R.Prop->SetStr) {
     R.Prop->SetStr(R.Instance, R.Value.Text);
   }

@@ -118,14 +118,18 @@ TEST_F(CheckCommandTest, EachRuleGivesItsLinesAtTheItemPropertyOrObject) {
        {TObject{"Server1", "TKvTCPServer", {"IOHandler = KvServerIOHandlerStack9"}},
         // Qualified with the form's own name, in any letter case: its own component.
         TObject{"Server2", "TKvTCPServer", {"IOHandler = MODULE1.handler1"}},
-        TObject{"Handler1", "TKvServerIOHandlerStack", {}}},
+        TObject{"Handler1", "TKvServerIOHandlerStack", {}},
+        // An object of a class the IDE does not know is that object where the form runs.
+        TObject{"Server3", "TKvTCPServer", {"IOHandler = Ssl1", "Intercept = Module1.Vendor2"}},
+        TObject{"Ssl1", "TSomeVendorServerIOHandler", {"Mode = 3"}},
+        TObject{"Vendor2", "TSomeVendorIntercept", {}}},
        {"3:5: error: Server1.IOHandler names KvServerIOHandlerStack9, which the form lacks "
         "[dangling-reference]"},
        1},
       {"ip-version-mismatch",
        // The IPv6 wildcard with the IPVersion left at IPv4 is judged as the IPv6 wildcard it is.
-       {Server("Server1", {{"  item", "    IP = '::'", "    Port = 8080", "  end"},
-                           Item("127.0.0.1", 8080)})},
+       {Server("Server1",
+               {{"  item", "    IP = '::'", "    Port = 8080", "  end"}, Item("127.0.0.1", 8080)})},
        {"4:7: error: [::]:8080 on Server1: :: is an IPv6 address but its IPVersion is Kv_IPv4, "
         "so it can never be bound [ip-version-mismatch]",
         "8:7: warning: 127.0.0.1:8080 on Server1 and [::]:8080 on Server1 share a port: a "
@@ -134,8 +138,8 @@ TEST_F(CheckCommandTest, EachRuleGivesItsLinesAtTheItemPropertyOrObject) {
        1},
       {"empty IP",
        // An empty IP is its family's wildcard, on every rule; the bindings text cannot hold it.
-       {Server("Server1", {Item("", 8080), Item("0.0.0.0", 8080), Item("", 8081),
-                           Item("127.0.0.1", 8081)}),
+       {Server("Server1",
+               {Item("", 8080), Item("0.0.0.0", 8080), Item("", 8081), Item("127.0.0.1", 8081)}),
         Server("Server2", {{"  item", "    IPVersion = Kv_IPv6", "    Port = 8082", "  end"}})},
        {"4:7: warning: 0.0.0.0:8080 on Server1 has an empty IP: it binds the wildcard, but the "
         "bindings text holds it as :8080, which the bindings editor drops [empty-address]",
@@ -250,13 +254,33 @@ TEST_F(CheckCommandTest, WrongUsageAndBadFormsAreRefusedWithOneLine) {
   EXPECT_EQ(Bad.Out, Damaged +
                          ":3:1: error: expected a value, found the end of the file "
                          "[unreadable-form]\n" +
-                         Missing + ":1:1: error: cannot open " + System::QuotedText::Quote(Missing) +
+                         Missing + ":1:1: error: cannot open " +
+                         System::QuotedText::Quote(Missing) +
                          ": No such file or directory [unreadable-form]\n" + Used +
                          ":4:7: warning: 0.0.0.0:80 on Server1: a port under 1024 needs "
                          "privileges to bind [privileged-port]\n"
                          "2 errors, 1 warning in 3 forms\n");
   EXPECT_EQ(Bad.Err, "");
   EXPECT_EQ(Bad.Status, 2);
+
+  // A value that the component refuses is a fault at the value, as any other.
+  const string SelfChained = Ide.Write("chain.dfm",
+                                       "object Module1: TDataModule\n"
+                                       "  object Log1: TKvLogDebug\n"
+                                       "    Intercept = Log1\n"
+                                       "  end\n"
+                                       "end\n")
+                                 .string();
+  const TRun Chain = Ide.Run({"check", SelfChained});
+  EXPECT_EQ(Chain.Out, SelfChained +
+                           ":3:17: error: invalid value for Log1.Intercept: Intercept Log1 would "
+                           "chain Log1 to itself [unreadable-form]\n"
+                           "1 error, 0 warnings in 1 form\n");
+  const TRun ChainRead = Ide.Run({"--form", SelfChained, "components"});
+  EXPECT_EQ(ChainRead.Err, "kivo-ide: " + System::QuotedText::Quote(SelfChained) +
+                               ": line 3, column 17: invalid value for Log1.Intercept: Intercept "
+                               "Log1 would chain Log1 to itself\n");
+  EXPECT_EQ(ChainRead.Status, 2);
 }
 
 TEST_F(CheckCommandTest, AFaultThatQuotesTheInputEscapesItOnce) {
@@ -298,8 +322,8 @@ TEST_F(CheckCommandTest, HereFindsAPortInUseAndAddressesThatAreNotThisMachines) 
   const TRun Here = Ide.Run({"--form", Form, "check", "--here", "--ignore", "empty-address"});
   ::close(Held);
   EXPECT_EQ(Here.Out, Form + ":4:7: warning: 127.0.0.1:" + P +
-                          " on Server1: the port is already in use here [in-use]\n" +
-                          Form + ":8:7: error: 203.0.113.1:" + P +
+                          " on Server1: the port is already in use here [in-use]\n" + Form +
+                          ":8:7: error: 203.0.113.1:" + P +
                           " on Server1: 203.0.113.1 is not an address of this machine "
                           "[not-local]\n" +
                           Form + ":12:7: error: [2001:db8::1]:" + P +

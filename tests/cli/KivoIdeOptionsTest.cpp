@@ -1,7 +1,9 @@
-// End-to-end: the options are read as a person means them: a port in decimal digits, each option
-// once, a word with a dash where the command goes is an option, and a hint only for a near name.
+// End-to-end: the options are read as a person means them: a port in decimal digits, a language
+// of letters, each option once, a word with a dash where the command goes is an option, and a
+// hint only for a near name; a script given in vain is an error; --version.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,20 @@ TEST(KivoIdeOptions, WrongUsageIsRefusedWithTheReasonAndTheUsage) {
       {{"-help"}, "unknown option '-help'; the nearest is '--help'"},
       {{"--colour", "info"}, "unknown option '--colour'"},
       {{"--scirpt", "s", "info"}, "unknown option '--scirpt'; the nearest is '--script'"},
+      {{"--here", "--here", "check"}, "option --here is given more than once"},
+      {{"--no-about-service", "about-box", "--no-about-service"},
+       "option --no-about-service is given more than once"},
+      {{"--help", "--help"}, "option --help is given more than once"},
+      {{"--lang", "../x", "info"},
+       "--lang takes a language name of letters, digits, - and _, not '../x'"},
+      {{"--json", "set", "KvTCPServer1.Tag", "1"},
+       "option --json belongs to info, palette, components, inspect, get, verbs and uses"},
+      {{"check", "--json"},
+       "option --json belongs to info, palette, components, inspect, get, verbs and uses; check "
+       "takes --format json"},
+      {{"--format", "xml", "check"}, "--format takes text, json or sarif, not 'xml'"},
+      {{"--format=json", "components"}, "option --format belongs to check"},
+      {{"--version", "info"}, "--version takes no command"},
       {{"frobnicate"}, "unknown command 'frobnicate'"},
       {{"inspekt", "KvTCPServer1"}, "unknown command 'inspekt'; the nearest is 'inspect'"},
   };
@@ -59,4 +75,26 @@ TEST(KivoIdeOptions, AnArgumentMayStartWithADash) {
   const TRun Dashes = Ide.Run({"--", "-x"});
   EXPECT_EQ(Dashes.Status, 1);
   EXPECT_EQ(Dashes.Err.rfind("kivo-ide: unknown command '-x'\n", 0), 0u) << Dashes.Err;
+}
+
+TEST(KivoIdeOptions, AScriptThatCannotBeReadIsAnErrorWhateverTheCommand) {
+  const TKivoIde Ide;
+  for (const std::vector<std::string>& Args :
+       {std::vector<std::string>{"get", "KvTCPServer1.Tag"}, {"components"}, {"info"}}) {
+    std::vector<std::string> WithScript{"--script", "/nonexistent"};
+    WithScript.insert(WithScript.end(), Args.begin(), Args.end());
+    const TRun Run = Ide.Run(WithScript);
+    EXPECT_EQ(Run.Status, 2) << Args[0];
+    EXPECT_EQ(Run.Out, "") << Args[0];
+    EXPECT_EQ(Run.Err, "kivo-ide: cannot read the script file '/nonexistent'\n") << Args[0];
+  }
+}
+
+TEST(KivoIdeOptions, VersionNamesTheProgramAndThePackageOnOneLine) {
+  const TKivoIde Ide;
+  const TRun Run = Ide.Run({"--version"});
+  EXPECT_EQ(Run.Status, 0) << Run.Err;
+  EXPECT_TRUE(std::regex_match(Run.Out, std::regex("kivo-ide [0-9.]+, dclKivoCore230\\.bpl "
+                                                   "[0-9.]+\n")))
+      << Run.Out;
 }
