@@ -323,8 +323,17 @@ class TServeSession final : public Serve::TDesignSession {
     FHost.VerbEditor(AComponent, AIndex)->ExecuteVerb(AIndex);
   }
 
-  void EditComponent(const String& AComponent) override {
-    DesignEditors::GetComponentEditor(&Select(AComponent), &FHost.Designer())->Edit();
+  json EditComponent(const String& AComponent) override {
+    TComponent& Component = Select(AComponent);
+    const auto Editor = DesignEditors::GetComponentEditor(&Component, &FHost.Designer());
+    const System::TypInfo::TPropInfo* Event =
+        dynamic_cast<DesignEditors::TDefaultEditor*>(Editor.get())
+            ? DesignEditors::DefaultEvent(Component.ClassType())
+            : nullptr;
+    const bool Named = Event && Event->GetStr && !Event->GetStr(&Component).empty();
+    Editor->Edit();
+    if (!Event || !Event->GetStr) return json::object();
+    return {{"event", Event->Name}, {"handler", Event->GetStr(&Component)}, {"made", !Named}};
   }
 
   void Steady(bool ASteady) override { Text().Steady(ASteady); }

@@ -50,6 +50,7 @@ constexpr TOptionHelp ScriptActions[] = {
     {"type NAME TEXT", "type TEXT at the end of a combo box's text, one key press a character"},
     {"paste NAME TEXT", "replace a combo box's whole text by pasting TEXT"},
     {"clear NAME", "delete a combo box's whole text"},
+    {"selectall NAME", "select a combo box's whole text, so that what is typed next replaces it"},
     {"focus NAME", "move the focus to a control"},
     {"key KEY",
      "press Enter, Escape, Tab, Shift+Tab, Space, Up, Down, Left, Right, Home, End, Delete, "

@@ -79,10 +79,11 @@ class TDesignSession {
   virtual std::vector<std::string> EditProperty(const std::string& AComponent,
                                                 const std::string& AProperty) = 0;
   virtual void RunVerb(const std::string& AComponent, int AIndex) = 0;
-  // The component editor's Edit, as a double-click in the IDE.
-  virtual void EditComponent(const std::string& AComponent) = 0;
+  // The component editor's Edit, as a double-click in the IDE. Where it is the default event's
+  // editor: {"event", "handler", "made" (the handler is new)}; else an empty object.
+  virtual nlohmann::json EditComponent(const std::string& AComponent) = 0;
   // Each returns a line saying what was done.
-  virtual std::string Save() = 0;      // raises ESaveConflict
+  virtual std::string Save() = 0;  // raises ESaveConflict
   // Over the file as the conflict's Disk mark AConfirmed has it; raises ESaveConflict when it
   // changed again.
   virtual std::string SaveOver(const std::string& AConfirmed) = 0;

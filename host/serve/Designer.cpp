@@ -168,7 +168,8 @@ std::string InputLine(const json& AAction, const json& ASnapshot) {
   }
   const bool Indexed = Action == "select" || Action == "pick";
   const bool Typed = Action == "type" || Action == "paste";
-  if (!Indexed && !Typed && Action != "click" && Action != "clear" && Action != "focus")
+  if (!Indexed && !Typed && Action != "click" && Action != "clear" && Action != "focus" &&
+      Action != "selectall")
     throw std::invalid_argument("Unknown input action \"" + Action + "\".");
   const std::string Name = Text(AAction, "name");
   const json* Control = FindControl(ASnapshot, Name);
@@ -428,7 +429,13 @@ json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
       if (!Dropped.empty()) return DroppedReply({Component}, Property, Dropped);
     } else if (Route == "default") {
       AStep = "edit of " + Component;
-      FSession.EditComponent(Component);
+      json Edited = FSession.EditComponent(Component);
+      if (!Edited.contains("event")) return json::object();
+      const std::string Handler = Edited.value("handler", "");
+      const std::string Event = Component + "." + Edited.value("event", "");
+      Edited["message"] = Edited.value("made", false) ? "Created " + Handler + " for " + Event
+                                                      : Event + " is handled by " + Handler;
+      return Edited;
     } else {
       const int Index = Number(Args, "index");
       const json Verbs = FSession.Verbs(Component);

@@ -5,8 +5,7 @@ import {select, selectedNames} from './selection.js';
 import {say} from './status.js';
 import {act} from './store.js';
 
-async function copied() {
-  const names = selectedNames();
+async function copied(names) {
   if (!names.length) {
     say('Select the components to copy first.', true);
     return null;
@@ -21,13 +20,14 @@ async function copied() {
   }
 }
 
-export async function copySelection() {
-  const names = await copied();
+// Each acts on those components, the selection unless told.
+export async function copySelection(components = selectedNames()) {
+  const names = await copied(components);
   if (names) say(`Copied ${names.length === 1 ? names[0] : `${names.length} components`}`);
 }
 
-export async function cutSelection() {
-  const names = await copied();
+export async function cutSelection(components = selectedNames()) {
+  const names = await copied(components);
   if (names) await act('delete', {components: names});
 }
 

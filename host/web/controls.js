@@ -62,9 +62,16 @@ function drawListBox(control, formFont) {
   return node;
 }
 
-// A combo box's text goes back as a person changes it: characters added at the end are typed
-// (each through the key-press event), any other change replaces the whole text (one change).
+// A combo box's text goes back as a person changes it: a character typed at the end or over the
+// whole text is a key press, any other change replaces the whole text (one change).
 const sentText = new Map();
+
+// A character key, with the caret at the end of the text or the whole text selected.
+function typesOver(event, input) {
+  if (event.key.length !== 1 || event.ctrlKey || event.metaKey || event.altKey) return false;
+  const end = input.value.length;
+  return input.selectionEnd === end && (input.selectionStart === end || input.selectionStart === 0);
+}
 
 function drawComboBox(control, formFont) {
   const box = el('div', {class: 'combobox'});
@@ -81,6 +88,14 @@ function drawComboBox(control, formFont) {
       event.preventDefault();
       event.stopPropagation();
       sendInput({action: 'key', key: event.key});
+    } else if (typesOver(event, input)) {
+      // The character goes to the dialog as a key press, through its key filter, the whole text
+      // selected first where it is here; the dialog's answer shows what it made of it.
+      event.preventDefault();
+      const whole = input.selectionStart === 0 && input.selectionEnd === input.value.length;
+      input.setSelectionRange(input.value.length, input.value.length);
+      if (whole && input.value) sendInput({action: 'selectall', name: control.name});
+      sendInput({action: 'type', name: control.name, text: event.key});
     }
   });
   input.addEventListener('input', () => {
@@ -131,7 +146,8 @@ function drawRadioGroup(control, formFont) {
       event.preventDefault();
       sendInput({action: 'pick', name: control.name, index});
     };
-    group.append(el('label', {class: 'radio'}, radio, ...captionNodes(item)));
+    // The caption is one item of the line, so that its underlined letter sits in the word.
+    group.append(el('label', {class: 'radio'}, radio, el('span', {}, ...captionNodes(item))));
   });
   return group;
 }

@@ -3,15 +3,21 @@
 // dialog, a drop-down for a reference or an event, values off their default in bold, a filter by
 // name, the row's type under the grid and the Uses view. An edit belongs to the components and
 // property it was started on: while a value is half typed the inspector is not redrawn under it,
-// and the value goes to those components or is refused.
+// and the value goes to those components or is refused; a refused value stays in its box, marked,
+// with the reason under it, to be mended. Up and Down move between rows, Ctrl+Enter opens a
+// value's dialog, Alt+Down or F4 drops its list down.
 import {el} from './dom.js';
-import {act} from './store.js';
+import {dropList} from './droplist.js';
+import {refusal} from './status.js';
+import {act, current} from './store.js';
 import {usesView} from './uses.js';
 
 let waiting = null;  // the state to draw once the edit under way ends
 let page = 'properties';
 let filter = '';
 let drawnFrom = '';  // what the inspector was last drawn from: the same again draws nothing
+// The value last refused: {key (the components), property, value, message}, or null.
+let refused = null;
 
 // The inspector's text box that holds a value typed but not yet committed, or null.
 function editUnderWay() {
@@ -27,10 +33,19 @@ function inspectedNames(state) {
   return one ? [one] : [];
 }
 
-function commit(components, property, value, node) {
+async function commit(components, property, value, node) {
   node.dataset.shown = value;  // sent: no longer under way
-  drawnFrom = '';               // the answer is drawn even if it refuses the value
-  act('set', {components, property, value});
+  drawnFrom = '';              // the answer is drawn even if it refuses the value
+  refused = null;
+  if (await act('set', {components, property, value})) return;
+  refused = {key: components.join(','), property, value, message: refusal()};
+  drawnFrom = '';
+  drawInspector(current());
+}
+
+// The value refused for that row of these components, or null.
+function refusedFor(row, components) {
+  return refused?.property === row.name && refused.key === components.join(',') ? refused : null;
 }
 
 // A drop-down's options: for a reference "(none)" first, the value as it stands when the list
@@ -56,6 +71,12 @@ function textBox(row, components) {
   input.value = row.value ?? '';
   input.dataset.shown = input.value;
   input.readOnly = !!row.readOnly;
+  const mended = refusedFor(row, components);
+  if (mended) {
+    input.value = mended.value;
+    input.classList.add('refused');
+    input.setAttribute('aria-invalid', 'true');
+  }
   const nodes = [input];
   if (row.kind === 'event' && row.values?.length) {
     const list = el('datalist', {id: `handlers-${row.name}`});
@@ -73,7 +94,13 @@ function textBox(row, components) {
       send();
     if (event.key === 'Escape') {
       input.value = input.dataset.shown;
-      if (waiting) drawInspector(waiting);
+      if (refusedFor(row, components)) {
+        refused = null;
+        drawnFrom = '';
+        drawInspector(waiting || current());
+      } else if (waiting) {
+        drawInspector(waiting);
+      }
     }
   });
   input.addEventListener('change', send);
@@ -87,10 +114,9 @@ function textBox(row, components) {
 function valueCell(row, components) {
   const picked = row.kind === 'reference' || (row.kind === 'list' && row.values?.length);
   const cell = el('td', {class: 'value'});
-  if (picked)
-    cell.append(pickList(row, components));
-  else
-    cell.append(...textBox(row, components));
+  const boxes = picked ? [pickList(row, components)] : textBox(row, components);
+  rowKeys(boxes[0], row, components);
+  cell.append(...boxes);
   if (row.dialog) {
     const more = el('button', {
       type: 'button',
@@ -102,7 +128,43 @@ function valueCell(row, components) {
     more.onclick = () => act('edit', {component: components[0], property: row.name});
     cell.append(more);
   }
+  const mended = refusedFor(row, components);
+  if (mended?.message)
+    cell.append(el('div', {class: 'refused-note', role: 'alert', text: mended.message}));
   return cell;
+}
+
+// A row's values as its list drops them down: a reference's "(none)" first.
+function listItems(row, box) {
+  if (box.tagName === 'SELECT')
+    return [...box.options].filter((o) => !o.hidden).map((o) => ({value: o.value, label: o.text}));
+  return (row.values || []).map((value) => ({value, label: value}));
+}
+
+// The keys of a row's box: Up and Down go to the row above or below (a value typed is committed
+// as the box is left), Ctrl+Enter opens the dialog, Alt+Down or F4 drops the list down.
+function rowKeys(box, row, components) {
+  box.addEventListener('keydown', (event) => {
+    const vertical = event.key === 'ArrowUp' || event.key === 'ArrowDown';
+    if (vertical && !event.altKey && !event.ctrlKey && !event.shiftKey) {
+      event.preventDefault();
+      const tr = box.closest('tr');
+      const next = event.key === 'ArrowUp' ? tr.previousElementSibling : tr.nextElementSibling;
+      next?.querySelector('input, select')?.focus();
+    } else if (event.key === 'Enter' && (event.ctrlKey || event.metaKey) && row.dialog) {
+      event.preventDefault();
+      act('edit', {component: components[0], property: row.name});
+    } else if (
+        (event.key === 'F4' || (event.altKey && event.key === 'ArrowDown')) && !row.readOnly) {
+      event.preventDefault();
+      const items = listItems(row, box);
+      if (!items.length) return;
+      dropList(box, items, box.value, (value) => {
+        box.value = value;
+        commit(components, row.name, value, box);
+      });
+    }
+  });
 }
 
 function describe(row) {
@@ -169,6 +231,7 @@ export function drawInspector(state) {
   waiting = null;
   const box = document.getElementById('inspector');
   const key = inspectedNames(state).join(',');
+  if (refused && refused.key !== key) refused = null;
   const from = JSON.stringify([key, page, state.inspector, state.uses]);
   if (from === drawnFrom) return;
   drawnFrom = from;
@@ -206,4 +269,15 @@ export function drawInspector(state) {
       focused.setSelectionRange(typed.from, typed.to);
   }
   if (active?.classList?.contains('inspector-filter')) search.focus();
+}
+
+// Brings the Events page to the front with that event's row focused, its filter cleared where
+// it hides the row.
+export function focusEvent(name) {
+  page = 'events';
+  if (!name.toLowerCase().includes(filter.toLowerCase())) filter = '';
+  drawnFrom = '';
+  drawInspector(current());
+  document.querySelector(`#inspector tr[data-property="${CSS.escape(name)}"] :is(input, select)`)
+      ?.focus();
 }

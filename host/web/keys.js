@@ -1,13 +1,21 @@
 // host/web/keys.js: the designer's keys. They act on what a person last clicked, wherever the
-// focus fell, but never on keys typed into a text box, a list or a menu.
+// focus fell, but never on keys typed into a text box, a list or a menu; Enter runs the default
+// action only on the surface, and elsewhere presses the focused button as in any dialog.
 import {typeIntoBox} from './boxkeys.js';
-import {cutSelection, copySelection, duplicateSelection, pasteClipboard} from './clipboard.js';
+import {copySelection, cutSelection, duplicateSelection, pasteClipboard} from './clipboard.js';
+import {runDefault} from './defaultaction.js';
+import {gridStep} from './grid.js';
 import {closeMenus} from './menus.js';
 import {save} from './saving.js';
 import {select, selectedNames} from './selection.js';
 import {say} from './status.js';
 import {act, actionsAnswered, actionsFailed, actionsPending, current} from './store.js';
-import {moveSelection, gridStep, openContextMenu, revealComponent, startRename} from './surface.js';
+import {moveSelection, openContextMenu, revealComponent, startRename, surface} from './surface.js';
+
+// The focus on the design surface (or on nothing, the page itself).
+function onSurface(event) {
+  return event.target === document.body || !!event.target?.closest?.('.form-surface');
+}
 
 function typingInto(target) {
   return !!target?.closest?.('input, select, textarea, .menu, .about-box, #dialog-layer');
@@ -65,12 +73,13 @@ function renameBox() {
   return box?.matches('input.rename:not([data-done])') ? box : null;
 }
 
+// The context menu under the last selected component, or at the form's corner.
 function openMenuByKey() {
   const name = selectedNames().at(-1);
-  const node = name && revealComponent(name);
+  const node = name ? revealComponent(name) : surface();
   if (!node) return;
   const box = node.getBoundingClientRect();
-  openContextMenu(name, box.left + box.width / 2, box.bottom);
+  openContextMenu(name ? box.left + box.width / 2 : box.left + 8, name ? box.bottom : box.top + 8);
 }
 
 // Ctrl (or the command key) with a letter.
@@ -105,8 +114,8 @@ function keyAction(key) {
   if (key.key === 'Delete' && selected.length) return () => act('delete', {components: selected});
   if (key.key === 'Escape') return () => select([]);
   if (key.key === 'F2' && selected.length === 1) return () => startRename(selected[0]);
-  if (key.key === 'Enter' && selected.length === 1)
-    return () => act('default', {component: selected[0]});
+  if (key.key === 'Enter')
+    return key.onSurface && selected.length === 1 ? () => runDefault(selected[0]) : null;
   if (key.key === 'ContextMenu' || (key.key === 'F10' && key.shiftKey)) return openMenuByKey;
   return null;
 }
@@ -143,11 +152,21 @@ export function designerKey(event) {
   if (typingInto(event.target) || passing.has(event.key)) return;
   if (queued > 0 || actionsPending()) {
     const {key, code, ctrlKey, metaKey, shiftKey, altKey} = event;
+    if (key === 'Enter' && !onSurface(event)) return;
     event.preventDefault();
-    inTurn(() => queuedKey({key, code, ctrlKey, metaKey, shiftKey, altKey}));
+    inTurn(
+        () => queuedKey(
+            {key, code, ctrlKey, metaKey, shiftKey, altKey, onSurface: onSurface(event)}));
     return;
   }
-  const run = keyAction(event);
+  const run = keyAction({
+    key: event.key,
+    ctrlKey: event.ctrlKey,
+    metaKey: event.metaKey,
+    shiftKey: event.shiftKey,
+    altKey: event.altKey,
+    onSurface: onSurface(event)
+  });
   if (!run) return;
   event.preventDefault();
   inTurn(run);

@@ -1,6 +1,7 @@
 // host/web/palette.js: the component palette, one tab for each page, each component with its
 // bitmap from the package file. A component is placed by dragging it onto the surface, by
-// picking it here and clicking on the surface, or by a double-click at the next free place.
+// picking it here and clicking on the surface, or at the next free place by a double-click or
+// Enter; the surface then has the focus, the new component selected.
 import {call, imageUrl} from './api.js';
 import {el} from './dom.js';
 import {say} from './status.js';
@@ -19,6 +20,11 @@ export function unpick() {
   pickedClass = '';
   for (const item of document.querySelectorAll('.palette-item.picked'))
     item.classList.remove('picked');
+}
+
+function place(className) {
+  document.querySelector('#form .form-surface')?.focus({preventScroll: true});
+  return act('add', {class: className});
 }
 
 export async function loadPalette() {
@@ -61,14 +67,18 @@ function drawPalette() {
       button.append(
           el('span', {class: 'nobitmap', text: component.class.replace(/^TKv/, '').slice(0, 3)}));
     if (component.class === pickedClass) button.classList.add('picked');
-    button.addEventListener('click', () => {
+    button.addEventListener('click', (event) => {
       unpick();
+      if (event.detail === 0) {  // pressed by a key
+        place(component.class);
+        return;
+      }
       pickedClass = component.class;
       button.classList.add('picked');
     });
     button.addEventListener('dblclick', () => {
       unpick();
-      act('add', {class: component.class});
+      place(component.class);
     });
     button.addEventListener('dragstart', (event) => {
       unpick();

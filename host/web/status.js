@@ -5,3 +5,9 @@ export function say(text, isError) {
   bar.textContent = text;
   bar.classList.toggle('error', !!isError);
 }
+
+// What the status line says now, when it says why something was refused; else ''.
+export function refusal() {
+  const bar = document.getElementById('status');
+  return bar.classList.contains('error') ? bar.textContent : '';
+}

@@ -6,9 +6,10 @@
 // have a node (not those that one standing at the same place covers whole), one a component
 // keyed by name, drawn again as the form scrolls: a redraw touches only the nodes whose
 // component changed.
-import {call} from './api.js';
+import {openContextMenu as openMenuOn} from './contextmenu.js';
+import {runDefault} from './defaultaction.js';
 import {el} from './dom.js';
-import {closeMenus, openMenu} from './menus.js';
+import {snap} from './grid.js';
 import {iconOf, picked, unpick} from './palette.js';
 import {PlaceIndex} from './placeindex.js';
 import {componentsWithErrors} from './problems.js';
@@ -17,18 +18,13 @@ import {isSelected, prune, select, selectedNames, toggle} from './selection.js';
 import {say} from './status.js';
 import {act, current} from './store.js';
 
-export const gridStep = 8;
 const frameSize = 28;  // a component's frame around its 24-pixel bitmap
-
-export function snap(value) {
-  return Math.max(0, Math.round(value / gridStep) * gridStep);
-}
 
 export function surface() {
   return document.querySelector('#form .form-surface');
 }
 
-const margin = 400;     // pixels of the form drawn beyond each edge of the view
+const margin = 400;  // pixels of the form drawn beyond each edge of the view
 
 // The drawn components by name: each its node and what it was drawn from.
 const drawn = new Map();
@@ -47,20 +43,9 @@ function formPoint(event) {
   return {left: Math.round(event.clientX - box.left), top: Math.round(event.clientY - box.top)};
 }
 
-export async function openContextMenu(name, x, y) {
-  closeMenus();
-  let verbs = [];
-  try {
-    verbs = await call('GET', `verbs?component=${encodeURIComponent(name)}`);
-  } catch (error) {
-    say(error.message, true);
-  }
-  const items = verbs.map(
-      (verb, index) => ({caption: verb, run: () => act('verb', {component: name, index})}));
-  if (verbs.length) items.push(null);
-  items.push({caption: 'Rename...', run: () => startRename(name)});
-  items.push({caption: 'Delete', run: () => act('delete', {components: selectedNames()})});
-  openMenu(items, x, y, 'context-menu');
+// The context menu at (x, y) of the page, on the selection (none: the form).
+export function openContextMenu(x, y) {
+  return openMenuOn(selectedNames(), x, y, startRename);
 }
 
 export function startRename(name) {
@@ -198,6 +183,12 @@ function pressSurface(event) {
 export function buildForm() {
   const area = el('div', {class: 'form-surface', tabindex: '0', 'aria-label': 'Design surface'});
   area.addEventListener('mousedown', pressSurface);
+  area.addEventListener('contextmenu', (event) => {
+    if (event.target !== area) return;
+    event.preventDefault();
+    select([]);
+    openContextMenu(event.clientX, event.clientY);
+  });
   area.addEventListener('dragover', (event) => {
     if (event.dataTransfer.types.includes('text/x-kivo-class')) event.preventDefault();
   });
@@ -206,7 +197,8 @@ export function buildForm() {
     if (!className) return;
     event.preventDefault();
     const at = formPoint(event);
-    act('add', {class: className, at: {left: at.left - frameSize / 2, top: at.top - frameSize / 2}});
+    act('add',
+        {class: className, at: {left: at.left - frameSize / 2, top: at.top - frameSize / 2}});
   });
   // Components may stand past the form's size: the extent mark keeps them in the scroll range.
   area.append(el('div', {class: 'surface-extent'}));
@@ -258,20 +250,20 @@ function componentItem(component) {
   const entry = {component, node: null, selected: false, error: false};
   const name = component.name;
   const icon = iconOf(component.class);
-  const item = el(
-      'div', {class: 'component', 'data-name': name, title: component.class},
-      el('div', {class: 'component-frame'},
-         icon ? el('img', {src: icon, alt: '', width: '24', height: '24', draggable: 'false'}) :
-                el('span', {class: 'nobitmap', text: '?'})),
-      el('span', {class: 'component-name', text: name}));
+  const item =
+      el('div', {class: 'component', 'data-name': name, title: component.class},
+         el('div', {class: 'component-frame'},
+            icon ? el('img', {src: icon, alt: '', width: '24', height: '24', draggable: 'false'}) :
+                   el('span', {class: 'nobitmap', text: '?'})),
+         el('span', {class: 'component-name', text: name}));
   item.style.left = `${component.left}px`;
   item.style.top = `${component.top}px`;
   item.addEventListener('mousedown', (event) => pressComponent(event, entry.component));
-  item.addEventListener('dblclick', () => act('default', {component: name}));
+  item.addEventListener('dblclick', () => runDefault(name));
   item.addEventListener('contextmenu', (event) => {
     event.preventDefault();
     if (!isSelected(name)) select([name]);
-    openContextMenu(name, event.clientX, event.clientY);
+    openContextMenu(event.clientX, event.clientY);
   });
   entry.node = item;
   return entry;

@@ -452,21 +452,28 @@ int TComponentEditor::GetVerbCount() { return 0; }
 
 // TDefaultEditor
 
-void TDefaultEditor::Edit() {
-  // The lower the rank the better: OnCreate, OnChange, OnClick, then any other event.
+const TPropInfo* DefaultEvent(TClass AClass) {
+  // The lower the rank the better: OnCreate, OnChange, OnClick, then any other event; among
+  // the others the one the inspector lists first.
   static constexpr const char* Preferred[] = {"OnCreate", "OnChange", "OnClick"};
   const TPropInfo* Event = nullptr;
   std::size_t EventRank = std::size(Preferred) + 1;
-  for (const TPropInfo* P : GetPropList(Component()->ClassType())) {
+  for (const TPropInfo* P : GetPropList(AClass)) {
     if (P->PropType()->Kind != tkMethod) continue;
     std::size_t Rank = 0;
     while (Rank < std::size(Preferred) && !System::SysUtils::SameText(P->Name, Preferred[Rank]))
       ++Rank;
-    if (Rank < EventRank) {
+    if (Rank < EventRank ||
+        (Rank == EventRank && System::SysUtils::CompareText(P->Name, Event->Name) < 0)) {
       Event = P;
       EventRank = Rank;
     }
   }
+  return Event;
+}
+
+void TDefaultEditor::Edit() {
+  const TPropInfo* Event = DefaultEvent(Component()->ClassType());
   if (!Event || !Event->GetStr || !Event->SetStr || !Event->GetStr(Component()).empty()) return;
   Event->SetStr(Component(), DefaultHandlerName(*Component(), Event->Name));
   if (Designer()) Designer()->Modified();

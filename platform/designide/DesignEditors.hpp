@@ -169,9 +169,13 @@ class KV_EXPORT TComponentEditor : public System::TObject {
   IDesigner* FDesigner = nullptr;
 };
 
+// The event a double click on a component of that class gives a handler: OnCreate, OnChange,
+// OnClick, else the first in the order the object inspector lists events (by name); null for a
+// class without events.
+KV_EXPORT const System::TypInfo::TPropInfo* DefaultEvent(System::TClass AClass);
+
 // The editor of components without one of their own: a double click gives the component's
-// default event (OnCreate, OnChange, OnClick, else its first event) a handler, named after the
-// component and the event, when it has none yet.
+// default event a handler, named after the component and the event, when it has none yet.
 class KV_EXPORT TDefaultEditor : public TComponentEditor {
   KV_CLASS(TDefaultEditor)
  public:

@@ -54,6 +54,8 @@ constexpr Winapi::Messages::UINT CM_INPUTCLEAR = CM_INPUTCLICK + 4;
 constexpr Winapi::Messages::UINT CM_INPUTTYPE = CM_INPUTCLICK + 5;
 // A click into the control that changes nothing but the focus.
 constexpr Winapi::Messages::UINT CM_INPUTFOCUS = CM_INPUTCLICK + 6;
+// The control's whole text selected (Ctrl+A, or a drag over it): what is typed next replaces it.
+constexpr Winapi::Messages::UINT CM_INPUTSELECTALL = CM_INPUTCLICK + 7;
 
 class KV_EXPORT TControl : public System::Classes::TComponent {
   KV_CLASS(TControl)

@@ -275,6 +275,10 @@ bool TInputScript::RunLine(const String& ALine) {
     const String Text = ReadText();
     EndOfLine();
     Post(Combo, Controls::CM_INPUTPASTE, 0, 0, Text);
+  } else if (Action == "selectall") {
+    StdCtrls::TComboBox& Combo = EditableCombo(FindControl());
+    EndOfLine();
+    Post(Combo, Controls::CM_INPUTSELECTALL);
   } else if (Action == "clear") {
     StdCtrls::TComboBox& Combo = EditableCombo(FindControl());
     EndOfLine();

@@ -24,7 +24,7 @@ class KV_EXPORT EInputScriptError : public System::SysUtils::Exception {
 };
 
 // Actions: click NAME, select NAME INDEX, pick NAME INDEX, type NAME TEXT, paste NAME TEXT,
-// clear NAME, focus NAME, key KEY (Enter, Escape, Tab, Shift+Tab, Space, an arrow, Home, End,
+// clear NAME, selectall NAME, focus NAME, key KEY (Enter, Escape, Tab, Shift+Tab, Space, an arrow, Home, End,
 // Delete, Backspace, Alt+LETTER, or a letter or digit alone), close, idle, and dump, which writes the active form's
 // snapshot as one line to the output. Blank lines and lines starting with "#" are skipped, and a
 // "#" after an action's last word starts a comment. TEXT is the rest of the line, or a text in

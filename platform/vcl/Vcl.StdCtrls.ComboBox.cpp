@@ -123,6 +123,10 @@ Winapi::Messages::LRESULT TComboBox::WndProc(const Controls::MSG& AMsg) {
     case Controls::CM_INPUTCLEAR:
       if (Editable()) PersonChangedText(String());
       return 0;
+    case Controls::CM_INPUTSELECTALL:
+      FocusByPerson();
+      SelectAll();
+      return 0;
     default:
       return TWinControl::WndProc(AMsg);
   }

@@ -122,6 +122,25 @@ TEST_F(BindingEditor, PortAbove65535IsLimitedTo65535) {
   }
 }
 
+// A key typed over the whole selected text goes through the box's key filter like any other.
+TEST_F(BindingEditor, TypingOverTheSelectedPortTextGoesThroughItsKeyFilter) {
+  const struct {
+    const char* Script;
+    const char* List;
+  } Cases[] = {
+      {"selectall edtPort\ntype edtPort h\n", "0.0.0.0:8081"},
+      {"selectall edtPort\ntype edtPort 9\n", "0.0.0.0:9"},
+      {"selectall edtPort\ntype edtPort http9\n", "0.0.0.0:9"},
+      {"type edtPort 9\n", "0.0.0.0:65535"},
+  };
+  for (const auto& Case : Cases) {
+    TKvDsnPropEdBindingVCL Dialog;
+    Dialog.SetList("0.0.0.0:8081");
+    Run(Dialog, String("select lbBindings 0\n") + Case.Script + "key Enter\n");
+    EXPECT_EQ(Dialog.GetList(), Case.List) << Case.Script;
+  }
+}
+
 TEST_F(BindingEditor, SwitchingTheVersionResetsTheAddressAndKeepsThePort) {
   TKvDsnPropEdBindingVCL Dialog;
   Dialog.SetList("10.0.0.1:8080");

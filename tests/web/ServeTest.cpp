@@ -106,7 +106,7 @@ class TFakeSession : public Serve::TDesignSession {
   }
   void NameHandler(const std::vector<std::string>&, const std::string&) override {}
   void RunVerb(const std::string&, int) override {}
-  void EditComponent(const std::string&) override {}
+  nlohmann::json EditComponent(const std::string&) override { return nlohmann::json::object(); }
   std::string Save() override { return "saved"; }
   std::string SaveOver(const std::string&) override { return "saved over"; }
   std::string SaveAs(const std::string& A) override { return "saved as " + A; }

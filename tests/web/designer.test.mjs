@@ -2,15 +2,15 @@
 // on a copy of a form file, drives Debian's chromium through playwright-core as a person would,
 // and keeps screenshots of the package's dialogs in tests/web/artifacts.
 import assert from 'node:assert/strict';
-import {execFileSync, spawn} from 'node:child_process';
+import {execFileSync} from 'node:child_process';
 import {copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync} from 'node:fs';
 import {request} from 'node:http';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
-import {chromium} from 'playwright-core';
 import {bigFormText, nameOf, placeOf} from './bigform.mjs';
+import {launchBrowser, openTab, startServer as startHarnessServer} from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const artifacts = process.env.KIVO_WEB_ARTIFACTS || join(here, 'artifacts');
@@ -19,38 +19,8 @@ const work = mkdtempSync(join(tmpdir(), 'kivo-web-'));
 const formFile = join(work, 'Designer.dfm');
 let server, address, port, context, page;
 
-// Chromium from the KIVO_CHROMIUM setting, else the first `chromium` on PATH.
-function findChromium() {
-  if (process.env.KIVO_CHROMIUM) return process.env.KIVO_CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`], {encoding: 'utf8'}).trim();
-    } catch {
-    }
-  }
-  throw new Error('chromium not found: install Debian\'s chromium or set KIVO_CHROMIUM');
-}
-
 function startServer(file = formFile) {
-  return new Promise((resolve, reject) => {
-    const child =
-        spawn(kivoIde, ['--form', file, 'serve'], {stdio: ['ignore', 'pipe', 'pipe']});
-    let out = '', err = '';
-    const timer =
-        setTimeout(() => reject(new Error(`kivo-ide serve printed no address: ${err}`)), 20000);
-    child.stdout.on('data', (chunk) => {
-      out += chunk;
-      const found = /http:\/\/127\.0\.0\.1:(\d+)\/\?t=[0-9a-f]{64}/.exec(out);
-      if (found) {
-        clearTimeout(timer);
-        resolve({child, address: found[0], port: Number(found[1])});
-      }
-    });
-    child.stderr.on('data', (chunk) => {
-      err += chunk;
-    });
-    child.on('exit', (code) => reject(new Error(`kivo-ide serve ended (${code}): ${err}`)));
-  });
+  return startHarnessServer(kivoIde, file);
 }
 
 // A raw request, so that its Host and Origin headers are exactly what the test says.
@@ -67,14 +37,8 @@ function raw(path, headers = {}) {
   });
 }
 
-async function openPage() {
-  const tab = await context.newPage();
-  tab.on('dialog', (dialog) => {
-    throw new Error(`the page opened a browser dialog: ${dialog.message()}`);
-  });
-  await tab.goto(address);
-  await tab.locator('.component').first().waitFor();
-  return tab;
+function openPage() {
+  return openTab(context, address);
 }
 
 const dialog = (tab) => tab.locator('#dialog-layer .dialog');
@@ -96,15 +60,7 @@ before(async () => {
   assert.ok(kivoIde, 'KIVO_IDE names the kivo-ide program');
   copyFileSync(join(here, '..', '..', 'examples', 'forms', 'DataModule1.dfm'), formFile);
   ({child: server, address, port} = await startServer());
-  context = await chromium.launchPersistentContext(mkdtempSync(join(work, 'profile-')), {
-    executablePath: findChromium(),
-    headless: true,
-    viewport: {width: 1200, height: 800},
-    args: [
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--no-first-run', '--disable-gpu', '--disable-quic'
-    ],
-  });
+  context = await launchBrowser(work);
   await context.grantPermissions(['clipboard-read', 'clipboard-write'], {origin: address});
   page = await openPage();
 });

@@ -1,0 +1,209 @@
+// tests/web/page.test.mjs: the designer page worked as a person who designs forms every day works
+// it: keys that do what they say, menus by keys, an inspector that fits and is worked from the
+// keyboard, alignment, and a form designed with no mouse at all.
+import assert from 'node:assert/strict';
+import {copyFileSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {dirname, join} from 'node:path';
+import {after, before, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+
+import {launchBrowser, openTab, startServer, stopServer} from './harness.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const kivoIde = process.env.KIVO_IDE;
+const work = mkdtempSync(join(tmpdir(), 'kivo-page-'));
+const formFile = join(work, 'Page.dfm');
+let server, address, context, page;
+
+// The requests of a design action on a route, counted from now on.
+function counting(tab, route) {
+  const seen = {count: 0};
+  tab.on('request', (r) => {
+    if (new URL(r.url()).pathname === `/api/${route}`) seen.count++;
+  });
+  return seen;
+}
+
+const component = (tab, name) => tab.locator(`.component[data-name="${name}"]`);
+const row = (tab, property) => tab.locator(`#inspector tr[data-property="${property}"]`);
+const status = (tab, text) => tab.locator('#status', {hasText: text});
+const dialog = (tab) => tab.locator('#dialog-layer .dialog');
+const control = (tab, name) => dialog(tab).locator(`[data-name="${name}"]`);
+const focusedLabel = (tab) =>
+    tab.evaluate(() => document.activeElement?.getAttribute('aria-label'));
+
+function openPage() {
+  return openTab(context, address);
+}
+
+// Ctrl+Z on the design surface, once the undo is done.
+async function undo(tab) {
+  await tab.evaluate(() => {
+    document.getElementById('status').textContent = '';
+  });
+  await tab.locator('.form-surface').focus();
+  await tab.keyboard.press('Control+Z');
+  await status(tab, /^Undid/).waitFor();
+}
+
+before(async () => {
+  assert.ok(kivoIde, 'KIVO_IDE names the kivo-ide program');
+  copyFileSync(join(here, '..', '..', 'examples', 'forms', 'DataModule1.dfm'), formFile);
+  ({child: server, address} = await startServer(kivoIde, formFile));
+  context = await launchBrowser(work);
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], {origin: address});
+  page = await openPage();
+});
+
+after(async () => {
+  await context?.close();
+  await stopServer(server);
+  rmSync(work, {recursive: true, force: true});
+});
+
+test(
+    'Enter presses the focused button; on the surface it runs the default action, which shows its event',
+    async () => {
+      const defaults = counting(page, 'default');
+      await component(page, 'KvTCPServer1').click();
+      await page.locator('.inspector-title', {hasText: 'KvTCPServer1'}).waitFor();
+      await page.getByRole('tab', {name: 'Events'}).focus();
+      await page.keyboard.press('Enter');
+      await page.locator('#inspector .tab.active', {hasText: 'Events'}).waitFor();
+      await page.getByRole('tab', {name: 'Properties'}).focus();
+      await page.keyboard.press('Enter');
+      await page.locator('#inspector .tab.active', {hasText: 'Properties'}).waitFor();
+      await page.locator('#help').focus();
+      await page.keyboard.press('Enter');
+      await page.getByRole('menuitem', {name: 'About...'}).waitFor();
+      await page.keyboard.press('Escape');
+      await page.locator('.menu').waitFor({state: 'detached'});
+      assert.equal(defaults.count, 0, 'Enter on a button ran the default action');
+
+      // The default event is the first the inspector lists: OnConnect, not the OnStatus declared
+      // first; the Events page comes to the front with its row focused.
+      await page.locator('.form-surface').focus();
+      await page.keyboard.press('Enter');
+      await status(page, 'Created KvTCPServer1Connect for KvTCPServer1.OnConnect').waitFor();
+      await page.locator('#inspector .tab.active', {hasText: 'Events'}).waitFor();
+      assert.equal(await focusedLabel(page), 'OnConnect');
+      assert.equal(
+          await row(page, 'OnConnect').locator('input').inputValue(), 'KvTCPServer1Connect');
+      assert.equal(await row(page, 'OnStatus').locator('input').inputValue(), '');
+      await page.getByRole('tab', {name: 'Properties'}).click();
+      await component(page, 'KvTCPServer1').dblclick();
+      await status(page, 'KvTCPServer1.OnConnect is handled by KvTCPServer1Connect').waitFor();
+      assert.equal(await focusedLabel(page), 'OnConnect');
+      assert.equal(defaults.count, 2);
+      await undo(page);
+      await page.getByRole('tab', {name: 'Properties'}).click();
+    });
+
+test(
+    'Enter on a palette item places it at a free place, selected, the surface focused',
+    async () => {
+      await page.locator('.palette-item[title="TKvTCPClient"]').focus();
+      await page.keyboard.press('Enter');
+      await status(page, 'Added KvTCPClient2').waitFor();
+      await page.locator('.component.selected[data-name="KvTCPClient2"]').waitFor();
+      assert.equal(await focusedLabel(page), 'Design surface');
+      await page.keyboard.press('Delete');
+      await component(page, 'KvTCPClient2').waitFor({state: 'detached'});
+    });
+
+test('the context menu acts on what it was opened on, and is worked by its keys', async () => {
+  await component(page, 'KvUDPServer1').click({button: 'right'});
+  const menu = page.locator('#context-menu');
+  for (const name
+           of ['Cut', 'Copy', 'Paste', 'Delete', 'Select All', 'Align...', 'Align to Grid',
+               'Rename...'])
+    await menu.getByRole('menuitem', {name, exact: true}).waitFor();
+  await menu.getByRole('menuitem', {name: /^About/}).waitFor();
+  // The arrows move the menu's highlight, not the selection; the accelerator deletes the one the
+  // menu was opened on.
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await menu.locator('.menu-item.active').count(), 1);
+  await page.locator('.component.selected[data-name="KvUDPServer1"]').waitFor();
+  await page.keyboard.press('d');
+  await component(page, 'KvUDPServer1').waitFor({state: 'detached'});
+  assert.equal(await component(page, 'KvAntiFreeze1').count(), 1);
+  assert.equal(await focusedLabel(page), 'Design surface');
+  await undo(page);
+
+  // Enter runs the item highlighted; Escape closes and gives the focus back.
+  await component(page, 'KvUDPServer1').click();
+  await page.keyboard.press('Shift+F10');
+  await menu.waitFor();
+  await page.keyboard.press('End');
+  await page.keyboard.press('Enter');
+  await page.getByRole('textbox', {name: 'New name of KvUDPServer1'}).waitFor();
+  await page.keyboard.press('Escape');
+
+  // The empty form has a menu of its own.
+  await page.locator('.form-surface').click({button: 'right', position: {x: 200, y: 130}});
+  await menu.getByRole('menuitem', {name: 'Select All'}).waitFor();
+  assert.equal(await menu.getByRole('menuitem', {name: 'Delete'}).count(), 0);
+  await page.keyboard.press('a');
+  await menu.waitFor({state: 'detached'});
+  await page.locator('.inspector-title', {hasText: '4 components selected'}).waitFor();
+  await page.keyboard.press('Escape');
+});
+
+test('the menu bar opens by Alt and its letter and by F10; the arrows go along it', async () => {
+  await page.locator('.form-surface').focus();
+  await page.keyboard.press('Alt+h');
+  await page.locator('#help-menu .menu-item.active', {hasText: 'About'}).waitFor();
+  await page.keyboard.press('Enter');
+  await page.getByRole('dialog', {name: 'About the IDE'}).waitFor();
+  await page.keyboard.press('Enter');
+  await page.getByRole('dialog', {name: 'About the IDE'}).waitFor({state: 'detached'});
+  await page.keyboard.press('F10');
+  await page.locator('#file-menu').waitFor();
+  await page.keyboard.press('ArrowRight');
+  await page.locator('#edit-menu').waitFor();
+  await page.keyboard.press('ArrowLeft');
+  await page.keyboard.press('ArrowLeft');
+  await page.locator('#help-menu').waitFor();
+  await page.keyboard.press('Escape');
+  await page.locator('.menu').waitFor({state: 'detached'});
+  await page.keyboard.press('Alt+e');
+  await page.locator('#edit-menu').waitFor();
+  await page.keyboard.press('Escape');
+});
+
+test(
+    'the Binding Editor: a letter typed over the selected port is dropped as the dialog drops it; its accelerators sit in their words',
+    async () => {
+      await component(page, 'KvTCPServer1').click();
+      await page.getByRole('button', {name: 'Edit Bindings'}).click();
+      await dialog(page).waitFor();
+      await control(page, 'lbBindings').locator('.line').first().click();
+      const port = control(page, 'edtPort').locator('input');
+      await page.waitForFunction(
+          () => document.querySelector('[data-name="edtPort"] input')?.value === '80: http,www');
+      await port.click();
+      await port.press('Control+A');
+      await port.pressSequentially('http');
+      await port.press('End');
+      await page.waitForFunction(
+          () => document.querySelector('[data-name="lbBindings"] .line')?.textContent ===
+              '0.0.0.0:80');
+      await port.press('Control+A');
+      await port.pressSequentially('8x1');
+      await page.waitForFunction(
+          () => document.querySelector('[data-name="lbBindings"] .line')?.textContent ===
+              '0.0.0.0:81');
+      // "IPv4": the underlined 4 follows "IPv" with no gap.
+      const gap = await control(page, 'rdoBindingType').evaluate((group) => {
+        const u = group.querySelector('label u');
+        const range = document.createRange();
+        range.selectNodeContents(u.previousSibling);
+        return u.getBoundingClientRect().left - range.getBoundingClientRect().right;
+      });
+      assert.ok(Math.abs(gap) < 1, `a gap of ${gap} pixels before the accelerator`);
+      await page.keyboard.press('Escape');
+      await dialog(page).waitFor({state: 'detached'});
+    });
