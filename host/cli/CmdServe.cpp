@@ -369,7 +369,7 @@ class TServeSession final : public Serve::TDesignSession {
   String Save() override {
     if (!FHost.FormFile()) return DemoNotSaved;
     try {
-      if (!FHost.FormChanged()) return NothingToSave();
+      if (!FHost.FormChanged()) return NothingToSave() + UnitSaid();
     } catch (const FormFileSession::EFileChanged& E) {
       RaiseConflict(E);
     }
@@ -378,7 +378,9 @@ class TServeSession final : public Serve::TDesignSession {
 
   String SaveOver(const String& AConfirmed) override {
     try {
-      return FormFile().SaveOver(AConfirmed) ? Saved() : NothingToSave();
+      const bool Wrote = FormFile().SaveOver(AConfirmed);
+      FHost.KeepUnit();
+      return Wrote ? Saved() : NothingToSave() + UnitSaid();
     } catch (const FormFileSession::EFileChanged& E) {
       RaiseConflict(E);
     }
@@ -394,6 +396,7 @@ class TServeSession final : public Serve::TDesignSession {
   String Reload() override {
     FHost.Designer().SetSelections({});
     FormFile().Reload();
+    FHost.ReadUnit();
     FHost.Designer().ClearModified();
     return "Reloaded " + FilePath() + " from disk.";
   }
@@ -454,8 +457,10 @@ class TServeSession final : public Serve::TDesignSession {
       }
     }
     FRestored.reset();
-    return "Saved " + FilePath() + ".";
+    return "Saved " + FilePath() + "." + UnitSaid();
   }
+  // What the save said of the form's unit, after a blank: why it was left alone.
+  String UnitSaid() const { return FHost.UnitNote().empty() ? String() : " " + FHost.UnitNote(); }
   FormFileSession::TFormFileSession& Text() { return FHost.FormText(); }
   // Whether the form's text differs from what its file holds.
   bool Unsaved() { return Text().Unsaved(); }

@@ -16,6 +16,7 @@
   X(Verb)                   \
   X(Uses)                   \
   X(Check)                  \
+  X(New)                    \
   X(Serve)
 
 namespace HostCommands {

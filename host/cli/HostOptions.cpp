@@ -21,7 +21,7 @@ struct TValueOption {
 constexpr TValueOption ValueOptions[] = {
     {"--package", &THostOptions::PackageFile}, {"--lang", &THostOptions::Language},
     {"--script", &THostOptions::ScriptFile},   {"--port", &THostOptions::Port},
-    {"--format", &THostOptions::Format},
+    {"--format", &THostOptions::Format},       {"--class", &THostOptions::FormClass},
 };
 
 // Options that may be given several times, each value kept in its order.

@@ -25,6 +25,7 @@ struct THostOptions {
   String ScriptFile;              // empty or "-": standard input
   String Port;                    // serve's port, decimal digits from 1 to 65535; empty: a free one
   String Format;                  // check's output: text (also when empty), json or sarif
+  String FormClass;               // new: the new form's ancestor class; empty: TDataModule
   bool AboutService = true;
   bool Here = false;            // check: this machine's addresses and ports too
   std::vector<String> Ignored;  // check: the rules left out

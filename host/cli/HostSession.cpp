@@ -12,6 +12,7 @@
 #include "DataModule.hpp"
 #include "DemoForm.hpp"
 #include "DesignRegistry.hpp"
+#include "FormDesign.hpp"
 #include "FormIdentifiers.hpp"
 #include "System.Modules.hpp"
 #include "System.QuotedText.hpp"
@@ -92,6 +93,7 @@ FormDesigner::TFormDesigner& THostSession::Designer() {
     FFormFile = std::move(Opened.File);
     FDesigner = std::make_unique<FormDesigner::TFormDesigner>(FForm.get());
     FDesigner->SetRootClassName(FFormFile->FormClassName());
+    ReadUnit();
     return *FDesigner;
   }
   FForm = DemoForm::CreateDemoRoot();
@@ -108,6 +110,7 @@ String THostSession::FormClassName() {
 }
 
 void THostSession::CloseForm() {
+  FUnitFile.reset();
   FDesigner.reset();
   FFormFile.reset();
   FForm.reset();
@@ -153,7 +156,13 @@ std::vector<SocketBindings::TDroppedBinding> THostSession::SetProperty(
   const ObjectInspector::TObjectInspector Inspector = this->Inspector();
   const bool Bindings =
       SocketBindings::IsSocketBindings(Inspector.EditorFor(AProperty)->GetPropType());
+  System::Classes::TComponent* Renamed =
+      AComponents.size() == 1 && System::SysUtils::SameText(AProperty, "Name")
+          ? dynamic_cast<System::Classes::TComponent*>(Designer().GetSelections().front())
+          : nullptr;
+  const String OldName = Renamed ? Renamed->Name() : String();
   Inspector.SetValue(AProperty, AText);
+  if (Renamed && Renamed->Name() != OldName) ComponentRenamed(*Renamed, OldName);
   if (!Bindings) return {};
   return SocketBindings::DroppedBindings(AText);
 }
@@ -208,10 +217,34 @@ void THostSession::DeleteComponents(const std::vector<String>& ANames) {
   }
 }
 
+void THostSession::ReadUnit() {
+  FUnitFile = FormUnitFile::TFormUnitFile::Beside(FFormFile->Path(),
+                                                  FormDesign::ComponentNames(FFormFile->Root()));
+}
+
+void THostSession::ComponentRenamed(System::Classes::TComponent& AComponent,
+                                    const String& AOldName) {
+  const std::vector<FormUnitKeeper::TRename> Handlers =
+      FormDesign::RenameDefaultHandlers(Form(), AComponent, AOldName);
+  if (!FUnitFile) return;
+  FUnitFile->ComponentRenamed(AOldName, AComponent.Name());
+  for (const FormUnitKeeper::TRename& Handler : Handlers)
+    FUnitFile->HandlerRenamed(Handler.Old, Handler.New);
+}
+
 bool THostSession::FormChanged() {
   const bool Wrote = FFormFile && FFormFile->Save();
   Designer().ClearModified();
+  KeepUnit();
   return Wrote;
+}
+
+String THostSession::KeepUnit() {
+  FUnitNote.clear();
+  if (FormUnitFile::TFormUnitFile* Unit = UnitFile())
+    FUnitNote = Unit->Keep(FormDesign::DesignOf(FFormFile->Root(), Form(), Designer()));
+  if (!FUnitNote.empty()) FErr << "kivo-ide: " << FUnitNote << "\n";
+  return FUnitNote;
 }
 
 void FlushOutput(std::ostream& AOut) {

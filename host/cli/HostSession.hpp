@@ -9,6 +9,7 @@
 #include "DesignPackages.hpp"
 #include "FormDesigner.hpp"
 #include "FormFileSession.hpp"
+#include "FormUnitFile.hpp"
 #include "HostOptions.hpp"
 #include "ObjectInspector.hpp"
 #include "SocketBindings.hpp"
@@ -95,10 +96,26 @@ class THostSession {
   // once the deletes end, before another component can be made where one was.
   void DeleteComponents(const std::vector<String>& ANames);
   // Called after a command changed the form through an editor: saves the form file when its
-  // text changed (atomically); the built-in demo form is never saved. Returns whether it wrote.
+  // text changed (atomically), then keeps the unit beside it in step; the built-in demo form is
+  // never saved. Returns whether it wrote the form.
   bool FormChanged();
+  // Keeps the unit beside the form file in step with the form, as a save does. Returns why the
+  // unit was left alone, said on the error stream too, or empty (also when there is no unit).
+  String KeepUnit();
+  // What the last save said of the unit: why it was left alone, or empty.
+  const String& UnitNote() const { return FUnitNote; }
+  // Reads anew the unit beside the form file (after the form was read anew).
+  void ReadUnit();
+  // The unit beside the form file; null when it has none.
+  FormUnitFile::TFormUnitFile* UnitFile() {
+    Designer();
+    return FUnitFile.get();
+  }
 
  private:
+  // A component renamed from AOldName renames its handlers of default names; the unit follows.
+  void ComponentRenamed(System::Classes::TComponent& AComponent, const String& AOldName);
+
   HostOptions::THostOptions FOptions;
   std::ostream& FOut;
   std::ostream& FErr;
@@ -110,6 +127,8 @@ class THostSession {
   std::unique_ptr<System::Classes::TComponent> FForm;
   std::unique_ptr<FormFileSession::TFormFileSession> FFormFile;  // of no file for the demo form
   std::unique_ptr<FormDesigner::TFormDesigner> FDesigner;
+  std::unique_ptr<FormUnitFile::TFormUnitFile> FUnitFile;  // null when the form has no unit
+  String FUnitNote;
 };
 
 // A form file opened for design: its root, a new data module in design mode, and the session

@@ -18,12 +18,6 @@ using namespace System::TypInfo;
 
 namespace {
 
-// The data module the form designer derives forms from, as the host declares it.
-constexpr System::TTypeInfo DataModuleInfo{.Kind = tkClass,
-                                           .Name = "TDataModule",
-                                           .UnitName = "System.Classes",
-                                           .Parent = &System::Classes::TComponent::ClassInfo};
-
 // An event type with every way of passing a parameter, an untyped one and a result.
 constexpr System::TTypeInfo CountInfo{
     .Kind = tkInteger, .Name = "TKvCount", .UnitName = "Fixture.Queries"};
@@ -313,7 +307,7 @@ TEST(FormUnitKeeper, EachKeptUnitCompiles) {
   TestSupport::TScratchFolder Scratch("kvunit");
   PascalDeclarations::WriteUnits(
       Scratch.Dir(),
-      {&DataModuleInfo, KvTCPServer::TKvTCPServer::ClassInfo(),
+      {PascalDeclarations::DataModuleType(), KvTCPServer::TKvTCPServer::ClassInfo(),
        KvTCPClient::TKvTCPClient::ClassInfo(), Execute, Failed, Notify, &QueryEventInfo});
   std::ofstream(Scratch.Dir() / "Unit1.dfm") << "object DataModule1: TDataModule1\nend\n";
   // A unit that the tests above do not use, for the one-a-line case's name.

@@ -9,6 +9,8 @@
 #include <map>
 #include <set>
 
+#include "System.Classes.hpp"
+
 namespace PascalDeclarations {
 
 namespace {
@@ -80,7 +82,14 @@ std::vector<PTypeInfo> Needs(PTypeInfo AType) {
   return Needed;
 }
 
+constexpr System::TTypeInfo DataModuleInfo{.Kind = tkClass,
+                                           .Name = "TDataModule",
+                                           .UnitName = "System.Classes",
+                                           .Parent = &System::Classes::TComponent::ClassInfo};
+
 }  // namespace
+
+PTypeInfo DataModuleType() { return &DataModuleInfo; }
 
 void WriteUnits(const std::filesystem::path& ADir, const std::vector<PTypeInfo>& ATypes) {
   std::vector<PTypeInfo> Order;

@@ -11,6 +11,9 @@
 
 namespace PascalDeclarations {
 
+// The data module that the host designs forms on, as the host declares it.
+System::PTypeInfo DataModuleType();
+
 // Writes into ADir one unit for each unit (but System, the compiler's own) that declares a type
 // that ATypes reach: the types themselves, classes' parents, event types' parameters and results.
 void WriteUnits(const std::filesystem::path& ADir, const std::vector<System::PTypeInfo>& ATypes);

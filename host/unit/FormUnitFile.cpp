@@ -1,0 +1,72 @@
+// host/unit/FormUnitFile.cpp: reading and keeping the unit file beside a form.
+#include "FormUnitFile.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "AtomicFile.hpp"
+#include "PascalTokens.hpp"
+#include "System.QuotedText.hpp"
+
+namespace FormUnitFile {
+
+String UnitPathOf(const String& AFormPath) {
+  std::filesystem::path Path(AFormPath);
+  if (Path.extension() != ".dfm") return String();
+  return Path.replace_extension(".pas").string();
+}
+
+std::unique_ptr<TFormUnitFile> TFormUnitFile::Beside(const String& AFormPath,
+                                                     std::vector<String> AComponentNames) {
+  const String Path = UnitPathOf(AFormPath);
+  std::error_code Error;
+  if (Path.empty() || !std::filesystem::is_regular_file(Path, Error)) return nullptr;
+  return std::unique_ptr<TFormUnitFile>(
+      new TFormUnitFile(Path, AtomicFile::LoadFile(Path), std::move(AComponentNames)));
+}
+
+TFormUnitFile::TFormUnitFile(String APath, String AText, std::vector<String> AComponentNames)
+    : FPath(std::move(APath)),
+      FText(std::move(AText)),
+      FComponentNames(std::move(AComponentNames)) {}
+
+void TFormUnitFile::ComponentRenamed(const String& AOld, const String& ANew) {
+  FComponentRenames.push_back({AOld, ANew});
+}
+
+void TFormUnitFile::HandlerRenamed(const String& AOld, const String& ANew) {
+  FHandlerRenames.push_back({AOld, ANew});
+}
+
+String TFormUnitFile::Keep(FormUnitKeeper::TFormDesign ADesign) {
+  const auto Named = [&](const String& AName) {
+    return std::any_of(
+        ADesign.Fields.begin(), ADesign.Fields.end(),
+        [&](const FormUnitKeeper::TField& F) { return PascalTokens::SameWord(F.Name, AName); });
+  };
+  for (const String& Name : FComponentNames)
+    if (!Named(Name)) ADesign.Deleted.push_back(Name);
+  ADesign.ComponentRenames = FComponentRenames;
+  ADesign.HandlerRenames = FHandlerRenames;
+  const String Shown = System::QuotedText::Quote(FPath);
+  const FormUnitKeeper::TKept Kept = FormUnitKeeper::KeepUnit(FText, ADesign);
+  if (!Kept.Reason.empty()) return Shown + " was left as it is: " + Kept.Reason;
+  if (Kept.Text != FText) {
+    try {
+      AtomicFile::SaveFile(FPath, Kept.Text, [&] {
+        if (AtomicFile::LoadFile(FPath) != FText)
+          throw AtomicFile::EFileError("it changed on disk since it was read");
+      });
+    } catch (const System::SysUtils::Exception& E) {
+      return Shown + " was not kept in step with the form: " + E.Message();
+    }
+    FText = Kept.Text;
+  }
+  FComponentNames.clear();
+  for (const FormUnitKeeper::TField& Field : ADesign.Fields) FComponentNames.push_back(Field.Name);
+  FComponentRenames.clear();
+  FHandlerRenames.clear();
+  return String();
+}
+
+}  // namespace FormUnitFile

@@ -1,0 +1,48 @@
+// host/unit/FormUnitFile.hpp: the Pascal unit beside a form file (FILE.pas beside FILE.dfm), read
+// when the form opens and kept in step at each save of the form: written atomically, never over
+// a unit that changed on disk since it was read, and left alone, with the reason, when the
+// keeper cannot follow it.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "FormUnitKeeper.hpp"
+
+namespace FormUnitFile {
+
+using System::String;
+
+class TFormUnitFile {
+ public:
+  // The unit beside the form file AFormPath, read now, with the form's component names as they
+  // stand; null when there is no such file.
+  static std::unique_ptr<TFormUnitFile> Beside(const String& AFormPath,
+                                               std::vector<String> AComponentNames);
+
+  const String& Path() const { return FPath; }
+  // What the file holds: the text read, then the text last kept.
+  const String& Text() const { return FText; }
+
+  // Renames made in the form since the unit was last kept, for the keeper to follow.
+  void ComponentRenamed(const String& AOld, const String& ANew);
+  void HandlerRenamed(const String& AOld, const String& ANew);
+
+  // Brings the unit in step with ADesign (its deletes and renames are this file's) and writes it
+  // when that changed it. Returns why the unit was left alone, or empty.
+  String Keep(FormUnitKeeper::TFormDesign ADesign);
+
+ private:
+  TFormUnitFile(String APath, String AText, std::vector<String> AComponentNames);
+
+  String FPath;
+  String FText;
+  std::vector<String> FComponentNames;  // as of the last keep
+  std::vector<FormUnitKeeper::TRename> FComponentRenames;
+  std::vector<FormUnitKeeper::TRename> FHandlerRenames;
+};
+
+// FILE.pas for FILE.dfm; empty for a form file of another name.
+String UnitPathOf(const String& AFormPath);
+
+}  // namespace FormUnitFile
