@@ -341,6 +341,8 @@ TEST_F(FormFileCommandTest, ARenameRewritesOnlyTheObjectsHeader) {
   ASSERT_EQ(Set.Status, 0) << Set.Err;
   String Expected = Form;
   Expected.replace(Expected.find("KvTCPServer1: TKvTCPServer"), 12, "Server1");
+  // Its handler of the default name is renamed with it.
+  Expected.replace(Expected.find("KvTCPServer1Execute"), 19, "Server1Execute");
   EXPECT_EQ(AtomicFile::LoadFile(FPath), Expected);
   EXPECT_EQ(Run({"components"}).Out, "Server1: TKvTCPServer\n");
 }
