@@ -39,6 +39,7 @@ bench: build
 	@build/bin/kivo-bench-count report build/binding-list-counts.txt
 	@build/bin/kivo-bench docs/performance.md --benchmark_min_time=0.2
 	@build/bin/kivo-bench-package docs/performance.md --append --benchmark_min_time=0.2
+	@build/bin/kivo-bench-serve docs/performance.md --append
 
 clean:
 	rm -rf build build-*

@@ -31,9 +31,9 @@ class TCollectingReporter : public benchmark::ConsoleReporter {
       const double Time = R.GetAdjustedRealTime() *
                           benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
                           benchmark::GetTimeUnitMultiplier(R.time_unit);
-      std::string Name = R.benchmark_name();
-      if (const auto Repeats = Name.find("/repeats:"); Repeats != std::string::npos)
-        Name.erase(Repeats, Name.find('/', Repeats + 1) - Repeats);
+      // Known by the function and its arguments alone ("BM_Fill/1000"), however it was run.
+      std::string Name = R.run_name.function_name;
+      if (!R.run_name.args.empty()) Name += "/" + R.run_name.args;
       const auto [At, New] = FResults.emplace(Name, Time);
       if (!New && Time < At->second) At->second = Time;
       for (const auto& [CounterName, Counter] : R.counters)

@@ -14,6 +14,7 @@
 
 #include "AtomicFile.hpp"
 #include "BenchReport.hpp"
+#include "BigForm.hpp"
 #include "FormFileBinding.hpp"
 #include "FormFileReader.hpp"
 #include "FormFileWriter.hpp"
@@ -26,60 +27,21 @@ namespace {
 
 constexpr long Sizes[] = {2000, 5000, 20000, 50000};
 
-// A quarter each of servers with one binding, UDP servers, clients with an event and
-// anti-freezes, each at a design position, under a data module.
-std::string MakeFormText(long ACount) {
-  std::string Text = "object DataModule1: TDataModule\n  OldCreateOrder = False\n";
-  for (long I = 0; I < ACount; ++I) {
-    const std::string N = std::to_string(I);
-    const std::string Position =
-        "    Left = " + std::to_string(I % 500) + "\n    Top = " + std::to_string(I % 300) + "\n";
-    switch (I % 4) {
-      case 0:
-        Text += "  object KvTCPServer" + N +
-                ": TKvTCPServer\n    Bindings = <\n      item\n        IP = '0.0.0.0'\n"
-                "        Port = " +
-                std::to_string(I % 65536) + "\n      end>\n    DefaultPort = 80\n" +
-                "    OnExecute = KvTCPServer" + N + "Execute\n" + Position + "  end\n";
-        break;
-      case 1:
-        Text += "  object KvUDPServer" + N + ": TKvUDPServer\n" + Position + "  end\n";
-        break;
-      case 2:
-        Text += "  object KvTCPClient" + N + ": TKvTCPClient\n    OnConnected = KvTCPClient" + N +
-                "Connected\n" + Position + "  end\n";
-        break;
-      default:
-        Text += "  object KvAntiFreeze" + N + ": TKvAntiFreeze\n" + Position + "  end\n";
-    }
-  }
-  return Text + "end\n";
-}
-
 // The form files, written once per size into a folder of their own.
 class TFormFiles {
  public:
-  TFormFiles() {
-    char Template[] = "/tmp/kivo-bench-forms-XXXXXX";
-    if (!mkdtemp(Template)) std::abort();
-    FFolder = Template;
-  }
-  ~TFormFiles() {
-    std::error_code Ignored;
-    std::filesystem::remove_all(FFolder, Ignored);
-  }
   // The form of ACount components; with AOneLine, the same text with every line break a blank,
   // which the reader takes alike.
   std::string Form(long ACount, bool AOneLine = false) {
     const std::string Path =
-        FFolder + "/form" + std::to_string(ACount) + (AOneLine ? "-one-line" : "") + ".dfm";
+        FFolder.Path() + "/form" + std::to_string(ACount) + (AOneLine ? "-one-line" : "") + ".dfm";
     if (std::filesystem::exists(Path)) return Path;
-    std::string Text = MakeFormText(ACount);
+    std::string Text = BigForm::MakeFormText(ACount);
     if (AOneLine) std::replace(Text.begin(), Text.end(), '\n', ' ');
     WritePlain(Path, Text);
     return Path;
   }
-  std::string Output() const { return FFolder + "/out.dfm"; }
+  std::string Output() const { return FFolder.Path() + "/out.dfm"; }
 
   // A plain write, the same on both sides of each figure: the atomic save's sync and rename are
   // the disk's cost, not the form's.
@@ -90,7 +52,7 @@ class TFormFiles {
   }
 
  private:
-  std::string FFolder;
+  BigForm::TFolder FFolder{"forms"};
 };
 
 TFormFiles& Files() {
