@@ -1,7 +1,8 @@
 # Everyday commands: `make run` (the tour of the package in kivo-ide) and `make test` (every test:
 # the plain build, then the sanitizer build with the brief fuzz runs). Also: `make fuzz` (long
-# fuzz runs), `make bench` (benchmarks into docs/performance.md).
-.PHONY: all deps build build-sanitize run test test-plain test-sanitize fuzz bench clean
+# fuzz runs), `make bench` (benchmarks into docs/performance.md), `make package` (the Debian
+# package, build/kivo-ide_VERSION_ARCH.deb).
+.PHONY: all deps build build-sanitize run test test-plain test-sanitize fuzz bench package clean
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
@@ -40,6 +41,9 @@ bench: build
 	@build/bin/kivo-bench docs/performance.md --benchmark_min_time=0.2
 	@build/bin/kivo-bench-package docs/performance.md --append --benchmark_min_time=0.2
 	@build/bin/kivo-bench-serve docs/performance.md --append
+
+package: build
+	@cmake --build --preset default --target package
 
 clean:
 	rm -rf build build-*

@@ -1,6 +1,7 @@
 # cmake/KvInstall.cmake: what `cmake --install` puts under the prefix: the libraries, the package
 # and its translated module, kivo-ide and the resource compiler in lib/kivo/ (kivo-ide linked from
-# bin/), the public headers in include/kivo/, and the CMake package configuration in
+# bin/), its manual page and bash completion in share/, the public headers in include/kivo/, and
+# the CMake package configuration in
 # lib/cmake/Kivo/ with which another package requires this one. Also kivo_add_package() and the
 # Kivo:: names for the example package built in this tree.
 include(CMakePackageConfigHelpers)
@@ -28,6 +29,11 @@ install(CODE [[
   file(CREATE_LINK ../lib/kivo/kivo-ide "${kv_bin}/kivo-ide" SYMBOLIC)
   message(STATUS "Installing: ${kv_bin}/kivo-ide -> ../lib/kivo/kivo-ide")
 ]])
+# The manual page (made from kivo-ide --help in docs/) and the bash completion, where man and
+# bash look for them under the prefix.
+install(FILES ${kv_manual_page} DESTINATION share/man/man1)
+install(FILES ${CMAKE_SOURCE_DIR}/docs/kivo-ide.bash-completion
+        DESTINATION share/bash-completion/completions RENAME kivo-ide)
 foreach(dir ${kv_header_dirs})
   file(GLOB kv_headers ${CMAKE_SOURCE_DIR}/${dir}/*.hpp)
   install(FILES ${kv_headers} DESTINATION ${KV_INSTALL_INCLUDEDIR})

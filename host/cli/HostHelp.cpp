@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "CheckRules.hpp"
 #include "CommandTable.hpp"
 #include "NearestName.hpp"
 #include "System.QuotedText.hpp"
@@ -60,6 +61,14 @@ constexpr TOptionHelp ScriptActions[] = {
     {"dump", "print the form's snapshot as one JSON line"},
 };
 
+constexpr TOptionHelp ExitStatuses[] = {
+    {"0", "done"},
+    {"1", "wrong usage, with a usage line; for check, a finding that is an error"},
+    {"2",
+     "bad input, with one line naming what and where: a missing or damaged file, an unknown "
+     "component or property, a value a property cannot take, a script error"},
+};
+
 String CommandWords(const TCommand& ACommand) {
   const String Name = *ACommand.Name ? String(ACommand.Name) : String("(none)");
   return Name + (*ACommand.Arguments ? " " + String(ACommand.Arguments) : String());
@@ -71,11 +80,19 @@ void PrintOptions(std::ostream& AOut) {
 }
 
 void PrintScriptActions(std::ostream& AOut) {
-  AOut << "\ninput script (--script FILE, else standard input) for the dialogs of edit and verb,\n"
-          "one action a line:\n";
+  AOut << "\ninput script (--script FILE, else standard input) for the dialogs of edit and verb:\n";
   for (const TOptionHelp& A : ScriptActions) PrintRow(AOut, A.Words, A.Meaning, OptionColumn);
-  AOut << "TEXT is the rest of the line, or a text in double quotes holding \\\" and \\\\. A line\n"
-          "starting with # is a comment.\n";
+  AOut << "One action a line. TEXT is the rest of the line, or a text in double quotes holding "
+          "\\\"\n"
+          "and \\\\. A line starting with # is a comment.\n";
+}
+
+// The check's rules, which --ignore takes, each with its severity and what it finds.
+void PrintRules(std::ostream& AOut) {
+  AOut << "\ncheck rules:\n";
+  for (const CheckRules::TRuleInfo& R : CheckRules::RuleInfos())
+    PrintRow(AOut, R.Name, String(CheckFindings::SeverityName(R.Severity)) + ": " + R.Description,
+             OptionColumn);
 }
 
 }  // namespace
@@ -87,10 +104,12 @@ void PrintHelp(std::ostream& AOut) {
   for (const TCommand* Command : HostCommands::Commands())
     PrintRow(AOut, CommandWords(*Command), Command->Summary, CommandColumn);
   PrintScriptActions(AOut);
-  AOut << "\nWith --form, set and edit (and serve, on Save) write the form file when its text\n"
-          "changed, atomically; the other commands never write it. Exit status: 0 done, 1 wrong\n"
-          "usage, 2 bad input (a missing or damaged file, an unknown component or property, a\n"
-          "script error).\n";
+  PrintRules(AOut);
+  AOut << "\nform files:\n"
+          "With --form, set and edit (and serve, on Save) write the form file when its text\n"
+          "changed, atomically; the other commands never write it.\n";
+  AOut << "\nexit status:\n";
+  for (const TOptionHelp& S : ExitStatuses) PrintRow(AOut, S.Words, S.Meaning, OptionColumn);
 }
 
 void PrintCommandHelp(std::ostream& AOut, const TCommand& ACommand) {
@@ -98,6 +117,7 @@ void PrintCommandHelp(std::ostream& AOut, const TCommand& ACommand) {
        << ACommand.Name << ": " << ACommand.Summary << "\n";
   PrintOptions(AOut);
   if (ACommand.ReadsScript) PrintScriptActions(AOut);
+  if (String(ACommand.Name) == "check") PrintRules(AOut);
 }
 
 String ProgramVersion() { return KIVO_IDE_VERSION; }

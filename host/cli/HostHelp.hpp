@@ -11,10 +11,11 @@
 namespace HostHelp {
 
 // The usage line, the options with their defaults, the commands, the input script's actions,
-// what writes the form file, and the exit statuses.
+// the check's rules, what writes the form file, and the exit statuses: also the manual page's
+// text (tools/kvman reads its sections: a line ending in ':', then rows and lines of text).
 void PrintHelp(std::ostream& AOut);
 // A named command's usage line, what it does, the options, and the input script's actions for a
-// command whose dialogs take the script.
+// command whose dialogs take the script, the rules for check.
 void PrintCommandHelp(std::ostream& AOut, const HostCommands::TCommand& ACommand);
 // "kivo-ide 10.6.2.0, dclKivoCore230.bpl 1.0.0.0": the program's version and that of the
 // session's package, read from its file.
