@@ -1,9 +1,12 @@
-// host/cli/CmdEdit.cpp: `kivo-ide edit COMPONENT.PROPERTY`: opens the property's dialog, drives it
-// from the input script (--script FILE, or standard input) and prints the value afterwards,
-// after naming on standard error each binding the editor dropped.
+// host/cli/CmdEdit.cpp: `kivo-ide edit COMPONENT.PROPERTY`: opens the property's dialog (the
+// design layer's edit command, as the browser designer runs it), drives it from the input script
+// (--script FILE, or standard input) and prints the value afterwards, after naming on standard
+// error each binding the editor dropped.
 #include <ostream>
 
+#include "DialogCommands.hpp"
 #include "HostCommand.hpp"
+#include "HostForm.hpp"
 #include "HostScript.hpp"
 #include "System.QuotedText.hpp"
 
@@ -13,14 +16,17 @@ namespace {
 
 int RunEdit(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs) {
   const HostSession::TPropertyPath Path = HostSession::ParsePropertyPath(AArgs[0]);
+  // A property without a dialog is refused before the script is read.
   ASession.SelectDialogProperty(Path.Component, Path.Property);
   HostScript::THostScript Script(ASession);
-  const std::vector<SocketBindings::TDroppedBinding> Dropped = ASession.EditProperty(Path.Property);
+  Design::THostForm Form(ASession);
+  Design::TSelection Selection;
+  Design::TEditPropertyCommand Edit(Path.Component, Path.Property);
+  const Design::TOutcome Outcome = Edit.Run(Form, Selection);
   Script.CheckRestUnused();
-  ASession.NameDropped(Dropped);
+  ASession.NameDropped(Outcome);
   if (ASession.Designer().IsModified()) ASession.FormChanged();
-  ASession.Out() << System::QuotedText::Shown(ASession.Inspector().GetValue(Path.Property))
-                 << "\n";
+  ASession.Out() << System::QuotedText::Shown(ASession.Inspector().GetValue(Path.Property)) << "\n";
   return 0;
 }
 

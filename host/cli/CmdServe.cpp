@@ -6,8 +6,6 @@
 
 #include <filesystem>
 #include <sstream>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "AtomicFile.hpp"
 #include "CheckRules.hpp"
@@ -15,12 +13,11 @@
 #include "ComponentPalette.hpp"
 #include "DesignEditors.hpp"
 #include "DesignSession.hpp"
-#include "FormFileClipboard.hpp"
 #include "FormFilePositions.hpp"
 #include "HostCommand.hpp"
+#include "HostForm.hpp"
 #include "HostRecovery.hpp"
 #include "ServeDesigner.hpp"
-#include "SurfacePlaces.hpp"
 #include "System.Guards.hpp"
 #include "System.ResourceImage.hpp"
 #include "UsesClause.hpp"
@@ -85,10 +82,11 @@ std::optional<HostRecovery::THeldFile> HeldIfThere(const String& APath) {
   }
 }
 
-class TServeSession final : public Serve::TDesignSession {
+class TServeSession final : public Serve::TDesignSession, public Design::TFormFiling {
  public:
   explicit TServeSession(HostSession::THostSession& AHost)
       : FHost(AHost),
+        FForm(AHost),
         FOffer(AHost.FormFile() ? HostRecovery::Offered(FilePath()) : HostRecovery::TOffer()),
         FRecovery(FOffer.Newest),
         FOffered(HeldIfThere(FRecovery)) {}
@@ -105,6 +103,9 @@ class TServeSession final : public Serve::TDesignSession {
   String RecoveryNote() {
     return FRecovery.empty() ? String() : HostRecovery::FormChangeNote(FilePath(), FRecovery);
   }
+
+  Design::TDesignedForm& DesignedForm() override { return FForm; }
+  Design::TFormFiling& Filing() override { return *this; }
 
   json FormInfo() override {
     const FormFilePositions::TSize Size = FormFilePositions::FormSize(Text().Root());
@@ -129,8 +130,7 @@ class TServeSession final : public Serve::TDesignSession {
   }
 
   json Components() override {
-    Text().Store();
-    const std::vector<FormFilePositions::TPosition> Places = FPlaces.Lay(Form(), Text());
+    const std::vector<FormFilePositions::TPosition> Places = FForm.Places();
     // Each entry is made in place: a form of tens of thousands lists them at every change.
     json List = json::array();
     json::array_t& Entries = List.get_ref<json::array_t&>();
@@ -181,7 +181,7 @@ class TServeSession final : public Serve::TDesignSession {
 
   json Palette() override {
     json Pages = json::array();
-    for (const ComponentPalette::TPalettePage& Page : PaletteNow()) {
+    for (const ComponentPalette::TPalettePage& Page : FForm.Palette()) {
       json Items = json::array();
       for (const ComponentPalette::TPaletteItem& Item : Page.Items)
         Items.push_back(
@@ -201,15 +201,10 @@ class TServeSession final : public Serve::TDesignSession {
     return Entries;
   }
 
-  json Verbs(const String& AComponent) override {
-    const auto Editor = DesignEditors::GetComponentEditor(&Select(AComponent), &FHost.Designer());
-    json List = json::array();
-    for (int I = 0; I < Editor->GetVerbCount(); ++I) List.push_back(Editor->GetVerb(I));
-    return List;
-  }
+  json Verbs(const String& AComponent) override { return FForm.Verbs(AComponent); }
 
   std::string Bitmap(const String& AClassName) override {
-    for (const ComponentPalette::TPalettePage& Page : PaletteNow())
+    for (const ComponentPalette::TPalettePage& Page : FForm.Palette())
       for (const ComponentPalette::TPaletteItem& Item : Page.Items)
         if (Item.Bitmap && AClassName == Item.ComponentClass->Name)
           return BitmapFile(Item.Bitmap->Data);
@@ -221,149 +216,6 @@ class TServeSession final : public Serve::TDesignSession {
     const System::ResourceImage::TResourceEntry* Entry =
         FResources->Find(System::ResourceImage::RT_BITMAP_ID, AResourceName);
     return Entry ? BitmapFile(Entry->Data) : std::string();
-  }
-
-  String AddComponent(const String& AClassName, const json& AAt) override {
-    System::TClass Class = nullptr;
-    for (const ComponentPalette::TPalettePage& Page : PaletteNow())
-      for (const ComponentPalette::TPaletteItem& Item : Page.Items)
-        if (AClassName == Item.ComponentClass->Name) Class = Item.ComponentClass;
-    if (!Class) throw System::SysUtils::Exception("the palette has no component " + AClassName);
-    TComponent* Component = System::Classes::CreateComponent(Class, &Form());
-    Component->SetDesigning(true);
-    const String Stem = AClassName.substr(AClassName.starts_with("T") ? 1 : 0);
-    for (int N = 1;; ++N)
-      if (!Form().FindComponent(Stem + std::to_string(N))) {
-        Component->SetName(Stem + std::to_string(N));
-        break;
-      }
-    Text().Store();
-    const std::vector<FormFilePositions::TPosition> Places = FPlaces.Lay(Form(), Text());
-    // A new component is the form's last; its place is the user's, where it was dropped or else
-    // the first free one.
-    FormFilePositions::TPosition At = Places.back();
-    if (AAt.is_object())
-      At = FormFilePositions::Snapped({AAt.value("left", 0), AAt.value("top", 0)});
-    if (FormFile::TFormObject* Object = ObjectsNow()[Component])
-      FormFilePositions::SetPosition(*Object, At);
-    FHost.Designer().Modified();
-    return Component->Name();
-  }
-
-  void MoveComponents(const std::vector<String>& AComponents, int ADx, int ADy) override {
-    Text().Store();
-    const std::vector<FormFilePositions::TPosition> Places = FPlaces.Lay(Form(), Text());
-    std::unordered_map<const TComponent*, FormFile::TFormObject*> Objects = ObjectsNow();
-    std::unordered_map<const TComponent*, int> Index;
-    for (int I = 0; I < Form().ComponentCount(); ++I) Index.emplace(Form().Components(I), I);
-    std::unordered_set<const TComponent*> Seen;
-    std::vector<std::pair<FormFile::TFormObject*, FormFilePositions::TPosition>> Moved;
-    for (const String& Name : AComponents) {
-      const TComponent& Component = Select(Name);
-      if (&Component == &Form())
-        throw System::SysUtils::Exception("the form itself has no place on the form");
-      // A name given twice moves its component once.
-      FormFile::TFormObject* Object = Objects[&Component];
-      if (!Object || !Seen.insert(&Component).second) continue;
-      const FormFilePositions::TPosition Now = Places[Index.at(&Component)];
-      Moved.emplace_back(Object, FormFilePositions::TPosition{std::max(Now.Left + ADx, 0),
-                                                              std::max(Now.Top + ADy, 0)});
-    }
-    for (const auto& [Object, At] : Moved) FormFilePositions::SetPosition(*Object, At);
-    Text().TreeChanged();
-    FHost.Designer().Modified();
-  }
-
-  void DeleteComponents(const std::vector<String>& AComponents) override {
-    FHost.DeleteComponents(AComponents);
-  }
-
-  void RenameComponent(const String& AComponent, const String& ANewName) override {
-    SetProperty({AComponent}, "Name", ANewName);
-  }
-
-  std::vector<String> SetProperty(const std::vector<String>& AComponents, const String& AProperty,
-                                  const String& AText) override {
-    if (IsFormSide(AComponents, AProperty)) {
-      int Side = 0;
-      if (!System::SysUtils::TryStrToInt(AText, Side) || Side < 16 || Side > 10000)
-        throw System::SysUtils::Exception("the form's " + AProperty +
-                                          " is a number of pixels from 16 to 10000");
-      Text().Store();
-      FormFilePositions::SetFormSide(Text().Root(), AProperty, Side);
-      FHost.Designer().Modified();
-      return {};
-    }
-    std::vector<String> Lines;
-    for (const SocketBindings::TDroppedBinding& Dropped :
-         FHost.SetProperty(AComponents, AProperty, AText))
-      Lines.push_back(SocketBindings::Describe(Dropped));
-    if (AComponents.size() == 1 && System::SysUtils::UpperCase(AProperty) == "NAME")
-      FPlaces.Renamed(AComponents.front(), AText);
-    return Lines;
-  }
-
-  void NameHandler(const std::vector<String>& AComponents, const String& AEvent) override {
-    FHost.SelectComponents(AComponents);
-    const ObjectInspector::TObjectInspector Inspector = FHost.Inspector();
-    if (Inspector.EditorFor(AEvent)->GetPropType()->Kind != System::TypInfo::tkMethod)
-      throw DesignIntf::EPropertyError(AEvent + " is not an event");
-    Inspector.Edit(AEvent);
-  }
-
-  std::vector<String> EditProperty(const String& AComponent, const String& AProperty) override {
-    FHost.SelectDialogProperty(AComponent, AProperty);
-    std::vector<String> Lines;
-    for (const SocketBindings::TDroppedBinding& Dropped : FHost.EditProperty(AProperty))
-      Lines.push_back(SocketBindings::Describe(Dropped));
-    return Lines;
-  }
-
-  void RunVerb(const String& AComponent, int AIndex) override {
-    FHost.VerbEditor(AComponent, AIndex)->ExecuteVerb(AIndex);
-  }
-
-  json EditComponent(const String& AComponent) override {
-    TComponent& Component = Select(AComponent);
-    const auto Editor = DesignEditors::GetComponentEditor(&Component, &FHost.Designer());
-    const System::TypInfo::TPropInfo* Event =
-        dynamic_cast<DesignEditors::TDefaultEditor*>(Editor.get())
-            ? DesignEditors::DefaultEvent(Component.ClassType())
-            : nullptr;
-    const bool Named = Event && Event->GetStr && !Event->GetStr(&Component).empty();
-    Editor->Edit();
-    if (!Event || !Event->GetStr) return json::object();
-    return {{"event", Event->Name}, {"handler", Event->GetStr(&Component)}, {"made", !Named}};
-  }
-
-  void Steady(bool ASteady) override { Text().Steady(ASteady); }
-
-  String FormText() override { return Text().Text(); }
-
-  void RestoreForm(const String& AText) override {
-    FHost.Designer().SetSelections({});
-    Text().Restore(AText);
-    if (Unsaved())
-      FHost.Designer().Modified();
-    else
-      FHost.Designer().ClearModified();
-  }
-
-  String CopyText(const std::vector<String>& ANames) override {
-    return FormFileClipboard::CopyText(FormText(), ANames);
-  }
-
-  std::vector<String> Paste(const String& AText) override {
-    FormFileClipboard::TPasted Pasted =
-        FormFileClipboard::PasteText(FormText(), AText, 2 * FormFilePositions::GridStep);
-    const String Before = FormText();
-    RestoreForm(Pasted.FormText);
-    for (const FormFileClipboard::TPastedObject& Object : Pasted.Objects) {
-      if (Form().FindComponent(Object.Name)) continue;
-      RestoreForm(Before);
-      throw FormFileClipboard::EClipboardError(FormFileClipboard::UnknownClassRefusal(Object));
-    }
-    return Pasted.Names;
   }
 
   String Save() override {
@@ -406,7 +258,7 @@ class TServeSession final : public Serve::TDesignSession {
     if (ARestore) {
       HostRecovery::THeldFile Held = HostRecovery::Hold(FRecovery);
       try {
-        RestoreForm(AtomicFile::LoadFile(FRecovery));
+        FForm.RestoreForm(AtomicFile::LoadFile(FRecovery));
       } catch (const AtomicFile::EFileError&) {
         throw;
       } catch (const System::SysUtils::Exception& E) {
@@ -443,7 +295,7 @@ class TServeSession final : public Serve::TDesignSession {
   // refused anew, never one that saves over what the person was not told of.
   [[noreturn]] void RaiseConflict(const FormFileSession::EFileChanged& E) {
     String Disk = FormFile().DiskMark();
-    throw Serve::ESaveConflict(E.Message(), FormFile().DiskChange(), std::move(Disk));
+    throw Design::ESaveConflict(E.Message(), FormFile().DiskChange(), std::move(Disk));
   }
   String NothingToSave() { return "Nothing to save: " + FilePath() + " already holds the form."; }
   // After a save: the form is no longer modified, and restored changes need their file no more,
@@ -461,24 +313,9 @@ class TServeSession final : public Serve::TDesignSession {
   }
   // What the save said of the form's unit, after a blank: why it was left alone.
   String UnitSaid() const { return FHost.UnitNote().empty() ? String() : " " + FHost.UnitNote(); }
-  FormFileSession::TFormFileSession& Text() { return FHost.FormText(); }
+  FormFileSession::TFormFileSession& Text() { return FForm.Text(); }
   // Whether the form's text differs from what its file holds.
   bool Unsaved() { return Text().Unsaved(); }
-
-  // Each component's object as of the last store, to be changed: the binding's objects are
-  // those of the form's own text.
-  std::unordered_map<const TComponent*, FormFile::TFormObject*> ObjectsNow() {
-    std::unordered_map<const TComponent*, FormFile::TFormObject*> Objects;
-    for (const auto& [Component, Object] : Text().Binding().Objects())
-      Objects.emplace(Component, const_cast<FormFile::TFormObject*>(Object));
-    return Objects;
-  }
-
-  // Whether a value typed for AProperty is one side of the form's own design size.
-  bool IsFormSide(const std::vector<String>& AComponents, const String& AProperty) {
-    return AComponents.size() == 1 && (AProperty == "Width" || AProperty == "Height") &&
-           &Select(AComponents.front()) == &Form();
-  }
 
   // The form's design size as two rows of its properties page, among the others by name.
   void AddFormSize(json& ARows) {
@@ -501,22 +338,13 @@ class TServeSession final : public Serve::TDesignSession {
 
   TComponent& Select(const String& AName) { return FHost.SelectComponent(AName); }
 
-  const std::vector<ComponentPalette::TPalettePage>& PaletteNow() {
-    if (!FPalette) {
-      FHost.Package();
-      FPalette = ComponentPalette::ReadPalette(FHost.PackageFile());
-    }
-    return *FPalette;
-  }
-
   HostSession::THostSession& FHost;
+  Design::THostForm FForm;
   HostRecovery::TOffer FOffer;                       // as found at the start
   String FRecovery;                                  // offered until restored or removed
   std::optional<HostRecovery::THeldFile> FOffered;   // the offered file as it was then
   std::optional<HostRecovery::THeldFile> FRestored;  // removed once its changes are saved
-  std::optional<std::vector<ComponentPalette::TPalettePage>> FPalette;
   std::unique_ptr<System::ResourceImage::TResourceImage> FResources;
-  SurfacePlaces::TSurfacePlaces FPlaces;
 };
 
 // After the run: changes that were not saved are named and, for a form file, kept in a recovery

@@ -1,9 +1,11 @@
-// host/cli/CmdSet.cpp: `kivo-ide set COMPONENT.PROPERTY TEXT`: types TEXT into the inspector and
-// prints the value shown afterwards, after naming on standard error each binding the editor
-// dropped.
+// host/cli/CmdSet.cpp: `kivo-ide set COMPONENT.PROPERTY TEXT`: types TEXT into the inspector (the
+// design layer's set command, as the browser designer runs it) and prints the value shown
+// afterwards, after naming on standard error each binding the editor dropped.
 #include <ostream>
 
 #include "HostCommand.hpp"
+#include "HostForm.hpp"
+#include "PropertyCommands.hpp"
 #include "System.QuotedText.hpp"
 
 namespace HostCommands {
@@ -12,10 +14,12 @@ namespace {
 
 int RunSet(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs) {
   const HostSession::TPropertyPath Path = HostSession::ParsePropertyPath(AArgs[0]);
-  ASession.NameDropped(ASession.SetProperty({Path.Component}, Path.Property, AArgs[1]));
+  Design::THostForm Form(ASession);
+  Design::TSelection Selection;
+  Design::TSetPropertyCommand Set({Path.Component}, Path.Property, AArgs[1]);
+  ASession.NameDropped(Set.Run(Form, Selection));
   if (ASession.Designer().IsModified()) ASession.FormChanged();
-  ASession.Out() << System::QuotedText::Shown(ASession.Inspector().GetValue(Path.Property))
-                 << "\n";
+  ASession.Out() << System::QuotedText::Shown(ASession.Inspector().GetValue(Path.Property)) << "\n";
   return 0;
 }
 

@@ -196,9 +196,9 @@ std::vector<SocketBindings::TDroppedBinding> THostSession::EditProperty(const St
   return Dropped;
 }
 
-void THostSession::NameDropped(const std::vector<SocketBindings::TDroppedBinding>& ADropped) {
-  for (const SocketBindings::TDroppedBinding& Dropped : ADropped)
-    FErr << "kivo-ide: " << SocketBindings::Describe(Dropped) << "\n";
+void THostSession::NameDropped(const Design::TOutcome& AOutcome) {
+  if (!AOutcome.Dropped) return;
+  for (const String& Line : AOutcome.Dropped->Lines) FErr << "kivo-ide: " << Line << "\n";
 }
 
 void THostSession::DeleteComponents(const std::vector<String>& ANames) {

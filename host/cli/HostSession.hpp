@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "DesignCommand.hpp"
 #include "DesignPackages.hpp"
 #include "FormDesigner.hpp"
 #include "FormFileSession.hpp"
@@ -89,8 +90,8 @@ class THostSession {
   // socket-bindings property, the entries of the collection's own text as the dialog opened and
   // of the list the dialog gave back that are not an IP address and a port.
   std::vector<SocketBindings::TDroppedBinding> EditProperty(const String& AProperty);
-  // Names on the error stream each binding entry that a property's editor dropped.
-  void NameDropped(const std::vector<SocketBindings::TDroppedBinding>& ADropped);
+  // Names on the error stream each binding entry that a design command's property editor dropped.
+  void NameDropped(const Design::TOutcome& AOutcome);
   // Frees the form's components of those names in turn, as the designer's Delete does; the form
   // itself is refused, with those before it deleted. The form file's tree drops their objects
   // once the deletes end, before another component can be made where one was.

@@ -4,47 +4,25 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdio>
+#include <functional>
 #include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 
+#include "AddCommand.hpp"
+#include "DeleteCommand.hpp"
+#include "DialogCommands.hpp"
+#include "FileCommands.hpp"
+#include "MoveCommand.hpp"
+#include "PasteCommands.hpp"
+#include "PropertyCommands.hpp"
+#include "RenameCommand.hpp"
 #include "System.Guards.hpp"
-#include "System.SysUtils.hpp"
 
 namespace Serve {
 namespace {
 
 using nlohmann::json;
-
-// The place, counted in characters from 1, of the byte at AAt of AValue.
-std::size_t CharacterAt(const std::string& AValue, std::size_t AAt) {
-  return 1 + static_cast<std::size_t>(std::count_if(AValue.begin(),
-                                                    AValue.begin() + static_cast<long>(AAt),
-                                                    [](char C) { return (C & 0xC0) != 0x80; }));
-}
-
-// A value is handed on as text that ends at its first NUL, which would cut the rest without a
-// word: a value holding one is refused, with the place of the NUL counted in characters.
-void RefuseNul(const std::string& AValue, const std::string& AWhere) {
-  const std::size_t Nul = AValue.find('\0');
-  if (Nul == std::string::npos) return;
-  throw std::invalid_argument("The value for " + AWhere + " holds a NUL character at character " +
-                              std::to_string(CharacterAt(AValue, Nul)) + "; not changed.");
-}
-
-// A file name with a control character in it (a line break, an escape) is one that no person
-// means and that no message or listing shows as it is: it is refused, naming the character.
-void RefuseControlCharacter(const std::string& AFile) {
-  for (std::size_t At = 0; At < AFile.size(); ++At) {
-    const auto Byte = static_cast<unsigned char>(AFile[At]);
-    if (Byte >= 0x20 && Byte != 0x7f) continue;
-    char Hex[8];
-    std::snprintf(Hex, sizeof Hex, "0x%02X", Byte);
-    throw std::invalid_argument("The file name holds the control character " + std::string(Hex) +
-                                " at character " + std::to_string(CharacterAt(AFile, At)) +
-                                "; not saved.");
-  }
-}
 
 std::string Text(const json& AArgs, const char* AKey) {
   const auto It = AArgs.find(AKey);
@@ -73,44 +51,119 @@ std::vector<std::string> ComponentNames(const json& AArgs) {
   return Names;
 }
 
-json Said(const std::string& AMessage) { return json{{"message", AMessage}}; }
-
-// Whether the action changes the form's components, if at all, only by making the form anew from
-// a text, moving them or saving it, which leaves them steady.
-bool KeepsSteady(const std::string& ARoute) {
-  return ARoute == "select" || ARoute == "move" || ARoute == "undo" || ARoute == "redo" ||
-         ARoute == "paste" || ARoute == "duplicate" || ARoute == "save";
-}
-
-// The reply to a change of which a property's editor dropped something: the lines said, and
-// kept for the property's row.
-json DroppedReply(const std::vector<std::string>& AComponents, const std::string& AProperty,
-                  const std::vector<std::string>& ADropped) {
-  std::string Lines;
-  for (const std::string& Line : ADropped) Lines += (Lines.empty() ? "" : "; ") + Line;
-  return json{{"message", Lines},
-              {"dropped", {{"components", AComponents}, {"property", AProperty}, {"lines", ADropped}}}};
-}
-
-// "KvTCPServer1", or "3 components".
-std::string Counted(const std::vector<std::string>& ANames) {
-  return ANames.size() == 1 ? ANames.front() : std::to_string(ANames.size()) + " components";
-}
-
-// "KvTCPServer2", or "KvTCPServer2, KvUDPServer3"; past three names their count, so that a
-// status line of thousands stays one short line.
-std::string Listed(const std::vector<std::string>& ANames) {
-  if (ANames.size() > 3) return Counted(ANames);
-  std::string Text;
-  for (const std::string& Name : ANames) Text += (Text.empty() ? "" : ", ") + Name;
-  return Text;
-}
-
 // The names of the form's components as the state lists them, to look names up in.
 std::unordered_set<std::string> NamesOf(const json& AComponents) {
   std::unordered_set<std::string> Names;
   for (const json& C : AComponents) Names.insert(C.value("name", ""));
   return Names;
+}
+
+// Each name must be one of the form's components.
+void CheckKnown(const std::vector<std::string>& ANames,
+                const std::unordered_set<std::string>& AKnown) {
+  for (const std::string& Name : ANames)
+    if (!AKnown.contains(Name))
+      throw std::invalid_argument("The form has no component \"" + Name + "\".");
+}
+
+// What a route's command is made from: the request's arguments, the session, and the names of
+// the form's components (listed when a maker asks).
+struct TMaking {
+  const json& Args;
+  TDesignSession& Session;
+  std::function<const std::unordered_set<std::string>&()> Known;
+};
+using TMaker = Design::TCommandPtr (*)(const TMaking&);
+
+template <class TCommand, class... TArgs>
+Design::TCommandPtr Make(TArgs&&... AArgs) {
+  return std::make_unique<TCommand>(std::forward<TArgs>(AArgs)...);
+}
+
+// The design actions' routes and the command that each request makes.
+const std::unordered_map<std::string, TMaker>& CommandMakers() {
+  using namespace Design;
+  static const std::unordered_map<std::string, TMaker> Makers{
+      {"add",
+       [](const TMaking& M) {
+         const auto At = M.Args.find("at");
+         return Make<TAddCommand>(Text(M.Args, "class"), At == M.Args.end() ? json() : *At);
+       }},
+      {"delete", [](const TMaking& M) { return Make<TDeleteCommand>(ComponentNames(M.Args)); }},
+      {"rename",
+       [](const TMaking& M) {
+         return Make<TRenameCommand>(Text(M.Args, "name"), Text(M.Args, "newName"));
+       }},
+      {"set",
+       [](const TMaking& M) {
+         std::vector<std::string> Names = ComponentNames(M.Args);
+         std::string Property = Text(M.Args, "property");
+         return Make<TSetPropertyCommand>(std::move(Names), std::move(Property),
+                                          Text(M.Args, "value"));
+       }},
+      {"handler",
+       [](const TMaking& M) {
+         std::vector<std::string> Names = ComponentNames(M.Args);
+         return Make<TSetHandlerCommand>(std::move(Names), Text(M.Args, "property"));
+       }},
+      {"move",
+       [](const TMaking& M) {
+         std::vector<std::string> Names = ComponentNames(M.Args);
+         const int Dx = Number(M.Args, "dx");
+         const int Dy = Number(M.Args, "dy");
+         CheckKnown(Names, M.Known());
+         return Make<TMoveCommand>(std::move(Names), Dx, Dy);
+       }},
+      {"paste", [](const TMaking& M) { return Make<TPasteCommand>(Text(M.Args, "text")); }},
+      {"duplicate",
+       [](const TMaking& M) { return Make<TDuplicateCommand>(ComponentNames(M.Args)); }},
+      {"edit",
+       [](const TMaking& M) {
+         std::string Component = Text(M.Args, "component");
+         return Make<TEditPropertyCommand>(std::move(Component), Text(M.Args, "property"));
+       }},
+      {"verb",
+       [](const TMaking& M) {
+         std::string Component = Text(M.Args, "component");
+         return Make<TVerbCommand>(std::move(Component), Number(M.Args, "index"));
+       }},
+      {"default",
+       [](const TMaking& M) { return Make<TDefaultVerbCommand>(Text(M.Args, "component")); }},
+      {"save",
+       [](const TMaking& M) {
+         using TKind = TSaveCommand::TKind;
+         TFormFiling& Filing = M.Session.Filing();
+         if (M.Args.contains("as"))
+           return Make<TSaveCommand>(Filing, TKind::SaveAs, Text(M.Args, "as"));
+         if (M.Args.contains("over"))
+           return Make<TSaveCommand>(Filing, TKind::SaveOver, Text(M.Args, "over"));
+         return Make<TSaveCommand>(Filing, TKind::Save);
+       }},
+      {"reload", [](const TMaking& M) { return Make<TReloadCommand>(M.Session.Filing()); }},
+      {"recover",
+       [](const TMaking& M) {
+         return Make<TRecoverCommand>(M.Session.Filing(), M.Args.value("restore", false));
+       }},
+  };
+  return Makers;
+}
+
+// The reply's part that says what a command did: "message", the "names" it pasted, and what
+// a property's editor "dropped", kept for the property's row.
+json Reply(const Design::TOutcome& AOutcome) {
+  json Said = json::object();
+  if (!AOutcome.Message.empty()) Said["message"] = AOutcome.Message;
+  if (AOutcome.Pasted) Said["names"] = *AOutcome.Pasted;
+  if (const auto& Handled = AOutcome.Handled) {
+    Said["event"] = Handled->Event;
+    Said["handler"] = Handled->Handler;
+    Said["made"] = Handled->Made;
+  }
+  if (const auto& Dropped = AOutcome.Dropped)
+    Said["dropped"] = {{"components", Dropped->Components},
+                       {"property", Dropped->Property},
+                       {"lines", Dropped->Lines}};
+  return Said;
 }
 
 const json* FindControl(const json& ASnapshot, const std::string& AName) {
@@ -198,8 +251,9 @@ bool TDesigner::OwnsDialog(const std::string& ATab) const {
 void TDesigner::Run() {
   // Between design actions only this designer changes the form, so what is worked out of it is
   // kept until the next action that changes its components.
-  FSession.Steady(true);
-  System::TScopeExit Unsteady([&] { FSession.Steady(false); });
+  Design::TDesignedForm& Form = FSession.DesignedForm();
+  Form.Steady(true);
+  System::TScopeExit Unsteady([&] { Form.Steady(false); });
   while (!FStopped) {
     std::optional<TUiRequestPtr> Next = FQueue.Take(true);
     if (!Next) break;
@@ -276,7 +330,8 @@ bool TDesigner::AnswerRead(const TUiRequestPtr& ARequest) {
     } else if (Route == "about") {
       ARequest->Answer(JsonReply(FSession.AboutEntries()));
     } else if (Route == "copy") {
-      ARequest->Answer(JsonReply(json{{"text", FSession.CopyText(ComponentNames(Args))}}));
+      ARequest->Answer(
+          JsonReply(json{{"text", FSession.DesignedForm().CopyText(ComponentNames(Args))}}));
     } else if (Route == "verbs") {
       ARequest->Answer(JsonReply(FSession.Verbs(Text(Args, "component"))));
     } else if (Route == "bitmap" || Route == "picture") {
@@ -300,18 +355,13 @@ void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
   FPending = ARequest;
   FDialogTab = ARequest->Tab();
   Heard(FDialogTab);
-  const bool Designs = Route != "select" && Route != "save" && Route != "undo" && Route != "redo";
-  const std::string Before = Designs ? FSession.FormText() : std::string();
-  std::vector<std::string>& Selected = FSelected[ARequest->Tab()];
-  const std::vector<std::string> SelectedBefore = Designs ? Selected : std::vector<std::string>();
-  std::string Step;  // the step's name in the undo history
-  const auto Record = [&] {
-    if (Designs && !Step.empty())
-      FHistory.Record(Step, Before, FSession.FormText(), SelectedBefore, Selected);
+  Design::TCommandPtr Command;  // once made, a step in the undo stack, whatever came of it
+  const auto Push = [&] {
+    if (Command) FHistory.Push(std::move(Command));
   };
   try {
-    json Outcome = ActUnsteady(ARequest, Step);
-    Record();
+    json Outcome = Act(ARequest, Command);
+    Push();
     FInDialog = false;
     if (Route != "select") ++FRevision;  // a tab's selection is its own: the form is the same
     if (FPending) {
@@ -320,9 +370,11 @@ void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
       FPending->Answer(JsonReply(Reply));
     }
   } catch (const ESaveConflict& E) {
-    if (FPending) FPending->Answer(JsonReply({{"error", E.what()}, {"change", E.Change()}, {"disk", E.Disk()}}, 409));
+    if (FPending)
+      FPending->Answer(
+          JsonReply({{"error", E.what()}, {"change", E.Change()}, {"disk", E.Disk()}}, 409));
   } catch (const std::exception& E) {
-    Record();  // what a failed action did change can be undone too
+    Push();  // what a failed command did change can be undone too
     ++FRevision;
     if (FPending) FPending->Answer(ErrorReply(400, E.what()));
   }
@@ -332,151 +384,54 @@ void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
   FFormState = nullptr;
 }
 
-json TDesigner::ActUnsteady(const TUiRequestPtr& ARequest, std::string& AStep) {
-  const std::string& Route = ARequest->Route();
-  if (KeepsSteady(Route)) return Act(ARequest, AStep);
-  FSession.Steady(false);
-  System::TScopeExit Steady([&] { FSession.Steady(true); });
-  return Act(ARequest, AStep);
-}
-
-json TDesigner::Act(const TUiRequestPtr& ARequest, std::string& AStep) {
+json TDesigner::Act(const TUiRequestPtr& ARequest, Design::TCommandPtr& ACommand) {
   const std::string& Route = ARequest->Route();
   const json& Args = ARequest->Args();
-  std::vector<std::string>& Selected = FSelected[ARequest->Tab()];
+  Design::TSelection& Selected = FSelected[ARequest->Tab()];
+  Design::TDesignedForm& Form = FSession.DesignedForm();
   if (Route == "select") {
-    std::vector<std::string> Names;
-    if (Args.contains("names"))
-      Names = ComponentNames({{"components", Args["names"]}});
-    else if (std::string Name = Text(Args, "name"); !Name.empty())
-      Names.push_back(std::move(Name));
-    const std::unordered_set<std::string>& Known = KnownNames();
-    for (const std::string& Name : Names) {
-      if (!Known.contains(Name)) throw std::invalid_argument("The form has no component \"" + Name + "\".");
-    }
-    Selected = std::move(Names);
-    return json::object();
-  }
-  if (Route == "add") {
-    const auto At = Args.find("at");
-    const std::string Name =
-        FSession.AddComponent(Text(Args, "class"), At == Args.end() ? json() : *At);
-    Selected = {Name};
-    AStep = "adding " + Name;
-    return Said("Added " + Name);
-  }
-  if (Route == "delete") {
-    const std::vector<std::string> Names = ComponentNames(Args);
-    AStep = "deletion of " + Counted(Names);
-    FSession.DeleteComponents(Names);
-    return Said("Deleted " + Counted(Names));
-  }
-  if (Route == "rename") {
-    const std::string Name = Text(Args, "name");
-    const std::string NewName = Text(Args, "newName");
-    AStep = "rename of " + Name + " to " + NewName;
-    FSession.RenameComponent(Name, NewName);
-    FollowRename(Name, NewName);
-    return Said("Renamed " + Name + " to " + NewName);
-  }
-  if (Route == "set" || Route == "handler") {
-    const std::vector<std::string> Names = ComponentNames(Args);
-    const std::string Property = Text(Args, "property");
-    const std::string Where =
-        Names.size() == 1 ? Names.front() + "." + Property : Property + " of " + Counted(Names);
-    AStep = "change of " + Where;
-    if (Route == "handler") {
-      FSession.NameHandler(Names, Property);
-      return Said("Changed " + Where);
-    }
-    const std::string Value = Text(Args, "value");
-    RefuseNul(Value, Where);
-    const std::vector<std::string> Dropped = FSession.SetProperty(Names, Property, Value);
-    if (Names.size() == 1 && System::SysUtils::SameText(Property, "Name"))
-      FollowRename(Names.front(), Value);
-    if (Dropped.empty()) return Said("Changed " + Where);
-    return DroppedReply(Names, Property, Dropped);
-  }
-  if (Route == "move") {
-    // An offset from where each component stands now, whatever another tab did meanwhile.
-    const std::vector<std::string> Names = ComponentNames(Args);
-    const int Dx = Number(Args, "dx");
-    const int Dy = Number(Args, "dy");
-    AStep = "move of " + Counted(Names);
-    const std::unordered_set<std::string>& Known = KnownNames();
-    for (const std::string& Name : Names)
-      if (!Known.contains(Name))
-        throw std::invalid_argument("The form has no component \"" + Name + "\".");
-    FSession.MoveComponents(Names, Dx, Dy);
-    return Said("Moved " + Counted(Names));
-  }
-  if (Route == "paste" || Route == "duplicate") {
-    const bool Duplicate = Route == "duplicate";
-    const std::vector<std::string> Names =
-        FSession.Paste(Duplicate ? FSession.CopyText(ComponentNames(Args)) : Text(Args, "text"));
-    AStep = (Duplicate ? "duplicate of " : "paste of ") + Counted(Names);
-    Selected = Names;
-    return json{{"message", (Duplicate ? "Duplicated as " : "Pasted ") + Listed(Names)},
-                {"names", Names}};
-  }
-  if (Route == "edit" || Route == "verb" || Route == "default") {
-    const std::string Component = Text(Args, "component");
-    FFormState = FreshState(ARequest->Tab());
-    if (Route == "edit") {
-      const std::string Property = Text(Args, "property");
-      AStep = "edit of " + Component + "." + Property;
-      const std::vector<std::string> Dropped = FSession.EditProperty(Component, Property);
-      if (!Dropped.empty()) return DroppedReply({Component}, Property, Dropped);
-    } else if (Route == "default") {
-      AStep = "edit of " + Component;
-      json Edited = FSession.EditComponent(Component);
-      if (!Edited.contains("event")) return json::object();
-      const std::string Handler = Edited.value("handler", "");
-      const std::string Event = Component + "." + Edited.value("event", "");
-      Edited["message"] = Edited.value("made", false) ? "Created " + Handler + " for " + Event
-                                                      : Event + " is handled by " + Handler;
-      return Edited;
-    } else {
-      const int Index = Number(Args, "index");
-      const json Verbs = FSession.Verbs(Component);
-      AStep = Component + " " +
-              (Index >= 0 && Index < static_cast<int>(Verbs.size()) && Verbs[Index].is_string()
-                   ? Verbs[Index].get<std::string>()
-                   : "verb");
-      FSession.RunVerb(Component, Index);
-    }
+    SelectNamed(Args, Selected);
     return json::object();
   }
   if (Route == "undo" || Route == "redo") {
     const bool Undo = Route == "undo";
     const std::string Name = Undo ? FHistory.UndoName() : FHistory.RedoName();
     // The tab selects again what was selected where the step leaves the form.
-    FSession.RestoreForm(Undo ? FHistory.Undo(&Selected) : FHistory.Redo(&Selected));
-    return Said((Undo ? "Undid " : "Redid ") + Name);
+    if (Undo)
+      FHistory.Undo(Form, Selected);
+    else
+      FHistory.Redo(Form, Selected);
+    return json{{"message", (Undo ? "Undid " : "Redid ") + Name}};
   }
-  if (Route == "save") {
-    if (Args.contains("as")) {
-      const std::string File = Text(Args, "as");
-      RefuseControlCharacter(File);
-      return Said(FSession.SaveAs(File));
-    }
-    return Said(Args.contains("over") ? FSession.SaveOver(Text(Args, "over")) : FSession.Save());
+  const auto Maker = CommandMakers().find(Route);
+  if (Maker == CommandMakers().end())
+    throw std::invalid_argument("Unknown request \"" + Route + "\".");
+  ACommand = Maker->second({Args, FSession, [this]() -> const std::unordered_set<std::string>& {
+                              return KnownNames();
+                            }});
+  if (ACommand->OpensDialog()) FFormState = FreshState(ARequest->Tab());
+  std::optional<System::TScopeExit<std::function<void()>>> Steady;
+  if (!ACommand->KeepsSteady()) {
+    Form.Steady(false);
+    Steady.emplace([&] { Form.Steady(true); });
   }
-  if (Route == "reload") {
-    AStep = "reload from disk";
-    return Said(FSession.Reload());
-  }
-  if (Route == "recover") {
-    const bool Restore = Args.value("restore", false);
-    if (Restore) AStep = "restore of recovered changes";
-    return Said(FSession.Recover(Restore));
-  }
-  throw std::invalid_argument("Unknown request \"" + Route + "\".");
+  const Design::TOutcome Outcome = ACommand->Run(Form, Selected);
+  if (Outcome.Renamed) FollowRename(Outcome.Renamed->first, Outcome.Renamed->second);
+  return Reply(Outcome);
+}
+
+void TDesigner::SelectNamed(const json& AArgs, Design::TSelection& ASelected) {
+  std::vector<std::string> Names;
+  if (AArgs.contains("names"))
+    Names = ComponentNames({{"components", AArgs["names"]}});
+  else if (std::string Name = Text(AArgs, "name"); !Name.empty())
+    Names.push_back(std::move(Name));
+  CheckKnown(Names, KnownNames());
+  ASelected.Select(std::move(Names));
 }
 
 void TDesigner::FollowRename(const std::string& AName, const std::string& ANewName) {
-  for (auto& [Tab, TabSelected] : FSelected)
-    std::replace(TabSelected.begin(), TabSelected.end(), AName, ANewName);
+  for (auto& [Tab, TabSelected] : FSelected) TabSelected.Renamed(AName, ANewName);
 }
 
 void TDesigner::Keep(TPart& APart, json AValue) {
@@ -509,9 +464,9 @@ void TDesigner::AddPart(json& AState, const char* AName, const TPart& APart,
 }
 
 json TDesigner::FreshState(const std::string& ATab) {
-  std::vector<std::string>& Selected = FSelected[ATab];
-  const std::unordered_set<std::string>& Known = KnownNames();
-  std::erase_if(Selected, [&](const std::string& Name) { return !Known.contains(Name); });
+  Design::TSelection& Selection = FSelected[ATab];
+  Selection.Keep(KnownNames());
+  const std::vector<std::string>& Selected = Selection.Names();
   KeepProblems();
   json Form = FSession.FormInfo();
   const std::vector<std::string> Inspected =

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "DesignSession.hpp"
-#include "FormHistory.hpp"
 #include "UiQueue.hpp"
+#include "UndoStack.hpp"
 
 namespace Serve {
 
@@ -37,12 +37,13 @@ class TDesigner {
  private:
   void Dispatch(const TUiRequestPtr& ARequest);
   void RunDesignAction(const TUiRequestPtr& ARequest);
-  // Runs one design action; returns what goes into its reply besides the state ("message", what
-  // it did for the status line; "names" of pasted components), and names its undo step in AStep
-  // (left empty for an action that is no step).
-  nlohmann::json Act(const TUiRequestPtr& ARequest, std::string& AStep);
-  // Act, with the form's components no longer steady while an action that changes them runs.
-  nlohmann::json ActUnsteady(const TUiRequestPtr& ARequest, std::string& AStep);
+  // Runs one design action: a selection, an undo or redo, or the command its route makes (in
+  // ACommand, to be pushed on the undo stack whatever came of it); returns what goes into its
+  // reply besides the state ("message", what it did for the status line; "names" of pasted
+  // components). The form's components are not steady while a command that changes them runs.
+  nlohmann::json Act(const TUiRequestPtr& ARequest, Design::TCommandPtr& ACommand);
+  // The tab selects the components its request names, each one the form has.
+  void SelectNamed(const nlohmann::json& AArgs, Design::TSelection& ASelected);
   // A component renamed to ANewName stays in every tab's selection, at its place.
   void FollowRename(const std::string& AName, const std::string& ANewName);
   bool AnswerRead(const TUiRequestPtr& ARequest);  // false: not a read
@@ -81,8 +82,8 @@ class TDesigner {
   nlohmann::json FFormState;                         // the form's state when the dialog opened
   // Each tab's own selection, the components its inspector shows in the order selected; none
   // for the form.
-  std::map<std::string, std::vector<std::string>> FSelected;
-  TFormHistory FHistory;  // every tab's steps
+  std::map<std::string, Design::TSelection> FSelected;
+  Design::TUndoStack FHistory;  // every tab's steps
   unsigned FRevision = 0;
   // The form's components and their names, and the revision they were listed at.
   TPart FComponents;

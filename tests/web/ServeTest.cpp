@@ -70,9 +70,13 @@ TEST(ServeInput, LinesFromActions) {
 
 // A design session with one component whose Bindings editor opens a small dialog: a port box
 // and an OK button, worked through the designer's input lines.
-class TFakeSession : public Serve::TDesignSession {
+class TFakeSession : public Serve::TDesignSession,
+                     public Design::TDesignedForm,
+                     public Design::TFormFiling {
  public:
   Serve::TDesigner* Designer = nullptr;
+  Design::TDesignedForm& DesignedForm() override { return *this; }
+  Design::TFormFiling& Filing() override { return *this; }
   std::string Bindings = "0.0.0.0:80";
 
   json FormInfo() override { return {{"name", "DataModule1"}, {"modified", false}}; }
@@ -446,11 +450,11 @@ TEST_F(ServeServerTest, TheCheckRunsAgainOnlyWhenTheFormChanged) {
   EXPECT_EQ(Call("GET", "/api/state", {}, "b")->status, 200);
   EXPECT_EQ(Call("POST", "/api/select", {{"name", "KvTCPServer1"}}, "a")->status, 200);
   EXPECT_EQ(Session.ProblemsFound, 1);  // polls of either tab and a selection change nothing
-  EXPECT_EQ(Call("POST", "/api/set",
-                 {{"component", "KvTCPServer1"}, {"property", "Bindings"}, {"value", "0.0.0.0:81"}},
-                 "a")
-                ->status,
-            200);
+  EXPECT_EQ(
+      Call("POST", "/api/set",
+           {{"component", "KvTCPServer1"}, {"property", "Bindings"}, {"value", "0.0.0.0:81"}}, "a")
+          ->status,
+      200);
   EXPECT_EQ(Call("GET", "/api/state", {}, "b")->status, 200);
   EXPECT_EQ(Session.ProblemsFound, 2);
 }
@@ -460,8 +464,7 @@ TEST_F(ServeServerTest, TheCheckRunsAgainOnlyWhenTheFormChanged) {
 TEST_F(ServeServerTest, RepliesGoOutUncompressedWhateverTheBrowserAccepts) {
   for (const char* Accepted : {"br", "gzip, deflate, br, zstd"}) {
     SCOPED_TRACE(Accepted);
-    const auto R =
-        Call("GET", "/api/state", {}, "a", {{"Accept-Encoding", Accepted}});
+    const auto R = Call("GET", "/api/state", {}, "a", {{"Accept-Encoding", Accepted}});
     ASSERT_EQ(R->status, 200);
     EXPECT_EQ(R->get_header_value("Content-Encoding"), "");
     EXPECT_TRUE(Body(R).contains("components"));

@@ -1,0 +1,122 @@
+// The undo stack of design commands: steps undone and redone in order by their records, a new
+// step dropping what was undone, commands that changed nothing or record nothing left out, the
+// selection given back with each, and the oldest steps forgotten past the limit.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "FileCommands.hpp"
+#include "PropertyCommands.hpp"
+#include "RenameCommand.hpp"
+#include "UndoStack.hpp"
+
+namespace {
+
+using Design::TDesignedForm;
+
+// A form whose whole text is one value: a set writes it, a rename writes the new name.
+class TTextForm final : public TDesignedForm, public Design::TFormFiling {
+ public:
+  std::string Value = "0";
+  std::string AddComponent(const std::string&, const nlohmann::json&) override { return "X"; }
+  void MoveComponents(const std::vector<std::string>&, int, int) override {}
+  void DeleteComponents(const std::vector<std::string>&) override {}
+  void RenameComponent(const std::string&, const std::string& ANewName) override {
+    Value = ANewName;
+  }
+  std::vector<std::string> SetProperty(const std::vector<std::string>&, const std::string&,
+                                       const std::string& AText) override {
+    Value = AText;
+    return {};
+  }
+  void NameHandler(const std::vector<std::string>&, const std::string&) override {}
+  std::vector<std::string> EditProperty(const std::string&, const std::string&) override {
+    return {};
+  }
+  nlohmann::json Verbs(const std::string&) override { return nlohmann::json::array(); }
+  void RunVerb(const std::string&, int) override {}
+  nlohmann::json EditComponent(const std::string&) override { return nlohmann::json::object(); }
+  std::string FormText() override { return Value; }
+  void RestoreForm(const std::string& AText) override { Value = AText; }
+  std::string CopyText(const std::vector<std::string>&) override { return ""; }
+  std::vector<std::string> Paste(const std::string&) override { return {}; }
+  std::string Save() override {
+    Value = "saved";  // as if a save changed the text: still no step
+    return "Saved.";
+  }
+  std::string SaveOver(const std::string&) override { return ""; }
+  std::string SaveAs(const std::string&) override { return ""; }
+  std::string Reload() override { return ""; }
+  std::string Recover(bool) override { return ""; }
+};
+
+class UndoStackTest : public ::testing::Test {
+ protected:
+  // Sets A.Tag to AValue as a step.
+  void Set(const std::string& AValue) {
+    auto Command =
+        std::make_unique<Design::TSetPropertyCommand>(std::vector<std::string>{"A"}, "Tag", AValue);
+    Command->Run(Form, Selection);
+    Stack.Push(std::move(Command));
+  }
+
+  TTextForm Form;
+  Design::TSelection Selection;
+  Design::TUndoStack Stack;
+};
+
+TEST_F(UndoStackTest, UndoesAndRedoesStepsInOrder) {
+  EXPECT_EQ(Stack.UndoName(), "");
+  EXPECT_THROW(Stack.Undo(Form, Selection), std::invalid_argument);
+  Set("1");
+  Set("1");  // changed nothing: no step
+  Set("2");
+  EXPECT_EQ(Stack.UndoName(), "change of A.Tag");
+  Stack.Undo(Form, Selection);
+  EXPECT_EQ(Form.Value, "1");
+  EXPECT_EQ(Stack.RedoName(), "change of A.Tag");
+  Stack.Undo(Form, Selection);
+  EXPECT_EQ(Form.Value, "0");
+  EXPECT_THROW(Stack.Undo(Form, Selection), std::invalid_argument);
+  Stack.Redo(Form, Selection);
+  EXPECT_EQ(Form.Value, "1");
+  Set("3");  // the undone step is gone
+  EXPECT_EQ(Stack.RedoName(), "");
+  EXPECT_THROW(Stack.Redo(Form, Selection), std::invalid_argument);
+  Stack.Undo(Form, Selection);
+  EXPECT_EQ(Form.Value, "1");
+  Stack.Undo(Form, Selection);
+  EXPECT_EQ(Form.Value, "0");
+}
+
+TEST_F(UndoStackTest, ASaveIsNoStep) {
+  auto Save = std::make_unique<Design::TSaveCommand>(Form, Design::TSaveCommand::TKind::Save);
+  EXPECT_EQ(Save->Run(Form, Selection).Message, "Saved.");
+  Stack.Push(std::move(Save));
+  EXPECT_EQ(Stack.UndoName(), "");
+}
+
+TEST_F(UndoStackTest, GivesBackTheSelectionBeforeAnUndoneStepAndAfterARedoneOne) {
+  Selection.Select({"A"});
+  auto Rename = std::make_unique<Design::TRenameCommand>("A", "B");
+  EXPECT_EQ(Rename->Run(Form, Selection).Renamed, (std::pair<std::string, std::string>{"A", "B"}));
+  Stack.Push(std::move(Rename));
+  EXPECT_EQ(Selection.Names(), std::vector<std::string>{"B"});
+  Stack.Undo(Form, Selection);
+  EXPECT_EQ(Selection.Names(), std::vector<std::string>{"A"});
+  Stack.Redo(Form, Selection);
+  EXPECT_EQ(Selection.Names(), std::vector<std::string>{"B"});
+}
+
+TEST_F(UndoStackTest, KeepsAThousandStepsByDefault) {
+  for (int I = 1; I <= 1001; ++I) Set(std::to_string(I));
+  for (int I = 1000; I >= 1; --I) {
+    Stack.Undo(Form, Selection);
+    EXPECT_EQ(Form.Value, std::to_string(I));
+  }
+  EXPECT_EQ(Stack.UndoName(), "");  // the first step is forgotten
+}
+
+}  // namespace
