@@ -19,7 +19,7 @@ namespace {
 using BindingListFloor::FloorRoundTrip;
 using BindingListFloor::Sizes;
 
-constexpr double RatioTarget = 1.5;
+constexpr double RatioTarget = 1.8;
 constexpr double GrowthLow = 8.0;
 constexpr double GrowthHigh = 12.0;
 
@@ -108,9 +108,10 @@ std::string WriteSection(const BenchReport::TResults& AResults) {
   const std::map<std::string, double> Counts = InstructionCounts();
   std::string Out =
       "FillHandleList then GetListValues on N entries (a quarter IPv6, every one valid), beside "
-      "the floor of the same work in the same run: split with memchr, the port at the last colon, "
-      "one inet_pton for the entry's family, strtol with an end check, the bindings appended to a "
-      "reserved vector and written back into reserved room. Times are the fastest of five runs "
+      "the floor of the same work in the same run: split with memchr, the port at the last colon "
+      "read digit by digit (0 to 65535), the address checked by hand for the entry's family "
+      "(IPv4, IPv6 in brackets, as inet_pton reads them), each accepted entry written back at "
+      "once into room made once, with no collection and no string per binding. Times are the fastest of five runs "
       "each, every run timed after a first untimed round trip; instructions are callgrind's count of one round trip after a first one (the state "
       "that repeated runs see), by kivo-bench-count in the same `make bench`.\n\n"
       "| entries | package | floor | ratio | per entry | instructions per entry, package | floor "

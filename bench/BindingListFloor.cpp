@@ -1,27 +1,77 @@
 // bench/BindingListFloor.cpp: the binding list benchmark's input text and its floor.
 #include "BindingListFloor.hpp"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace BindingListFloor {
 
 namespace {
 
-struct TFloorBinding {
-  std::string IP;
-  unsigned short Port;
-  bool IPv6;
-};
+bool IsDigit(char C) { return C >= '0' && C <= '9'; }
 
-constexpr std::size_t MaxAddress = 63;
+bool IsHexDigit(char C) { return IsDigit(C) || ((C | 0x20) >= 'a' && (C | 0x20) <= 'f'); }
+
+// The port: one to five decimal digits up to AEnd, at most 65535; -1 otherwise.
+long PortOf(const char* P, const char* AEnd) {
+  if (P == AEnd || AEnd - P > 5) return -1;
+  long Port = 0;
+  for (; P < AEnd; ++P) {
+    if (!IsDigit(*P)) return -1;
+    Port = Port * 10 + (*P - '0');
+  }
+  return Port <= 65535 ? Port : -1;
+}
 
 }  // namespace
+
+// Four parts of one to three digits, 0 to 255, without leading zeros, as inet_pton reads them.
+bool IsIPv4Address(std::string_view AText) {
+  const char* P = AText.data();
+  const char* const End = P + AText.size();
+  for (int Part = 0;; ++Part) {
+    const char* const Start = P;
+    unsigned Value = 0;
+    while (P < End && IsDigit(*P) && P - Start < 3) Value = Value * 10 + (*P++ - '0');
+    if (P == Start || Value > 255 || (P - Start > 1 && *Start == '0')) return false;
+    if (Part == 3) return P == End;
+    if (P == End || *P++ != '.') return false;
+  }
+}
+
+// Groups of one to four hexadecimal digits between colons, eight of them, or fewer with one
+// "::" standing for at least one; the last two may be an IPv4 address; as inet_pton reads them.
+bool IsIPv6Address(std::string_view AText) {
+  const char* P = AText.data();
+  const char* const End = P + AText.size();
+  if (P == End) return false;
+  int Groups = 0;
+  bool Gap = false;
+  if (*P == ':') {
+    if (End - P < 2 || P[1] != ':') return false;
+    P += 2;
+    Gap = true;
+  }
+  while (P < End) {
+    const char* const Start = P;
+    while (P < End && IsHexDigit(*P) && P - Start < 5) ++P;
+    if (P < End && *P == '.') {
+      if (!IsIPv4Address({Start, static_cast<std::size_t>(End - Start)})) return false;
+      Groups += 2;
+      break;
+    }
+    if (P == Start || P - Start > 4 || ++Groups > 8) return false;
+    if (P == End) break;
+    if (*P++ != ':' || P == End) return false;
+    if (*P == ':') {
+      if (Gap) return false;
+      Gap = true;
+      ++P;
+    }
+  }
+  return Gap ? Groups < 8 : Groups == 8;
+}
 
 std::string MakeBindingText(long ACount) {
   std::string Text;
@@ -44,13 +94,12 @@ std::string MakeBindingText(long ACount) {
 }
 
 std::string FloorRoundTrip(const std::string& AText) {
-  std::vector<TFloorBinding> Bindings;
-  Bindings.reserve(static_cast<std::size_t>(std::count(AText.begin(), AText.end(), ',')) + 1);
+  // No entry is longer written back than as read (a port loses its leading zeros), so the text
+  // is written into room of the read text's size, entry by entry as each is read.
+  std::string Result(AText.size(), '\0');
+  char* Out = Result.data();
   const char* P = AText.data();
   const char* const End = P + AText.size();
-  char Address[MaxAddress + 1];
-  unsigned char Binary[16];
-  std::size_t Length = 0;
   while (P < End) {
     const char* Comma = static_cast<const char*>(std::memchr(P, ',', End - P));
     if (!Comma) Comma = End;
@@ -58,32 +107,22 @@ std::string FloorRoundTrip(const std::string& AText) {
     const bool IPv6 = *P == '[';
     const char* AddressStart = P + (IPv6 ? 1 : 0);
     const char* AddressEnd = Colon && IPv6 ? Colon - 1 : Colon;
-    if (Colon && AddressEnd >= AddressStart && (!IPv6 || *AddressEnd == ']') &&
-        static_cast<std::size_t>(AddressEnd - AddressStart) <= MaxAddress) {
-      const auto AddressLength = static_cast<std::size_t>(AddressEnd - AddressStart);
-      std::memcpy(Address, AddressStart, AddressLength);
-      Address[AddressLength] = '\0';
-      char* PortEnd = nullptr;
-      const long Port = std::strtol(Colon + 1, &PortEnd, 10);
-      if (PortEnd == Comma && PortEnd != Colon + 1 && Port >= 0 && Port < 65536 &&
-          inet_pton(IPv6 ? AF_INET6 : AF_INET, Address, Binary) == 1) {
-        Bindings.push_back({std::string(Address, AddressLength),
-                            static_cast<unsigned short>(Port), IPv6});
-        Length += AddressLength + 9;
+    if (Colon && AddressEnd >= AddressStart && (!IPv6 || *AddressEnd == ']')) {
+      const std::string_view Address(AddressStart,
+                                     static_cast<std::size_t>(AddressEnd - AddressStart));
+      const long Port = PortOf(Colon + 1, Comma);
+      if (Port >= 0 && (IPv6 ? IsIPv6Address(Address) : IsIPv4Address(Address))) {
+        if (Out != Result.data()) *Out++ = ',';
+        if (IPv6) *Out++ = '[';
+        Out = std::copy(Address.begin(), Address.end(), Out);
+        if (IPv6) *Out++ = ']';
+        *Out++ = ':';
+        Out = std::to_chars(Out, Out + 5, Port).ptr;
       }
     }
     P = Comma + 1;
   }
-  std::string Result;
-  Result.reserve(Length);
-  char Port[8];
-  for (const TFloorBinding& B : Bindings) {
-    if (!Result.empty()) Result += ',';
-    if (B.IPv6) Result += '[';
-    Result += B.IP;
-    Result += B.IPv6 ? "]:" : ":";
-    Result.append(Port, std::to_chars(Port, Port + sizeof Port, B.Port).ptr);
-  }
+  Result.resize(static_cast<std::size_t>(Out - Result.data()));
   return Result;
 }
 
