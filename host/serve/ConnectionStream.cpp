@@ -47,9 +47,14 @@ int StatusOf(std::string_view AReply) {
 
 }  // namespace
 
-TConnectionStream::TConnectionStream(int ASocket, const TStopSignal& AStop,
-                                     std::chrono::milliseconds AWriteTime)
-    : FSocket(ASocket), FStop(AStop), FWriteTime(AWriteTime), FDeadline(TClock::now()) {
+TConnectionStream::TConnectionStream(TConnection& AConnection, const TStopSignal& AStop,
+                                     std::chrono::milliseconds AWriteTime,
+                                     TClock::time_point ADeadline)
+    : FSocket(AConnection.Socket),
+      FStop(AStop),
+      FWriteTime(AWriteTime),
+      FDeadline(ADeadline),
+      FBuffer(std::move(AConnection.Bytes)) {
   // A reply leaves in several writes (head, then body): held back for the client's delayed
   // acknowledgement of the first, each later part would wait some 40 ms on a kept connection.
   const int NoDelay = 1;
@@ -69,54 +74,16 @@ TConnectionStream::TWait TConnectionStream::WaitFor(short AEvents,
   }
 }
 
-bool TConnectionStream::AwaitRequest(std::chrono::milliseconds AIdle) {
-  return FStart < FEnd || WaitFor(POLLIN, TClock::now() + AIdle) == TWait::Ready;
-}
-
-void TConnectionStream::BeginRequest(std::chrono::milliseconds ATime) {
-  FDeadline = TClock::now() + ATime;
-  FReplyStatus = 0;
-  FHeadBytes = 0;
-  FHeadEndMatched = 0;
-  FSwallowReply = false;
-}
-
-void TConnectionStream::CountHead(const char* AData, size_t ACount) {
-  static constexpr char End[] = "\r\n\r\n";
-  for (size_t I = 0; I < ACount && FHeadEndMatched < 4; ++I) {
-    ++FHeadBytes;
-    if (AData[I] == End[FHeadEndMatched])
-      ++FHeadEndMatched;
-    else
-      FHeadEndMatched = AData[I] == '\r' ? 1 : 0;
-  }
-}
-
-bool TConnectionStream::HeadTooLong() const {
-  return FHeadEndMatched < 4 && FHeadBytes > CPPHTTPLIB_HEADER_MAX_LENGTH;
-}
-
-void TConnectionStream::RefuseLate(std::chrono::milliseconds ALinger) {
+void TConnectionStream::RefuseLate() {
   static constexpr char Reply[] =
       "HTTP/1.1 408 Request Timeout\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
   (void)!::send(FSocket, Reply, sizeof Reply - 1, MSG_DONTWAIT | MSG_NOSIGNAL);
-  EndAfterReply(ALinger);
-}
-
-void TConnectionStream::EndAfterReply(std::chrono::milliseconds ALinger) {
-  // Closing a socket with unread bytes resets the connection, and the reset can reach the
-  // client before the reply does: what it still sends is read and dropped for a while first.
   ::shutdown(FSocket, SHUT_WR);
-  const TClock::time_point Until = TClock::now() + ALinger;
-  char Dropped[512];
-  while (WaitFor(POLLIN, Until) == TWait::Ready &&
-         ::recv(FSocket, Dropped, sizeof Dropped, MSG_DONTWAIT) > 0) {
-  }
 }
 
 bool TConnectionStream::is_readable() const {
   if (FLate) return false;
-  if (FStart < FEnd) return true;
+  if (FStart < FBuffer.size()) return true;
   const TWait Wait = WaitFor(POLLIN, FDeadline);
   FLate = Wait == TWait::TimedOut;
   return Wait == TWait::Ready;
@@ -128,42 +95,32 @@ bool TConnectionStream::is_writable() const {
 
 ssize_t TConnectionStream::read(char* APtr, size_t ASize) {
   if (FLate) return -1;
-  if (FStart == FEnd) {
+  if (FStart == FBuffer.size()) {
     const TWait Wait = WaitFor(POLLIN, FDeadline);
     if (Wait != TWait::Ready) {
       FLate = Wait == TWait::TimedOut;
       return -1;
     }
+    FBuffer.resize(4096);
     ssize_t Got;
-    while ((Got = ::recv(FSocket, FBuffer, sizeof FBuffer, 0)) < 0 && errno == EINTR) {
+    while ((Got = ::recv(FSocket, FBuffer.data(), FBuffer.size(), 0)) < 0 && errno == EINTR) {
     }
-    if (Got <= 0) return Got;
+    FBuffer.resize(Got > 0 ? static_cast<size_t>(Got) : 0);
     FStart = 0;
-    FEnd = static_cast<size_t>(Got);
+    if (Got <= 0) return Got;
   }
-  const size_t Count = std::min(ASize, FEnd - FStart);
-  std::memcpy(APtr, FBuffer + FStart, Count);
-  CountHead(APtr, Count);
+  const size_t Count = std::min(ASize, FBuffer.size() - FStart);
+  std::memcpy(APtr, FBuffer.data() + FStart, Count);
   FStart += Count;
   return static_cast<ssize_t>(Count);
 }
 
 ssize_t TConnectionStream::write(const char* APtr, size_t ASize) {
   if (FLate) return -1;
-  if (FReplyStatus == 0) {
-    // An interim reply (100 Continue) is not the request's answer: the status that follows is.
+  // An interim reply (100 Continue) is not the request's answer: the status that follows is.
+  if (FReplyStatus == 0)
     if (const int Status = StatusOf({APtr, ASize}); Status < 100 || Status >= 200)
       FReplyStatus = Status;
-    if (FReplyStatus == 400 && HeadTooLong()) {
-      static constexpr char Reply[] =
-          "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\n"
-          "Content-Length: 0\r\n\r\n";
-      (void)!::send(FSocket, Reply, sizeof Reply - 1, MSG_DONTWAIT | MSG_NOSIGNAL);
-      FReplyStatus = 431;
-      FSwallowReply = true;
-    }
-  }
-  if (FSwallowReply) return static_cast<ssize_t>(ASize);
   const TClock::time_point Until = TClock::now() + FWriteTime;
   for (;;) {
     if (WaitFor(POLLOUT, Until) != TWait::Ready) return -1;

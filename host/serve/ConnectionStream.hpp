@@ -1,38 +1,33 @@
-// host/serve/ConnectionStream.hpp: one client connection of the designer's server as the HTTP
-// library reads and writes it: a request must arrive whole within its time, and the server's stop
-// ends every wait at once, whatever the client does.
+// host/serve/ConnectionStream.hpp: one request of a client connection as the HTTP library reads
+// and writes it: its head is read already, the rest must arrive within the request's time, and
+// the server's stop ends every wait at once, whatever the client does.
 #pragma once
 
 #include <httplib.h>
 
 #include <chrono>
 
+#include "Connection.hpp"
 #include "StopSignal.hpp"
 
 namespace Serve {
 
 class TConnectionStream final : public httplib::Stream {
  public:
-  using TClock = std::chrono::steady_clock;
+  using TClock = TConnection::TClock;
 
-  TConnectionStream(int ASocket, const TStopSignal& AStop, std::chrono::milliseconds AWriteTime);
+  // Reads what AConnection's Bytes hold first, then its socket, until ADeadline.
+  TConnectionStream(TConnection& AConnection, const TStopSignal& AStop,
+                    std::chrono::milliseconds AWriteTime, TClock::time_point ADeadline);
 
-  // Waits up to AIdle for the next request (or the client's close) to begin; false when the
-  // client stayed quiet or the server stops.
-  bool AwaitRequest(std::chrono::milliseconds AIdle);
-  // The request that begins now must arrive whole, body included, within ATime.
-  void BeginRequest(std::chrono::milliseconds ATime);
   // A read ran past the request's time: the stream reads and writes nothing more.
   bool Late() const { return FLate; }
   // Tells a late client that its request took too long, if its socket takes it at once, and
-  // ends the connection as EndAfterReply does.
-  void RefuseLate(std::chrono::milliseconds ALinger);
-  // Sends nothing more and gives the client up to ALinger to read the reply before the
-  // connection is closed.
-  void EndAfterReply(std::chrono::milliseconds ALinger);
-  // The status of the reply written to the request begun last; 0 before its first write. A
-  // refusal (400) of a request whose head ran past the longest header line the server reads is
-  // sent as 431 instead, which says why.
+  // shuts the sending side.
+  void RefuseLate();
+  // What was read from the connection and not taken by the request: the start of the next one.
+  std::string Rest() const { return FBuffer.substr(FStart); }
+  // The status of the reply written to the request; 0 before its first write.
   int ReplyStatus() const { return FReplyStatus; }
 
   bool is_readable() const override;
@@ -52,15 +47,9 @@ class TConnectionStream final : public httplib::Stream {
   std::chrono::milliseconds FWriteTime;
   TClock::time_point FDeadline;
   mutable bool FLate = false;  // is_readable, a const wait, also finds the request late
-  char FBuffer[4096];
-  size_t FStart = 0, FEnd = 0;  // the buffered bytes not yet read
+  std::string FBuffer;         // read from the connection; taken up to FStart
+  size_t FStart = 0;
   int FReplyStatus = 0;
-  size_t FHeadBytes = 0;       // read of the request's head so far
-  int FHeadEndMatched = 0;     // of the blank line's "\r\n\r\n" that ends the head
-  bool FSwallowReply = false;  // the library's own reply is dropped for the one sent instead
-
-  void CountHead(const char* AData, size_t ACount);
-  bool HeadTooLong() const;
 };
 
 }  // namespace Serve

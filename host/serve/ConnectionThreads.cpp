@@ -1,20 +1,33 @@
-// host/serve/ConnectionThreads.cpp: a thread pool that grows as connections come, up to its bound.
+// host/serve/ConnectionThreads.cpp: a thread pool that grows as requests come, up to its bound,
+// and takes the page's requests first.
 #include "ConnectionThreads.hpp"
+
+#include <system_error>
 
 namespace Serve {
 
-TConnectionThreads::TConnectionThreads(size_t AMost) : FMost(AMost) {}
+TConnectionThreads::TConnectionThreads(size_t AMost, std::function<void(TConnection&&)> AAnswer)
+    : FMost(AMost), FAnswer(std::move(AAnswer)) {}
 
-TConnectionThreads::~TConnectionThreads() { shutdown(); }
+TConnectionThreads::~TConnectionThreads() { Shutdown(); }
 
-void TConnectionThreads::enqueue(std::function<void()> ATask) {
+void TConnectionThreads::Run(TConnection&& AConnection, bool AFirst) {
   std::lock_guard Lock(FLock);
-  FTasks.push_back(std::move(ATask));
-  if (FTasks.size() > FIdle && FThreads.size() < FMost) FThreads.emplace_back([this] { Work(); });
+  if (FEnding) return;
+  std::deque<TConnection>& Waiting = AFirst ? FFirst : FOthers;
+  Waiting.push_back(std::move(AConnection));
+  if (FFirst.size() + FOthers.size() > FIdle && FThreads.size() < FMost) {
+    try {
+      FThreads.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+      // No thread to be had now: the request waits for a running one, where there is one.
+      if (FThreads.empty()) Waiting.pop_back();
+    }
+  }
   FWake.notify_one();
 }
 
-void TConnectionThreads::shutdown() {
+void TConnectionThreads::Shutdown() {
   std::vector<std::thread> Threads;
   {
     std::lock_guard Lock(FLock);
@@ -29,13 +42,14 @@ void TConnectionThreads::Work() {
   std::unique_lock Lock(FLock);
   for (;;) {
     ++FIdle;
-    FWake.wait(Lock, [this] { return !FTasks.empty() || FEnding; });
+    FWake.wait(Lock, [this] { return !FFirst.empty() || !FOthers.empty() || FEnding; });
     --FIdle;
-    if (FTasks.empty()) return;
-    std::function<void()> Task = std::move(FTasks.front());
-    FTasks.pop_front();
+    std::deque<TConnection>& Waiting = FFirst.empty() ? FOthers : FFirst;
+    if (Waiting.empty()) return;
+    TConnection Connection = std::move(Waiting.front());
+    Waiting.pop_front();
     Lock.unlock();
-    Task();
+    FAnswer(std::move(Connection));
     Lock.lock();
   }
 }

@@ -1,5 +1,5 @@
-// host/serve/HttpServer.cpp: exclusive listening, and the keep-alive loop of one connection over a
-// stream that holds each request to its time.
+// host/serve/HttpServer.cpp: exclusive listening, the hand-over of connections between the wait
+// for their requests and the threads that answer them, and what a request may not make fail.
 #include "HttpServer.hpp"
 
 #include <arpa/inet.h>
@@ -11,8 +11,8 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "ConnectionThreads.hpp"
 #include "System.Guards.hpp"
+#include "UiQueue.hpp"
 
 namespace Serve {
 
@@ -43,16 +43,47 @@ std::string WhyNotBound(int APort) {
   return "the port is not allowed";
 }
 
+// The library's queue for the connections its listener takes: each is handed on at once, to wait
+// for its request without a thread of its own.
+class TAtOnce final : public httplib::TaskQueue {
+ public:
+  void enqueue(std::function<void()> ATask) override { ATask(); }
+  void shutdown() override {}
+};
+
 }  // namespace
 
-THttpServer::THttpServer() {
+THttpServer::THttpServer(const std::string& AToken)
+    : FHeads(FStop, AToken, {IdleTime, RequestTime, LingerTime},
+             [this](TConnection&& AConnection, bool AShowsToken) {
+               FThreads.Run(std::move(AConnection), AShowsToken);
+             }),
+      FThreads(MostConnections,
+               [this](TConnection&& AConnection) { Answer(std::move(AConnection)); }) {
   set_socket_options(&ExclusiveSocket);
-  set_keep_alive_timeout(IdleTime.count());
-  new_task_queue = [] { return new TConnectionThreads(MostConnections); };
+  new_task_queue = [] { return new TAtOnce; };
   set_error_handler(HandlerWithResponse([](const httplib::Request&, httplib::Response& ARes) {
     if (EndsConnection(ARes.status)) ARes.set_header("Connection", "close");
     return HandlerResponse::Unhandled;
   }));
+  // A handler that fails is answered with why, in the body the page shows; one that found no
+  // memory is refused as the server's passing state, and the server goes on.
+  set_exception_handler(
+      [](const httplib::Request&, httplib::Response& ARes, std::exception_ptr AError) {
+        TReply Reply;
+        try {
+          std::rethrow_exception(AError);
+        } catch (const std::bad_alloc&) {
+          Reply = ErrorReply(503, NoMemoryMessage);
+        } catch (const std::exception& E) {
+          Reply = ErrorReply(500, std::string("The designer failed on this request: ") + E.what());
+        } catch (...) {
+          Reply = ErrorReply(500, "The designer failed on this request.");
+        }
+        ARes.status = Reply.Status;
+        ARes.set_content(Reply.Body, Reply.ContentType);
+        ARes.set_header("Connection", "close");
+      });
   // The library offers keep-alive on a reply that a refusal marked as closing, and says close a
   // second time where the request or the connection's last turn asked it too.
   set_post_routing_handler([](const httplib::Request&, httplib::Response& ARes) {
@@ -77,29 +108,47 @@ int THttpServer::Bind(int APort) {
   return Port;
 }
 
+void THttpServer::JoinConnections() {
+  FThreads.Shutdown();
+  FHeads.Join();
+}
+
+THttpServer::~THttpServer() {
+  StopConnections();
+  JoinConnections();
+}
+
 bool THttpServer::process_and_close_socket(socket_t ASocket) {
-  System::TScopeExit Close([ASocket] {
-    ::shutdown(ASocket, SHUT_RDWR);
-    ::close(ASocket);
-  });
-  TConnectionStream Stream(ASocket, FStop, std::chrono::seconds(write_timeout_sec_));
-  for (size_t Count = 1; Count <= keep_alive_max_count_; ++Count) {
-    if (!Stream.AwaitRequest(std::chrono::seconds(keep_alive_timeout_sec_))) break;
-    Stream.BeginRequest(RequestTime);
+  FHeads.Await(TConnection(ASocket));
+  return true;
+}
+
+void THttpServer::Answer(TConnection&& AConnection) {
+  TConnectionStream Stream(AConnection, FStop, std::chrono::seconds(write_timeout_sec_),
+                           AConnection.Began + RequestTime);
+  try {
+    const bool Last = ++AConnection.Requests >= keep_alive_max_count_;
     bool Closed = false;
-    const bool Answered =
-        process_request(Stream, Count == keep_alive_max_count_, Closed, [](httplib::Request&) {});
+    // Ranges are not served: the page asks for none, and many of them would multiply a reply.
+    const bool Answered = process_request(
+        Stream, Last, Closed, [](httplib::Request& ARequest) { ARequest.ranges.clear(); });
     if (Stream.Late()) {
-      Stream.RefuseLate(LingerTime);
-      break;
+      Stream.RefuseLate();
+      return FHeads.Linger(std::move(AConnection));
     }
     if (EndsConnection(Stream.ReplyStatus())) {
-      Stream.EndAfterReply(LingerTime);
-      break;
+      ::shutdown(AConnection.Socket, SHUT_WR);
+      return FHeads.Linger(std::move(AConnection));
     }
-    if (!Answered || Closed) break;
+    if (!Answered || Closed || Last) return;
+    AConnection.Bytes = Stream.Rest();
+    FHeads.Await(std::move(AConnection));
+  } catch (const std::bad_alloc&) {
+    if (Stream.ReplyStatus() == 0) AConnection.SendNoMemory();
+  } catch (...) {
+    if (Stream.ReplyStatus() == 0)
+      AConnection.SendRefusal(500, "Internal Server Error", "The designer failed on this request.");
   }
-  return true;
 }
 
 }  // namespace Serve

@@ -71,7 +71,14 @@ int RunDesigner(TDesignSession& ASession, int APort, const TServing& AServing,
   System::TScopeExit StopQueue([&] { Queue.Stop(); });
   Server.Start();
   AServing(Server.Address(), Output);
-  Designer.Run();
+  try {
+    Designer.Run();
+  } catch (...) {
+    // A failure that ends the run keeps the unsaved changes all the same, then is told.
+    Server.Stop();
+    AStopped(Output);
+    throw;
+  }
   Server.Stop();
   return AStopped(Output);
 }

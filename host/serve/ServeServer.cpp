@@ -2,7 +2,9 @@
 #include "ServeServer.hpp"
 
 #include <httplib.h>
+#include <strings.h>
 
+#include <cctype>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -17,6 +19,7 @@ namespace {
 
 constexpr const char* TokenHeader = "X-Kivo-Token";
 constexpr const char* TabHeader = "X-Kivo-Tab";
+constexpr size_t MostTabName = 64;
 
 void Refuse(httplib::Response& ARes, int AStatus, const std::string& AMessage) {
   const TReply R = ErrorReply(AStatus, AMessage);
@@ -83,6 +86,13 @@ std::string ParameterNotUtf8(const httplib::Request& AReq) {
   return {};
 }
 
+// A byte as "0xNN".
+std::string HexByte(unsigned char AByte) {
+  char Hex[8];
+  std::snprintf(Hex, sizeof Hex, "0x%02X", AByte);
+  return Hex;
+}
+
 // Why AText is refused as header text: it is not UTF-8, or holds a control byte (a tab passes
 // where ATabs says so). Empty when it passes.
 std::string HeaderTextError(std::string_view AText, const std::string& AWhat, bool ATabs) {
@@ -90,17 +100,34 @@ std::string HeaderTextError(std::string_view AText, const std::string& AWhat, bo
   for (size_t At = 0; At < AText.size(); ++At) {
     const unsigned char Byte = static_cast<unsigned char>(AText[At]);
     if ((Byte >= 0x20 && Byte != 0x7f) || (ATabs && Byte == '\t')) continue;
-    char Hex[8];
-    std::snprintf(Hex, sizeof Hex, "0x%02X", Byte);
-    return AWhat + " holds the control byte " + Hex + " at byte " + std::to_string(At + 1);
+    return AWhat + " holds the control byte " + HexByte(Byte) + " at byte " +
+           std::to_string(At + 1);
   }
   return {};
 }
 
-// Why a header of the request is refused: its name or value is not text. Empty when every one is.
+// Why AName is refused as a header's name, which is a run of letters, digits and the marks
+// below: a blank before its colon ("Host :") makes another name of it, which a check of the
+// header would miss. Empty when it passes.
+std::string HeaderNameError(std::string_view AName) {
+  static constexpr std::string_view Marks = "!#$%&'*+-.^_`|~";
+  if (AName.empty()) return "A header has no name before its colon";
+  for (size_t At = 0; At < AName.size(); ++At) {
+    const unsigned char Byte = static_cast<unsigned char>(AName[At]);
+    if (std::isalnum(Byte) || Marks.find(AName[At]) != std::string_view::npos) continue;
+    return "The header name \"" + std::string(AName) + "\" holds " +
+           (Byte == ' ' || Byte == '\t' ? std::string("a blank") : HexByte(Byte)) + " at byte " +
+           std::to_string(At + 1) + ", which a header's name may not hold";
+  }
+  return {};
+}
+
+// Why a header of the request is refused: its name or value is not text, or the name is not one.
+// Empty when every one passes.
 std::string HeaderNotText(const httplib::Request& AReq) {
   for (const auto& [Name, Value] : AReq.headers) {
     std::string Error = HeaderTextError(Name, "A header's name", false);
+    if (Error.empty()) Error = HeaderNameError(Name);
     if (Error.empty()) Error = HeaderTextError(Value, "The header \"" + Name + "\"", true);
     if (!Error.empty()) return Error + ".";
   }
@@ -113,17 +140,25 @@ std::string HeaderNotText(const httplib::Request& AReq) {
 // send it in chunks): one that does not is refused at once, where waiting for a body of no known
 // end would only time out.
 std::optional<TReply> BodyLengthRefusal(const httplib::Request& AReq) {
-  const bool Chunked = AReq.has_header("Transfer-Encoding");
+  const bool Coded = AReq.has_header("Transfer-Encoding");
   if (AReq.get_header_value_count("Content-Length") > 1 ||
-      (Chunked && AReq.has_header("Content-Length")))
+      (Coded && AReq.has_header("Content-Length")))
     return ErrorReply(400, "The request gives its body's length more than once.");
   if (AReq.method != "POST") {
-    if (Chunked ||
+    if (Coded ||
         (AReq.has_header("Content-Length") && AReq.get_header_value("Content-Length") != "0"))
       return ErrorReply(400, "Only a POST request carries a body.");
     return std::nullopt;
   }
-  if (Chunked) return std::nullopt;
+  // A body in chunks says where it ends; one in any other coding (gzip, say) would be read to
+  // the connection's close, which the client waits for in vain.
+  if (Coded) {
+    const std::string Coding = AReq.get_header_value("Transfer-Encoding");
+    if (Coding.size() == 7 && strncasecmp(Coding.c_str(), "chunked", 7) == 0) return std::nullopt;
+    return ErrorReply(411, "The request's body is sent as \"" + Coding +
+                               "\", which this server does not read: give its Content-Length, or "
+                               "send it in chunks.");
+  }
   if (!AReq.has_header("Content-Length"))
     return ErrorReply(411, "The request gives no Content-Length.");
   const std::string Length = AReq.get_header_value("Content-Length");
@@ -144,7 +179,7 @@ std::string IndexPage(std::string_view ATemplate, const std::string& AToken) {
 }  // namespace
 
 TServeServer::TServeServer(TUiQueue& AQueue, std::string AToken, int APort)
-    : FQueue(AQueue), FToken(std::move(AToken)), FServer(std::make_unique<THttpServer>()) {
+    : FQueue(AQueue), FToken(std::move(AToken)), FServer(std::make_unique<THttpServer>(FToken)) {
   FServer->set_payload_max_length(MaxBodySize);
   Route();
   FPort = FServer->Bind(APort);
@@ -157,7 +192,16 @@ std::string TServeServer::Address() const {
 }
 
 void TServeServer::Start() {
-  std::packaged_task<void()> Listen([this] { FServer->listen_after_bind(); });
+  std::packaged_task<void()> Listen([this] {
+    // The library's listener ends where it finds no memory for a connection it took: it listens
+    // again, until the server stops.
+    for (;;) try {
+        FServer->listen_after_bind();
+        return;
+      } catch (const std::bad_alloc&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+  });
   FListened = Listen.get_future();
   FListener = std::thread(std::move(Listen));
 }
@@ -169,6 +213,7 @@ void TServeServer::Stop() {
   do FServer->stop();
   while (FListened.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready);
   FListener.join();
+  FServer->JoinConnections();
 }
 
 void TServeServer::Route() {
@@ -182,6 +227,13 @@ void TServeServer::Route() {
                    "connect-src 'self'; frame-ancestors 'none'");
     if (const std::string Error = HeaderNotText(Req); !Error.empty()) {
       Refuse(Res, 400, Error);
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    // A tab's name is one the page makes (a UUID): a longer one is no tab's.
+    if (Req.get_header_value(TabHeader).size() > MostTabName) {
+      Refuse(Res, 400,
+             std::string("The request's tab name is longer than ") + std::to_string(MostTabName) +
+                 " bytes.");
       return httplib::Server::HandlerResponse::Handled;
     }
     // A header given twice could pass one check and serve another reader: each is given once.

@@ -27,7 +27,7 @@ TServeSignals::TServeSignals(TStopSignal& AStop, std::function<void()> AOnStop)
     : FStop(AStop), FOnStop(std::move(AOnStop)) {
   sigemptyset(&FSignals);
   sigaddset(&FSignals, SIGTERM);
-  for (const int Signal : {SIGINT, SIGHUP})
+  for (const int Signal : {SIGINT, SIGHUP, SIGQUIT})
     if (!Ignored(Signal)) sigaddset(&FSignals, Signal);
   // An ignored signal may be dropped before it is ever pending, blocked or not.
   struct sigaction Default {};

@@ -1,8 +1,9 @@
 // host/serve/ServeSignals.hpp: the signals that stop the server. SIGTERM always stops it, even
 // when the program was started with it ignored: it is how the system and a person's `kill` ask a
 // program to end, and a server that only SIGKILL ends would lose the unsaved work that a stop
-// keeps. SIGINT (Ctrl+C) and SIGHUP (the terminal closed) stop it unless they were ignored at the
-// start, as a shell leaves SIGINT for a background job and nohup leaves SIGHUP.
+// keeps. SIGINT (Ctrl+C), SIGHUP (the terminal closed) and SIGQUIT (Ctrl+\, which would end it
+// without keeping them) stop it unless they were ignored at the start, as a shell leaves SIGINT
+// for a background job and nohup leaves SIGHUP.
 #pragma once
 
 #include <signal.h>

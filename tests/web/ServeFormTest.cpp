@@ -507,7 +507,8 @@ TEST_F(ServeFormTest, StoppingWithUnsavedChangesKeepsThemInARecoveryFile) {
                {SIGINT, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                             fs::perms::group_write},
                {SIGHUP, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                            fs::perms::others_read}};
+                            fs::perms::others_read},
+               {SIGQUIT, fs::perms::owner_read | fs::perms::owner_write}};
   for (const auto& C : Cases) {
     Stop();
     fs::permissions(FFile, C.Mode);
@@ -1232,3 +1233,49 @@ TEST_F(ServeFormTest, SeveralSelectedShowWhatTheyShareAndTakeOneValueEach) {
 }
 
 }  // namespace
+
+namespace {
+
+// The most memory the process APid has held at once, in bytes, as its status in /proc says.
+size_t PeakMemory(pid_t APid) {
+  std::istringstream Status(KivoIdeTests::ReadFile("/proc/" + std::to_string(APid) + "/status"));
+  for (std::string Line; std::getline(Status, Line);)
+    if (Line.rfind("VmHWM:", 0) == 0) return std::stoull(Line.substr(6)) << 10;
+  return 0;
+}
+
+// Sends AHead on a connection of its own as fast as the server takes it, then reads the reply
+// until the server closes the connection.
+void SendHead(int APort, const std::string& AHead) {
+  const int S = ServeTests::ConnectLoopback(APort);
+  (void)!send(S, AHead.data(), AHead.size(), MSG_NOSIGNAL);
+  char Reply[4096];
+  while (recv(S, Reply, sizeof Reply, 0) > 0) {
+  }
+  close(S);
+}
+
+}  // namespace
+
+// Local programs without the token, some sending heads of a hundred thousand small headers as
+// fast as they can, hundreds of others trickling a line every half second, hold up no request of
+// the page, and the server's memory stays bounded: no head is held past its bound.
+TEST_F(ServeFormTest, AFloodOfLargeHeadsAndTricklingClientsHoldsUpNoRequestOfThePage) {
+  ServeTests::TSlowClients Slow(FPort, 300, 8, std::chrono::milliseconds(500));
+  std::string Head = "GET /api/state HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(FPort) + "\r\n";
+  while (Head.size() < (2 << 20)) Head += "X-N: " + std::to_string(Head.size() % 1000) + "\r\n";
+  Head += "\r\n";
+  std::vector<std::thread> Flood;
+  for (int I = 0; I < 40; ++I) Flood.emplace_back([&] { SendHead(FPort, Head); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  httplib::Client Page("127.0.0.1", FPort);
+  Page.set_connection_timeout(std::chrono::seconds(30));
+  Page.set_read_timeout(std::chrono::seconds(30));
+  const auto State = Page.Get("/api/state", {{"X-Kivo-Token", FToken}, {"X-Kivo-Tab", "t"}});
+  for (std::thread& T : Flood) T.join();
+  Slow.Join();
+  ASSERT_TRUE(State) << httplib::to_string(State.error());
+  EXPECT_EQ(State->status, 200);
+  EXPECT_LT(PeakMemory(FPid), size_t{100} << 20);
+  EXPECT_EQ(SetPort("5353"), 200);  // the server goes on
+}

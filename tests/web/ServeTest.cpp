@@ -151,6 +151,12 @@ std::vector<std::string> ListeningOn(int APort) {
   return Found;
 }
 
+std::string Repeated(const std::string& AText, int ATimes) {
+  std::string All;
+  for (int I = 0; I < ATimes; ++I) All += AText;
+  return All;
+}
+
 // Sends ARequest as it stands on a connection of its own and answers the whole reply.
 std::string RawExchange(int APort, const std::string& ARequest) {
   const int S = ServeTests::ConnectLoopback(APort);
@@ -350,6 +356,19 @@ TEST_F(ServeServerTest, ARequestThatCannotBeReadEndsItsConnection) {
       {Post("X-Kivo-Token: " + Token + "\r\nContent-Type: text/plain\r\n", Next), "HTTP/1.1 415 ",
        "The request body must be JSON.", 1},
       {Get("X-Big: " + std::string(100000, 'a') + "\r\n"), "HTTP/1.1 431 ", "", 1},
+      {Get("X-Big: " + std::string(9000, 'a') + "\r\n"), "HTTP/1.1 431 ", "", 1},
+      // A head is bounded in all, small headers too: its bytes and its lines.
+      {Get(Repeated("X-Small: " + std::string(1000, 'a') + "\r\n", 70)), "HTTP/1.1 431 ",
+       "The request's head is too large: at most 65536 bytes in 100 lines, each header line 8192 "
+       "bytes at most.",
+       1},
+      {Get(Repeated("X-N: 1\r\n", 300)), "HTTP/1.1 431 ", "", 1},
+      {Get(Repeated("X-N: 1\r\n", 90)), "HTTP/1.1 200 ", "", 2},
+      // A blank before the colon makes another header of "Host", which its check would miss.
+      {Get("Host : evil.test\r\n"), "HTTP/1.1 400 ",
+       "The header name \"Host \" holds a blank at byte 5, which a header's name may not hold.", 1},
+      {Get("X-Kivo-Tab: " + std::string(65, 'a') + "\r\n"), "HTTP/1.1 400 ",
+       "The request's tab name is longer than 64 bytes.", 1},
       {"POST /api/select HTTP/1.1\r\n" + Own + "X-Kivo-Token: " + Token + "\r\n\r\n{}",
        "HTTP/1.1 411 ", "The request gives no Content-Length.", 1},
       {"POST /api/select HTTP/1.1\r\n" + Own + "X-Kivo-Token: " + Token +
@@ -365,6 +384,13 @@ TEST_F(ServeServerTest, ARequestThatCannotBeReadEndsItsConnection) {
                 "\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n",
             "2\r\n{}\r\n0\r\n\r\n" + Next),
        "HTTP/1.1 400 ", "The request gives its body's length more than once.", 1},
+      // A body in a coding that gives no end is refused at once, not waited for to time out.
+      {"POST /api/select HTTP/1.1\r\n" + Own + "X-Kivo-Token: " + Token +
+           "\r\nContent-Type: application/json\r\nTransfer-Encoding: gzip\r\n\r\n",
+       "HTTP/1.1 411 ",
+       "The request's body is sent as \"gzip\", which this server does not read: give its "
+       "Content-Length, or send it in chunks.",
+       1},
       // After an interim 100 Continue the refusal that follows still ends the connection.
       {Post("X-Kivo-Token: " + Token + "\r\nContent-Type: application/json\r\n" +
                 "Expect: 100-continue\r\n",
@@ -418,21 +444,22 @@ TEST_F(ServeServerTest, NoOtherSocketSharesItsPort) {
   }
 }
 
-// Forty clients that trickle a header line a second hold no request up: one sent meanwhile is
-// answered while they still trickle, well within a client's patience, and each of them is cut,
-// told why, before it is done.
+// Clients that trickle a header line a second, more than there are threads to answer requests,
+// hold no request up: one sent meanwhile is answered while every one of them still trickles, and
+// each of them is cut, told why, before it is done.
 TEST_F(ServeServerTest, SlowClientsAreCutAndHoldNoRequestUp) {
-  ServeTests::TSlowClients Slow(Server->Port(), 40, 10, std::chrono::seconds(1));
+  constexpr int Count = 200;
+  ServeTests::TSlowClients Slow(Server->Port(), Count, 10, std::chrono::seconds(1));
   std::this_thread::sleep_for(std::chrono::milliseconds(1200));
   httplib::Client Patient("127.0.0.1", Server->Port());
   Patient.set_read_timeout(std::chrono::seconds(2));
   const auto R = Patient.Get("/api/state", {{"X-Kivo-Token", Token}, {"X-Kivo-Tab", "a"}});
-  EXPECT_GT(Slow.Open(), 0);
+  EXPECT_EQ(Slow.Open(), Count);
   ASSERT_TRUE(R) << httplib::to_string(R.error());
   EXPECT_EQ(R->status, 200);
   Slow.Join();
-  EXPECT_EQ(Slow.Cut(), 40);
-  EXPECT_EQ(Slow.ToldLate(), 40);
+  EXPECT_EQ(Slow.Cut(), Count);
+  EXPECT_EQ(Slow.ToldLate(), Count);
 }
 
 // Stopping ends every connection at once, long before the clients would end or be cut as late.
@@ -468,6 +495,22 @@ TEST_F(ServeServerTest, RepliesGoOutUncompressedWhateverTheBrowserAccepts) {
     ASSERT_EQ(R->status, 200);
     EXPECT_EQ(R->get_header_value("Content-Encoding"), "");
     EXPECT_TRUE(Body(R).contains("components"));
+  }
+}
+
+// The page asks for no ranges: a request for a thousand of a file gets the file once, whole,
+// where each range would have repeated it.
+TEST_F(ServeServerTest, RangesAreAnsweredWithTheWholeFileOnce) {
+  httplib::Client C("127.0.0.1", Server->Port());
+  const auto Whole = C.Get("/app.js?t=" + Token);
+  ASSERT_EQ(Whole->status, 200);
+  for (const int Count : {1, 1000}) {
+    std::string Ranges = "bytes=0-99";
+    for (int I = 1; I < Count; ++I) Ranges += ",0-99";
+    const auto R = C.Get("/app.js?t=" + Token, {{"Range", Ranges}});
+    ASSERT_TRUE(R);
+    EXPECT_EQ(R->status, 200) << Count;
+    EXPECT_EQ(R->body, Whole->body) << Count;
   }
 }
 
