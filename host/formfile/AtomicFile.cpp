@@ -66,7 +66,7 @@ const char* FileKind(mode_t AMode) {
 }
 
 // The rest of the open file, from where it stands, held to MaxFileSize.
-String ReadAll(int AHandle, const String& APath, std::size_t AExpected) {
+String ReadAll(int AHandle, const String& APath, std::size_t AExpected, const TLoadCheck& ACheck) {
   String Content;
   Content.reserve(AExpected);
   char Buffer[65536];
@@ -78,6 +78,7 @@ String ReadAll(int AHandle, const String& APath, std::size_t AExpected) {
     // A file that grows while it is read is held to the same limit.
     if (static_cast<long long>(Content.size()) + Count > MaxFileSize) RaiseTooLarge(APath);
     Content.append(Buffer, static_cast<std::size_t>(Count));
+    if (ACheck) ACheck(Content, Content.size() - static_cast<std::size_t>(Count));
   }
 }
 
@@ -266,7 +267,7 @@ std::optional<TFileIdentity> IdentityOf(const String& APath) {
   return IdentityFrom(Info, IsLink(APath));
 }
 
-String LoadFile(const String& APath, TFileIdentity* AIdentity) {
+String LoadFile(const String& APath, TFileIdentity* AIdentity, const TLoadCheck& ACheck) {
   // Opened without blocking, so that a FIFO with no writer is refused instead of waited for.
   const int Handle = ::open(APath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (Handle < 0) RaiseError("open", APath, errno);
@@ -278,7 +279,7 @@ String LoadFile(const String& APath, TFileIdentity* AIdentity) {
                      FileKind(Status.st_mode) + ", not a regular file");
   if (Status.st_size > MaxFileSize) RaiseTooLarge(APath);
   if (AIdentity) *AIdentity = IdentityFrom(Status, IsLink(APath));
-  return ReadAll(Handle, APath, static_cast<std::size_t>(Status.st_size));
+  return ReadAll(Handle, APath, static_cast<std::size_t>(Status.st_size), ACheck);
 }
 
 namespace {
@@ -348,7 +349,7 @@ TFileIdentity WriteInPlace(const String& ATarget, const String& AText, const str
   if (::fstat(Handle, &Now) != 0) RaiseError("read", ATarget, errno);
   if (Now.st_dev != AOld.st_dev || Now.st_ino != AOld.st_ino)
     throw EFileError(Quoted + " was replaced while it was being saved; not saved");
-  const String OldText = ReadAll(Handle, ATarget, static_cast<std::size_t>(Now.st_size));
+  const String OldText = ReadAll(Handle, ATarget, static_cast<std::size_t>(Now.st_size), {});
 
   // The room the new text needs is taken first, and the limit on file sizes is met, so that a
   // write that starts also ends.

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "System.SysUtils.hpp"
 
@@ -48,11 +49,16 @@ std::optional<TFileIdentity> IdentityOf(const String& APath);
 // The largest file that LoadFile reads.
 inline constexpr long long MaxFileSize = 1LL << 30;
 
+// Run by LoadFile each time a block of the file comes in, on the text read so far and where the
+// new block starts in it: it raises to refuse the file, which is then read no further.
+using TLoadCheck = std::function<void(std::string_view ARead, std::size_t ANew)>;
+
 // The file's whole content; raises EFileError naming the file and the reason. Only a regular
 // file of at most MaxFileSize bytes is read: anything else (a folder, a FIFO, a device) is
 // refused at once, without waiting for a writer or reading a byte. AIdentity, when given, gets
-// the identity of the file that was read.
-String LoadFile(const String& APath, TFileIdentity* AIdentity = nullptr);
+// the identity of the file that was read; ACheck, when given, sees each block as it comes.
+String LoadFile(const String& APath, TFileIdentity* AIdentity = nullptr,
+                const TLoadCheck& ACheck = {});
 
 // Writes AText to a new file beside APath (with the old file's permissions and owner), flushes it
 // to the disk and renames it over APath. On any failure the new file is removed, APath is

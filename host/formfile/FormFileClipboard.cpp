@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -111,6 +112,28 @@ TPlaces PlacesOf(const TFormObject& ARoot) {
   return Places;
 }
 
+// The clipboard's position of a pasted object; one out of the integer range refuses the paste.
+std::optional<FormFilePositions::TPosition> PastedPosition(const TFormObject& AObject) {
+  try {
+    return FormFilePositions::PositionOf(AObject);
+  } catch (const EFormFileError& E) {
+    throw EClipboardError(Refused + "line " + IntToStr(E.Line() - 1) +
+                          " of its text: " + E.Detail() + "; nothing was pasted.");
+  }
+}
+
+// A pasted object's coordinate moved by AOffset, which must stay an Integer.
+int Moved(int ACoordinate, int AOffset, const TPastedObject& APasted) {
+  const Int64 To = Int64{ACoordinate} + AOffset;
+  if (To > std::numeric_limits<int>::max() || To < std::numeric_limits<int>::min())
+    throw EClipboardError(
+        Refused + "line " + IntToStr(APasted.Line) + " of its text places " +
+        (APasted.WrittenName.empty() ? String("an object") : APasted.WrittenName) + " at " +
+        IntToStr(ACoordinate) +
+        ", which a paste would move past the integer range; nothing was pasted.");
+  return static_cast<int>(To);
+}
+
 // A pasted object and those in it are the form's own: one copied from an inherited form's text
 // comes as `object`, since no ancestor of this form holds it (a frame's `inline` stays).
 void MakeOwn(TFormObject& AObject) {
@@ -181,13 +204,14 @@ TPasted PasteText(const String& AFormText, const String& AClipboard, int AOffset
   TPlaces Places = PlacesOf(Form.Root);
   TPasted Pasted;
   for (TFormObject& Object : Objects) {
+    const std::size_t Index = Pasted.Objects.size();
     NameAndCollect(Object, Names, Pasted.Objects);
     MakeOwn(Object);
     Pasted.Names.push_back(Object.Name);
-    if (std::optional<FormFilePositions::TPosition> Place = FormFilePositions::PositionOf(Object)) {
+    if (std::optional<FormFilePositions::TPosition> Place = PastedPosition(Object)) {
       do {
-        Place->Left += AOffset;
-        Place->Top += AOffset;
+        Place->Left = Moved(Place->Left, AOffset, Pasted.Objects[Index]);
+        Place->Top = Moved(Place->Top, AOffset, Pasted.Objects[Index]);
       } while (AOffset > 0 && Places.contains(*Place));
       FormFilePositions::SetPosition(Object, *Place);
       Places.insert(*Place);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace FormFilePositions {
 
@@ -11,10 +12,17 @@ using System::String;
 
 namespace {
 
+// A place or a size is an Integer of the platform: one beyond its range is refused where it is
+// written, never wrapped into another place.
 std::optional<int> IntegerOf(const TFormObject& AObject, const char* AName) {
   const TFormProperty* P = AObject.FindProperty(AName);
   if (!P || P->Removed || P->Value.Kind != TValueKind::Integer) return std::nullopt;
-  return static_cast<int>(P->Value.Int);
+  const TFormValue& Value = P->Value;
+  if (Value.Int < std::numeric_limits<int>::min() || Value.Int > std::numeric_limits<int>::max())
+    throw EFormFileError(Value.Pos.Line, Value.Pos.Column,
+                         String(AName) + " = " + Value.Text +
+                             " is out of the integer range (-2147483648 to 2147483647)");
+  return static_cast<int>(Value.Int);
 }
 
 void SetInteger(TFormObject& AObject, const String& AName, int AValue) {
@@ -73,7 +81,8 @@ TFreePlaces::TFreePlaces(int AFormWidth)
     : FColumns((std::max(AFormWidth - PlaceWidth, GridStep) - GridStep) / GridStep + 1) {}
 
 void TFreePlaces::Take(TPosition APlace) {
-  const std::int64_t FirstColumn = std::max<std::int64_t>(FirstOverlapped(APlace.Left, PlaceWidth), 0);
+  const std::int64_t FirstColumn =
+      std::max<std::int64_t>(FirstOverlapped(APlace.Left, PlaceWidth), 0);
   const std::int64_t LastColumn = std::min(LastOverlapped(APlace.Left, PlaceWidth), FColumns - 1);
   const std::int64_t FirstRow = std::max<std::int64_t>(FirstOverlapped(APlace.Top, PlaceHeight), 0);
   const std::int64_t LastRow = LastOverlapped(APlace.Top, PlaceHeight);

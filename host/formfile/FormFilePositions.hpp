@@ -22,7 +22,9 @@ struct TPosition {
   bool operator==(const TPosition&) const = default;
 };
 
-// The object's Left and Top when it stores either as a whole number (the other is then 0).
+// The object's Left and Top when it stores either as a whole number (the other is then 0). A
+// value outside the platform's Integer range raises FormFile::EFormFileError at its place; so
+// does FormSize.
 std::optional<TPosition> PositionOf(const FormFile::TFormObject& AObject);
 // Stores ALeft and ATop as the object's Left and Top, replacing what it held.
 void SetPosition(FormFile::TFormObject& AObject, TPosition APosition);
@@ -54,9 +56,9 @@ class TFreePlaces {
   TPosition TakeNext();
 
  private:
-  std::int64_t FColumns;                       // grid places in a row
+  std::int64_t FColumns;                         // grid places in a row
   std::unordered_set<std::int64_t> FOverlapped;  // grid places (row * FColumns + column) taken
-  std::int64_t FFirstFree = 0;                 // no grid place before it is free
+  std::int64_t FFirstFree = 0;                   // no grid place before it is free
 };
 
 }  // namespace FormFilePositions

@@ -888,7 +888,7 @@ String DetectIndentStep(const String& AText, const TFormObject& ARoot) {
 
 // What the text is when it is UTF-16 rather than UTF-8: its first character's second byte (or
 // first) is 0, as no text form's is.
-void CheckNotUtf16(const String& AText) {
+void CheckNotUtf16(std::string_view AText) {
   const auto Fail = [](const char* AHow) {
     throw EFormFileError(1, 1, String("a form in UTF-16 (") + AHow + "); only UTF-8 text is read");
   };
@@ -900,7 +900,30 @@ void CheckNotUtf16(const String& AText) {
     Fail("big-endian, without a byte-order mark");
 }
 
+// The line and column of the byte at AOffset, counted as the lexer counts them.
+TTextPos PlaceOf(std::string_view AText, std::size_t AOffset) {
+  TTextPos Place{.Offset = AOffset, .Line = 1, .Column = 1};
+  std::size_t LineStart = AText.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+  for (std::size_t P = LineStart; P < AOffset; ++P) {
+    if (AText[P] == '\n' || (AText[P] == '\r' && (P + 1 >= AText.size() || AText[P + 1] != '\n'))) {
+      ++Place.Line;
+      LineStart = P + 1;
+    }
+  }
+  for (std::size_t P = LineStart; P < AOffset; ++P) Place.Column += !ContinuesCharacter(AText[P]);
+  return Place;
+}
+
 }  // namespace
+
+void CheckBlock(std::string_view ARead, std::size_t ANew) {
+  if (ANew == 0) CheckNotUtf16(ARead);
+  if (const std::size_t Nul = ARead.find('\0', ANew); Nul != std::string_view::npos) {
+    const TTextPos Place = PlaceOf(ARead, Nul);
+    throw EFormFileError(Place.Line, Place.Column,
+                         "unexpected character #0: a NUL byte, which no text form holds");
+  }
+}
 
 TFormDocument ReadForm(String AText, TNames ANames) {
   // The platform's other, binary form format: its signature, alone or after a resource header.

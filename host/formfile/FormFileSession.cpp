@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <filesystem>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,16 @@ namespace FormFileSession {
 EFileChanged::~EFileChanged() = default;
 
 namespace {
+
+// The refusal of a form file that the memory left cannot hold as a form, by its name and size.
+String TooBigToRead(const String& APath) {
+  std::error_code Error;
+  const auto Bytes = std::filesystem::file_size(APath, Error);
+  const String Size =
+      Error ? String("of a size unknown") : std::to_string((Bytes + (1 << 20) - 1) >> 20) + " MB";
+  return System::QuotedText::Quote(APath) + " (" + Size +
+         ") is too big to read in the memory there is; nothing was read";
+}
 
 // The root's published values back to what a root of its class starts with, before a text sets
 // the ones it stores: a value the text leaves out is the default, not what the form held last.
@@ -44,14 +55,14 @@ EFormFileFault::~EFormFileFault() = default;
 
 TFormFileSession::TFormFileSession(const String& APath, System::Classes::TComponent& ARoot,
                                    const FormFileBinding::TClassFinder& AFindClass)
-    : FPath(APath),
-      FRoot(ARoot),
-      FFindClass(AFindClass),
-      FSavedText(AtomicFile::LoadFile(APath, &FIdentity)) {
+    : FPath(APath), FRoot(ARoot), FFindClass(AFindClass) {
   try {
+    FSavedText = AtomicFile::LoadFile(APath, &FIdentity, &FormFileReader::CheckBlock);
     Bind(FSavedText);
   } catch (const FormFile::EFormFileError& E) {
     throw EFormFileFault(FPath, E);
+  } catch (const std::bad_alloc&) {
+    throw System::SysUtils::Exception(TooBigToRead(FPath));
   }
 }
 
@@ -163,7 +174,8 @@ String TFormFileSession::DiskChange() const {
     Replaced = "another file was put in its place";
   const String Disk = AtomicFile::LoadFile(FPath);
   if (Disk == FSavedText) return Replaced.empty() ? String() : Replaced + ", holding the same text";
-  return (Replaced.empty() ? String() : Replaced + "; ") + FormFileChange::LineChange(FSavedText, Disk);
+  return (Replaced.empty() ? String() : Replaced + "; ") +
+         FormFileChange::LineChange(FSavedText, Disk);
 }
 
 String TFormFileSession::DiskMark() const {
@@ -171,9 +183,9 @@ String TFormFileSession::DiskMark() const {
   if (!Now) return "removed";
   const String Disk = AtomicFile::LoadFile(FPath);
   return std::to_string(Now->Device) + ":" + std::to_string(Now->Inode) +
-         (Now->Link ? ":link:" : ":") +
-         std::to_string(Now->Size) + ":" + std::to_string(Now->Modified.tv_sec) + "." +
-         std::to_string(Now->Modified.tv_nsec) + ":" + std::to_string(std::hash<String>{}(Disk));
+         (Now->Link ? ":link:" : ":") + std::to_string(Now->Size) + ":" +
+         std::to_string(Now->Modified.tv_sec) + "." + std::to_string(Now->Modified.tv_nsec) + ":" +
+         std::to_string(std::hash<String>{}(Disk));
 }
 
 bool TFormFileSession::SaveOver(const String& AConfirmed) {
@@ -193,7 +205,8 @@ void TFormFileSession::SaveAs(const String& APath) {
     throw System::SysUtils::Exception("Save As needs a file name; not saved");
   std::error_code Error;
   if (std::filesystem::exists(std::filesystem::symlink_status(APath, Error)))
-    throw System::SysUtils::Exception(System::QuotedText::Quote(APath) + " already exists; not saved");
+    throw System::SysUtils::Exception(System::QuotedText::Quote(APath) +
+                                      " already exists; not saved");
   String Text = this->Text();
   FIdentity = AtomicFile::SaveFile(APath, Text);
   FPath = APath;

@@ -67,9 +67,11 @@ TEST(FormFileClipboard, PastedNamesAreUniqueAndPlacesDoNotHideTheOriginals) {
 // The form's own name is taken as a component's is, and so are the names inside a pasted object;
 // a whole form file of the form's class pastes as its components.
 TEST(FormFileClipboard, PastedNamesMissTheFormsOwnAndWholeFormsGiveTheirComponents) {
-  const FormFileClipboard::TPasted Pasted = PasteText(
-      Form, "object Module1: TKvTCPServer\nend\nobject Box: TKvTCPServer\n"
-            "  object Listener: TKvUDPServer\n  end\nend", 16);
+  const FormFileClipboard::TPasted Pasted =
+      PasteText(Form,
+                "object Module1: TKvTCPServer\nend\nobject Box: TKvTCPServer\n"
+                "  object Listener: TKvUDPServer\n  end\nend",
+                16);
   EXPECT_EQ(Pasted.Names, (std::vector<String>{"Module2", "Box"}));
   ASSERT_EQ(Pasted.Objects.size(), 3u);
   EXPECT_EQ(Pasted.Objects[2].Name, "Listener1");
@@ -111,7 +113,8 @@ TEST(FormFilePositions, FreePlacesAreOnTheGridAndOverlapNoPlaceTaken) {
   for (const auto& [Width, First, Second] :
        {std::tuple{480, TPosition{120, 8}, TPosition{184, 8}}, {120, {8, 80}, {8, 224}}}) {
     FormFilePositions::TFreePlaces Free(Width);
-    for (const TPosition Taken : {TPosition{40, 16}, {56, 32}, {8, 2000000000}, {-60, 300}, {3, 173}})
+    for (const TPosition Taken :
+         {TPosition{40, 16}, {56, 32}, {8, 2000000000}, {-60, 300}, {3, 173}})
       Free.Take(Taken);
     EXPECT_EQ(Free.TakeNext(), First);
     EXPECT_FALSE(Free.IsFree(First));
@@ -119,12 +122,62 @@ TEST(FormFilePositions, FreePlacesAreOnTheGridAndOverlapNoPlaceTaken) {
   }
   FormFilePositions::TFreePlaces Free(2000);
   Free.Take({800, 8000});
-  for (const auto& [Place, IsFree] : {std::pair{TPosition{736, 8000}, true}, {{744, 8000}, false},
-                                      {{856, 8040}, false}, {{864, 8000}, true},
-                                      {{800, 8048}, true}, {{800, 7952}, true},
-                                      {{800, 7960}, false}, {{804, 7000}, false},
-                                      {{1944, 8}, false}, {{1936, 8}, true}})
+  for (const auto& [Place, IsFree] : {std::pair{TPosition{736, 8000}, true},
+                                      {{744, 8000}, false},
+                                      {{856, 8040}, false},
+                                      {{864, 8000}, true},
+                                      {{800, 8048}, true},
+                                      {{800, 7952}, true},
+                                      {{800, 7960}, false},
+                                      {{804, 7000}, false},
+                                      {{1944, 8}, false},
+                                      {{1936, 8}, true}})
     EXPECT_EQ(Free.IsFree(Place), IsFree) << Place.Left << "," << Place.Top;
   EXPECT_EQ(FormFilePositions::Snapped({3, -5}), (FormFilePositions::TPosition{0, 0}));
   EXPECT_EQ(FormFilePositions::Snapped({12, 13}), (FormFilePositions::TPosition{16, 16}));
+}
+
+// Places and sizes are the platform's Integers: one beyond their range is refused where it is
+// written, and a paste that would move a place past it is refused whole, never wrapped.
+TEST(FormFilePositions, PlacesAndSizesOutOfTheIntegerRangeAreRefused) {
+  const String Range = " is out of the integer range (-2147483648 to 2147483647)";
+  const auto Fault = [](const String& AText, auto ARead) -> String {
+    try {
+      ARead(FormFileReader::ReadForm(AText).Root);
+    } catch (const FormFile::EFormFileError& E) {
+      return E.Message();
+    }
+    return "read";
+  };
+  const auto Position = [](const FormFile::TFormObject& ARoot) {
+    FormFilePositions::PositionOf(ARoot.Children[0]);
+  };
+  const auto Size = [](const FormFile::TFormObject& ARoot) { FormFilePositions::FormSize(ARoot); };
+  EXPECT_EQ(Fault("object M: T\n  object A: U\n    Left = 4294967296\n  end\nend", Position),
+            "line 3, column 12: Left = 4294967296" + Range);
+  EXPECT_EQ(Fault("object M: T\n  object A: U\n    Top = -2147483649\n  end\nend", Position),
+            "line 3, column 11: Top = -2147483649" + Range);
+  EXPECT_EQ(Fault("object M: T\n  Width = $100000000\nend", Size),
+            "line 2, column 11: Width = $100000000" + Range);
+  EXPECT_EQ(Fault("object M: T\n  object A: U\n    Left = 2147483647\n  end\nend", Position),
+            "read");
+
+  const struct {
+    String Clipboard;
+    String Refusal;
+  } Pastes[] = {
+      {"object Far: TKvUDPServer\n  Left = 2147483647\nend",
+       "line 1 of its text places Far at 2147483647, which a paste would move past the integer "
+       "range; nothing was pasted."},
+      {"object Far: TKvUDPServer\n  Top = 4294967296\nend",
+       "line 2 of its text: Top = 4294967296" + Range + "; nothing was pasted."},
+  };
+  for (const auto& P : Pastes) {
+    try {
+      PasteText(Form, P.Clipboard, 16);
+      ADD_FAILURE() << "pasted " << P.Clipboard;
+    } catch (const EClipboardError& E) {
+      EXPECT_EQ(E.Message(), FormFileClipboard::Refused + P.Refusal);
+    }
+  }
 }
