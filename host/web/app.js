@@ -12,6 +12,7 @@ import {closeMenus} from './menus.js';
 import {loadPalette} from './palette.js';
 import {drawProblems} from './problems.js';
 import {drawRecovery, save as saveForm} from './saving.js';
+import {buildSplitters} from './splitters.js';
 import {say} from './status.js';
 import {actionsSent, current, inputsPending, onShow, refresh, seen, sendInput, show} from './store.js';
 import {buildStructure, drawStructure} from './structure.js';
@@ -32,6 +33,7 @@ function build() {
       el('footer', {id: 'status', role: 'status'}), el('div', {id: 'dialog-layer', hidden: ''}));
   buildForm();
   buildStructure();
+  buildSplitters();
   // Leaving the page with unsaved changes asks first, as an IDE does before it closes a form.
   window.addEventListener('beforeunload', (event) => {
     if (current()?.form?.modified) event.preventDefault();

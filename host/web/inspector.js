@@ -8,6 +8,7 @@
 // value's dialog, Alt+Down or F4 drops its list down.
 import {el} from './dom.js';
 import {dropList} from './droplist.js';
+import {dividerGrip} from './splitters.js';
 import {refusal} from './status.js';
 import {act, current} from './store.js';
 import {usesView} from './uses.js';
@@ -113,10 +114,11 @@ function textBox(row, components) {
 
 function valueCell(row, components) {
   const picked = row.kind === 'reference' || (row.kind === 'list' && row.values?.length);
-  const cell = el('td', {class: 'value'});
+  const line = el('div', {class: 'value-line'});
+  const cell = el('td', {class: 'value'}, line);
   const boxes = picked ? [pickList(row, components)] : textBox(row, components);
   rowKeys(boxes[0], row, components);
-  cell.append(...boxes);
+  line.append(...boxes);
   if (row.dialog) {
     const more = el('button', {
       type: 'button',
@@ -126,7 +128,7 @@ function valueCell(row, components) {
       text: '...'
     });
     more.onclick = () => act('edit', {component: components[0], property: row.name});
-    cell.append(more);
+    line.append(more);
   }
   const mended = refusedFor(row, components);
   if (mended?.message)
@@ -174,7 +176,8 @@ function describe(row) {
 function rowNode(row, components, description) {
   const tr =
       el('tr', {'data-property': row.name, class: row.isDefault === false ? 'changed' : ''},
-         el('th', {text: row.name}), valueCell(row, components));
+         el('th', {title: row.name}, el('span', {text: row.name}), dividerGrip()),
+         valueCell(row, components));
   tr.addEventListener('focusin', () => {
     description.textContent = describe(row);
   });

@@ -207,3 +207,142 @@ test(
       await page.keyboard.press('Escape');
       await dialog(page).waitFor({state: 'detached'});
     });
+
+const focusedRow = (tab) =>
+    tab.evaluate(() => document.activeElement?.closest('tr[data-property]')?.dataset.property);
+
+test(
+    'the inspector from the keys: Up and Down between rows, a list dropped by Alt+Down or F4 picks only on Enter, Ctrl+Enter opens the dialog',
+    async () => {
+      await component(page, 'KvTCPClient1').click();
+      await page.locator('.inspector-title', {hasText: 'KvTCPClient1'}).waitFor();
+      await row(page, 'Host').locator('input').focus();
+      await page.keyboard.press('ArrowDown');
+      assert.equal(await focusedRow(page), 'Intercept');
+      await page.keyboard.press('ArrowDown');
+      await page.keyboard.press('ArrowDown');
+      assert.equal(await focusedRow(page), 'IPVersion');
+      await page.keyboard.press('ArrowUp');
+      assert.equal(await focusedRow(page), 'IOHandler');
+      await page.keyboard.press('ArrowDown');
+
+      const sets = counting(page, 'set');
+      const version = row(page, 'IPVersion').locator('select');
+      await page.keyboard.press('Alt+ArrowDown');
+      const list = page.getByRole('listbox', {name: 'IPVersion values'});
+      await list.waitFor();
+      assert.equal(await list.locator('.active').textContent(), 'Kv_IPv4');
+      await page.keyboard.press('ArrowDown');
+      assert.equal(await list.locator('.active').textContent(), 'Kv_IPv6');
+      await page.keyboard.press('Escape');
+      await list.waitFor({state: 'detached'});
+      assert.equal(await version.inputValue(), 'Kv_IPv4');
+      assert.equal(await focusedRow(page), 'IPVersion');
+      await page.keyboard.press('F4');
+      await page.keyboard.press('ArrowDown');
+      await page.keyboard.press('ArrowUp');
+      await page.keyboard.press('ArrowDown');
+      assert.equal(sets.count, 0, 'an arrow in the dropped list set the value');
+      await page.keyboard.press('Enter');
+      await status(page, 'Changed KvTCPClient1.IPVersion').waitFor();
+      assert.equal(await version.inputValue(), 'Kv_IPv6');
+      assert.equal(sets.count, 1);
+      await undo(page);
+
+      // Up and Down on a closed drop-down move between rows; they never change its value.
+      await version.focus();
+      await page.keyboard.press('ArrowDown');
+      assert.equal(await focusedRow(page), 'Name');
+      assert.equal(sets.count, 1);
+
+      await component(page, 'KvTCPServer1').click();
+      await page.locator('.inspector-title', {hasText: 'KvTCPServer1'}).waitFor();
+      await row(page, 'Bindings').locator('input').focus();
+      await page.keyboard.press('Control+Enter');
+      await dialog(page).waitFor();
+      await page.keyboard.press('Escape');
+      await dialog(page).waitFor({state: 'detached'});
+    });
+
+test(
+    'a refused value stays in its box, marked, with the reason, whether Enter or a click left it',
+    async () => {
+      await component(page, 'KvTCPClient1').click();
+      await page.locator('.inspector-title', {hasText: 'KvTCPClient1'}).waitFor();
+      const port = row(page, 'Port').locator('input');
+      await port.fill('abc');
+      await port.press('Enter');
+      await page.locator('#status.error').waitFor();
+      const reason = await page.locator('#status').textContent();
+      await row(page, 'Port').locator('.refused-note', {hasText: reason}).waitFor();
+      assert.equal(await port.inputValue(), 'abc');
+      assert.equal(await port.getAttribute('aria-invalid'), 'true');
+      assert.equal(await focusedRow(page), 'Port');
+      await port.fill('ab');
+      await page.evaluate(() => document.getElementById('status').classList.remove('error'));
+      await page.locator('.inspector-title').click();  // left by a click: sent, refused, kept
+      await page.locator('#status.error').waitFor();
+      await page.waitForFunction(
+          () => document.querySelector('tr[data-property="Port"] input')?.value === 'ab' &&
+              document.querySelector('tr[data-property="Port"] .refused-note'));
+      await port.focus();
+      await port.press('Escape');
+      await row(page, 'Port').locator('.refused-note').waitFor({state: 'detached'});
+      assert.equal(await port.inputValue(), '0');
+      await port.fill('2020');
+      await port.press('Enter');
+      await status(page, 'Changed KvTCPClient1.Port').waitFor();
+      await undo(page);
+    });
+
+test(
+    'the inspector fits its panel from 1024x700; the panels and the divider are resized, and kept for the next visit',
+    async () => {
+      await page.setViewportSize({width: 1024, height: 700});
+      try {
+        await component(page, 'KvTCPServer1').click();
+        await page.locator('.inspector-title', {hasText: 'KvTCPServer1'}).waitFor();
+        const fits = () => page.evaluate(() => {
+          const panel = document.getElementById('inspector');
+          const right = panel.getBoundingClientRect().left + panel.clientLeft + panel.clientWidth;
+          return [...panel.querySelectorAll('tr[data-property] .value-line > :last-child')].every(
+              (node) => node.getBoundingClientRect().right <= right + 0.5);
+        });
+        assert.ok(await fits(), 'a row reaches past the inspector');
+        await row(page, 'TerminateWaitTime').locator('input').focus();
+        assert.equal(await page.locator('#inspector').evaluate((n) => n.scrollLeft), 0);
+
+        const bar = page.getByRole('separator', {name: 'Width of the object inspector'});
+        const width = () => page.locator('#inspector').evaluate((n) => n.offsetWidth);
+        const before = await width();
+        const box = await bar.boundingBox();
+        await page.mouse.move(box.x + 2, box.y + 100);
+        await page.mouse.down();
+        await page.mouse.move(box.x + 82, box.y + 100, {steps: 4});
+        await page.mouse.up();
+        assert.equal(await width(), before + 80);
+        await bar.focus();
+        await page.keyboard.press('ArrowLeft');
+        assert.equal(await width(), before + 72);
+        const name = () => row(page, 'Name').locator('th').evaluate((n) => n.offsetWidth);
+        const grip = await row(page, 'Name').locator('.divider-grip').boundingBox();
+        await page.mouse.move(grip.x + 2, grip.y + 5);
+        await page.mouse.down();
+        await page.mouse.move(grip.x - 28, grip.y + 5, {steps: 3});
+        await page.mouse.up();
+        const named = await name();
+        assert.ok(await fits());
+
+        await page.reload();
+        await page.locator('.component').first().waitFor();
+        await component(page, 'KvTCPServer1').click();
+        await page.locator('.inspector-title', {hasText: 'KvTCPServer1'}).waitFor();
+        assert.equal(await width(), before + 72);
+        assert.equal(await name(), named);
+        await bar.focus();
+        for (let i = 0; i < 9; i++) await page.keyboard.press('ArrowLeft');
+        assert.equal(await width(), before);
+      } finally {
+        await page.setViewportSize({width: 1200, height: 800});
+      }
+    });
