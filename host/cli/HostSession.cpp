@@ -202,19 +202,22 @@ void THostSession::NameDropped(const Design::TOutcome& AOutcome) {
 }
 
 void THostSession::DeleteComponents(const std::vector<String>& ANames) {
-  // Nothing makes a component between these deletes, so none can take the place of one deleted
-  // before the form file's tree drops its objects, all at once, however the deletes end.
-  System::TScopeExit Store([&] {
-    if (FFormFile) FFormFile->Store();
-  });
+  // Every name is checked first, as the form stands, so that a refusal deletes none.
+  std::vector<System::Classes::TComponent*> Doomed;
   for (const String& Name : ANames) {
     System::Classes::TComponent* Component = &SelectComponent(Name);
     if (Component == &Form())
       throw System::SysUtils::Exception(Name + " is the form itself and cannot be deleted");
-    Designer().SetSelections({});
-    delete Component;
-    Designer().Modified();
+    Doomed.push_back(Component);
   }
+  Designer().SetSelections({});
+  // Nothing makes a component between these deletes, so none can take the place of one deleted
+  // before the form file's tree drops their objects, all at once, however the deletes end.
+  System::TScopeExit Store([&] {
+    if (FFormFile) FFormFile->Store();
+  });
+  Form().FreeComponents(Doomed);
+  Designer().Modified();
 }
 
 void THostSession::ReadUnit() {

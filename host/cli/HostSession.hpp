@@ -92,9 +92,10 @@ class THostSession {
   std::vector<SocketBindings::TDroppedBinding> EditProperty(const String& AProperty);
   // Names on the error stream each binding entry that a design command's property editor dropped.
   void NameDropped(const Design::TOutcome& AOutcome);
-  // Frees the form's components of those names in turn, as the designer's Delete does; the form
-  // itself is refused, with those before it deleted. The form file's tree drops their objects
-  // once the deletes end, before another component can be made where one was.
+  // Frees the form's components of those names (as the form stands before any goes) in one
+  // pass, as the designer's Delete does; a name the form lacks, or the form itself, is refused
+  // with none deleted. The form file's tree drops their objects once the deletes end, before
+  // another component can be made where one was.
   void DeleteComponents(const std::vector<String>& ANames);
   // Called after a command changed the form through an editor: saves the form file when its
   // text changed (atomically), then keeps the unit beside it in step; the built-in demo form is

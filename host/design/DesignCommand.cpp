@@ -7,27 +7,28 @@ namespace Design {
 
 TOutcome TDesignCommand::Run(TDesignedForm& AForm, TSelection& ASelection) {
   if (!Records()) return Apply(AForm, ASelection);
-  FRecord.Before = AForm.FormText();
+  const std::string Before = AForm.FormText();
   FRecord.SelectedBefore = ASelection.Names();
   System::TScopeExit Recorded([&] {
-    FRecord.After = AForm.FormText();
+    FRecord.Text = TTextChange::Between(Before, AForm.FormText());
     FRecord.SelectedAfter = ASelection.Names();
+    if (FName.empty()) FName = "a failed design action";
   });
   return Apply(AForm, ASelection);
 }
 
 void TDesignCommand::Undo(TDesignedForm& AForm, TSelection& ASelection) const {
-  AForm.RestoreForm(FRecord.Before);
+  AForm.RestoreForm(FRecord.Text.Backward(AForm.FormText()));
   ASelection.Select(FRecord.SelectedBefore);
 }
 
 void TDesignCommand::Redo(TDesignedForm& AForm, TSelection& ASelection) const {
-  AForm.RestoreForm(FRecord.After);
+  AForm.RestoreForm(FRecord.Text.Forward(AForm.FormText()));
   ASelection.Select(FRecord.SelectedAfter);
 }
 
 std::size_t TDesignCommand::Size() const {
-  std::size_t Bytes = FRecord.Before.size() + FRecord.After.size();
+  std::size_t Bytes = sizeof(*this) + FName.size() + FRecord.Text.Size();
   for (const auto* Names : {&FRecord.SelectedBefore, &FRecord.SelectedAfter})
     for (const std::string& Name : *Names) Bytes += Name.size();
   return Bytes;

@@ -11,6 +11,7 @@
 
 #include "DesignedForm.hpp"
 #include "Selection.hpp"
+#include "TextChange.hpp"
 
 namespace Design {
 
@@ -47,15 +48,16 @@ class TDesignCommand {
   virtual ~TDesignCommand() = default;
 
   // Applies the command to AForm for a person whose selection is ASelection, recording what it
-  // changed: an error is raised on, and what the command changed before it stays recorded.
+  // changed: an error is raised on, and what the command changed before it stays recorded
+  // (named for the command when it failed before it knew its name).
   TOutcome Run(TDesignedForm& AForm, TSelection& ASelection);
   // The step's name in the undo stack ("move of 3 components"), known once Run began.
   const std::string& Name() const { return FName; }
   // Whether the command changed the form; one that did not is no step.
-  bool Changed() const { return FRecord.Before != FRecord.After; }
+  bool Changed() const { return !FRecord.Text.Empty(); }
   const TTouched& Touched() const { return FTouched; }
-  // Takes the form back to where the command found it, and forward again; the selection
-  // becomes what it was before, and after.
+  // Takes the form back to where the command found it, and forward again, from the form as the
+  // command left it (and as it found it); the selection becomes what it was before, and after.
   void Undo(TDesignedForm& AForm, TSelection& ASelection) const;
   void Redo(TDesignedForm& AForm, TSelection& ASelection) const;
   // What the record holds, in bytes.
@@ -78,8 +80,7 @@ class TDesignCommand {
 
  private:
   struct TRecord {
-    std::string Before;
-    std::string After;
+    TTextChange Text;
     std::vector<std::string> SelectedBefore;
     std::vector<std::string> SelectedAfter;
   };

@@ -19,7 +19,7 @@ class TDesignedForm {
   // Moves each of those components by an offset from where it stands now, to no less than 0 either
   // way; a name the form lacks raises, with nothing moved.
   virtual void MoveComponents(const std::vector<std::string>& AComponents, int ADx, int ADy) = 0;
-  // Deletes those components in turn; a name the form lacks raises, those before it deleted.
+  // Deletes those components; a name the form lacks raises, with none deleted.
   virtual void DeleteComponents(const std::vector<std::string>& AComponents) = 0;
   virtual void RenameComponent(const std::string& AComponent, const std::string& ANewName) = 0;
   // Types a value into the inspector with those components selected: it reaches every one.

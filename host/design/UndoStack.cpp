@@ -5,12 +5,24 @@
 
 namespace Design {
 
-void TUndoStack::Push(TCommandPtr ACommand) {
-  if (!ACommand->Records() || !ACommand->Changed() || ACommand->Name().empty()) return;
-  FSteps.erase(FSteps.begin() + static_cast<std::ptrdiff_t>(FDone), FSteps.end());
+std::size_t TUndoStack::Push(TCommandPtr ACommand) {
+  if (!ACommand->Records() || !ACommand->Changed()) return 0;
+  while (FSteps.size() > FDone) {
+    FBytes -= FSteps.back()->Size();
+    FSteps.pop_back();
+  }
+  FBytes += ACommand->Size();
   FSteps.push_back(std::move(ACommand));
-  if (FSteps.size() > FLimit) FSteps.pop_front();
+  if (FSteps.size() > FLimit) Forget();
+  std::size_t Forgotten = 0;
+  for (; FBytes > FBytesLimit && FSteps.size() > 1; ++Forgotten) Forget();
   FDone = FSteps.size();
+  return Forgotten;
+}
+
+void TUndoStack::Forget() {
+  FBytes -= FSteps.front()->Size();
+  FSteps.pop_front();
 }
 
 std::string TUndoStack::UndoName() const { return FDone > 0 ? FSteps[FDone - 1]->Name() : ""; }

@@ -148,6 +148,12 @@ const std::unordered_map<std::string, TMaker>& CommandMakers() {
   return Makers;
 }
 
+// What the status line says when the undo stack forgot its oldest steps to stay within its bytes.
+std::string ForgottenSteps(std::size_t ACount, std::size_t ABytes) {
+  return "(The oldest " + (ACount == 1 ? std::string("step") : std::to_string(ACount) + " steps") +
+         " of the undo history went, to keep it within " + std::to_string(ABytes >> 20) + " MB.)";
+}
+
 // The reply's part that says what a command did: "message", the "names" it pasted, and what
 // a property's editor "dropped", kept for the property's row.
 json Reply(const Design::TOutcome& AOutcome) {
@@ -356,12 +362,12 @@ void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
   FDialogTab = ARequest->Tab();
   Heard(FDialogTab);
   Design::TCommandPtr Command;  // once made, a step in the undo stack, whatever came of it
-  const auto Push = [&] {
-    if (Command) FHistory.Push(std::move(Command));
-  };
+  const auto Push = [&] { return Command ? FHistory.Push(std::move(Command)) : 0; };
   try {
     json Outcome = Act(ARequest, Command);
-    Push();
+    if (const std::size_t Forgotten = Push())
+      Outcome["message"] =
+          Outcome.value("message", "") + " " + ForgottenSteps(Forgotten, FHistory.BytesLimit());
     FInDialog = false;
     if (Route != "select") ++FRevision;  // a tab's selection is its own: the form is the same
     if (FPending) {

@@ -110,6 +110,26 @@ TEST_F(UndoStackTest, GivesBackTheSelectionBeforeAnUndoneStepAndAfterARedoneOne)
   EXPECT_EQ(Selection.Names(), std::vector<std::string>{"B"});
 }
 
+TEST_F(UndoStackTest, ForgetsTheOldestStepsPastItsBytesAndSaysHowMany) {
+  Stack = Design::TUndoStack(1000, 4096);
+  auto Big = [&](char AFill) {
+    auto Command = std::make_unique<Design::TSetPropertyCommand>(std::vector<std::string>{"A"},
+                                                                 "Tag", std::string(1500, AFill));
+    Command->Run(Form, Selection);
+    return Stack.Push(std::move(Command));
+  };
+  EXPECT_EQ(Big('a'), 0u);
+  EXPECT_EQ(Big('b'), 1u);  // the first step's record held the old value and 'a's
+  EXPECT_LE(Stack.Bytes(), 4096u);
+  Stack.Undo(Form, Selection);
+  EXPECT_EQ(Form.Value, std::string(1500, 'a'));
+  EXPECT_THROW(Stack.Undo(Form, Selection), std::invalid_argument);
+  // A step larger than the limit is kept alone, so that the last action can still be undone.
+  Stack = Design::TUndoStack(1000, 100);
+  Big('c');
+  EXPECT_EQ(Stack.UndoName(), "change of A.Tag");
+}
+
 TEST_F(UndoStackTest, KeepsAThousandStepsByDefault) {
   for (int I = 1; I <= 1001; ++I) Set(std::to_string(I));
   for (int I = 1000; I >= 1; --I) {

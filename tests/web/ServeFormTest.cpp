@@ -1,10 +1,10 @@
 // tests/web/ServeFormTest.cpp: kivo-ide serve on a form file, spoken to over HTTP as the page
 // speaks to it: components read from the file renamed and deleted, others added, the file that
 // Save writes, and the file it leaves when another program changed it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -253,7 +253,7 @@ TEST_F(ServeFormTest, SaveStoresRenamedAddedAndDeletedComponents) {
 // One delete of several components leaves the form as deleting them one at a time does: the
 // references to them cleared, a component nested in another's object deleted with it or kept
 // where the other one is kept, and one undo step that brings the whole form back.
-TEST_F(ServeFormTest, ADeleteOfSeveralComponentsIsOneStepThatEndsAsDeletesOneByOne) {
+TEST_F(ServeFormTest, ADeleteOfSeveralComponentsIsOneStepThatEndsAsDeletesOneByOneOrNone) {
   Stop();
   const std::string Wired =
       "object Module1: TDataModule\n"
@@ -308,14 +308,18 @@ TEST_F(ServeFormTest, ADeleteOfSeveralComponentsIsOneStepThatEndsAsDeletesOneByO
     ASSERT_EQ(Post("delete", {{"components", {Name}}}).first, 200) << Name;
   EXPECT_EQ(Saved(), Batch);
 
-  // A name the form lacks stops the delete there: those before it are deleted all the same.
+  // A name the form lacks refuses the whole delete: none goes, and no step is added.
   Post("undo", json::object());
   Post("undo", json::object());
-  Post("undo", json::object());
+  const auto [Undone, Left] = Post("undo", json::object());
   EXPECT_EQ(Saved(), Wired);
   const auto [Refused, Why] = Post("delete", {{"components", {"KvTCPServer2", "Nowhere"}}});
   EXPECT_EQ(Refused, 400);
-  EXPECT_EQ(Saved().find("KvTCPServer2"), std::string::npos);
+  EXPECT_NE(Why.value("error", "").find("Nowhere"), std::string::npos) << Why.dump();
+  EXPECT_EQ(Saved(), Wired);
+  const json After = Post("select", {{"name", ""}}).second;
+  EXPECT_EQ(After["undo"], Left["undo"]);
+  EXPECT_EQ(After["redo"], Left["redo"]);
 }
 
 TEST_F(ServeFormTest, UndoRedoCopyAndPasteWorkOnTheFormsText) {
@@ -357,8 +361,7 @@ TEST_F(ServeFormTest, UndoRedoCopyAndPasteWorkOnTheFormsText) {
 
   const auto [Refused, Why] = Post("paste", {{"text", "just some words"}});
   EXPECT_EQ(Refused, 400);
-  EXPECT_EQ(Why["error"].get<std::string>().rfind("The clipboard was refused: it holds no", 0),
-            0u);
+  EXPECT_EQ(Why["error"].get<std::string>().rfind("The clipboard was refused: it holds no", 0), 0u);
 
   // Past three names the status line gives their count.
   std::string Five;
@@ -401,7 +404,8 @@ TEST_F(ServeFormTest, ARefusedSaveNamesTheChangeAndTheFormCanBeSavedAsAnotherFil
   Ide.Write("Module1.dfm", Theirs);
   const auto [Status, Reply] = Post("save", json::object());
   EXPECT_EQ(Status, 409);
-  EXPECT_EQ(Reply["error"], System::QuotedText::Quote(FFile.string()) + ": the file changed since it was read; not saved");
+  EXPECT_EQ(Reply["error"], System::QuotedText::Quote(FFile.string()) +
+                                ": the file changed since it was read; not saved");
   EXPECT_EQ(Reply["change"], "line 14 now reads '// edited elsewhere'");
   EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Theirs);
   // A line put in, or taken out, is one change, not one with every line after it.
@@ -572,7 +576,8 @@ TEST_F(ServeFormTest, FurtherStopSignalsDoNotCutTheStopShort) {
 TEST_F(ServeFormTest, SignalsIgnoredAtTheStartStayIgnoredButSigtermStillStops) {
   for (const int Signal : {SIGHUP, SIGINT, SIGTERM}) {
     Stop();
-    struct sigaction Ignore {}, Before {};
+    struct sigaction Ignore {
+    }, Before{};
     Ignore.sa_handler = SIG_IGN;
     sigaction(Signal, &Ignore, &Before);
     StartServer();
@@ -753,13 +758,12 @@ TEST_F(ServeFormTest, AGivenPlaceStaysThroughDeleteRenameAndUndo) {
   EXPECT_EQ(PlaceOf(Post("add", {{"class", "TKvTCPClient"}}).second, "KvTCPClient2"),
             std::pair(136, 8));
   EXPECT_EQ(Post("save", json::object()).first, 200);
-  EXPECT_EQ(KivoIdeTests::ReadFile(FFile),
-            "object Module1: TDataModule\n" + Components +
-            "  object KvTCPClient2: TKvTCPClient\n"
-            "    Left = 136\n"
-            "    Top = 8\n"
-            "  end\n"
-            "end\n");
+  EXPECT_EQ(KivoIdeTests::ReadFile(FFile), "object Module1: TDataModule\n" + Components +
+                                               "  object KvTCPClient2: TKvTCPClient\n"
+                                               "    Left = 136\n"
+                                               "    Top = 8\n"
+                                               "  end\n"
+                                               "end\n");
 }
 
 // The next server offers the newest recovery file it finds, naming the others; restored, its
@@ -896,12 +900,14 @@ TEST_F(ServeFormTest, RemoveKeepsARecoveryFilePutInPlaceOfTheOfferedOne) {
   Ide.Write(FFile.filename().string() + ".recovery", "object Module1: TDataModule\nend\n");
   StartServer();
   fs::remove(Recovery);
-  Ide.Write(FFile.filename().string() + ".recovery", "object Module1: TDataModule\n  Tag = 1\nend\n");
+  Ide.Write(FFile.filename().string() + ".recovery",
+            "object Module1: TDataModule\n  Tag = 1\nend\n");
   const auto [Status, Reply] = Post("recover", {{"restore", false}});
   EXPECT_EQ(Status, 400);
-  EXPECT_EQ(Reply["error"],
-            Quoted(Recovery) +
-                " changed after it was offered, so it is kept: start serve again to see it offered.");
+  EXPECT_EQ(
+      Reply["error"],
+      Quoted(Recovery) +
+          " changed after it was offered, so it is kept: start serve again to see it offered.");
   EXPECT_TRUE(fs::exists(Recovery));
 }
 
@@ -1066,9 +1072,10 @@ TEST_F(ServeFormTest, ARestoredRecoveryOfTheTemporaryFolderSaysWhyItStaysThere) 
     const std::string Said = Stop();
     return Said.substr(Said.rfind("kivo-ide: Module1 had"));
   };
-  const std::string Refused = "kivo-ide: Module1 had changes that were not saved; its folder "
-                              "cannot take them \\(cannot create .*: No such file or directory\\), "
-                              "so they are kept in ";
+  const std::string Refused =
+      "kivo-ide: Module1 had changes that were not saved; its folder "
+      "cannot take them \\(cannot create .*: No such file or directory\\), "
+      "so they are kept in ";
   Design();
   EXPECT_EQ(SetPort("5353"), 200);
   fs::remove_all(Folder);
