@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DesignSession.hpp"
+#include "TabMemory.hpp"
 #include "UiQueue.hpp"
 #include "UndoStack.hpp"
 
@@ -82,7 +83,7 @@ class TDesigner {
   nlohmann::json FFormState;                         // the form's state when the dialog opened
   // Each tab's own selection, the components its inspector shows in the order selected; none
   // for the form.
-  std::map<std::string, Design::TSelection> FSelected;
+  TTabMemory<Design::TSelection> FSelected;
   Design::TUndoStack FHistory;  // every tab's steps
   unsigned FRevision = 0;
   // The form's components and their names, and the revision they were listed at.

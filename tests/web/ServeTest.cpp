@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <future>
+#include <new>
 #include <sstream>
 #include <thread>
 
@@ -12,6 +15,27 @@
 #include "ServeGuard.hpp"
 #include "ServeServer.hpp"
 #include "SlowClients.hpp"
+
+namespace {
+
+// While it is not 0, an allocation of at least this many bytes fails, anywhere in this program,
+// as it would where memory is short.
+std::atomic<size_t> FailAllocationsFrom{0};
+
+}  // namespace
+
+void* operator new(size_t ASize) {
+  const size_t From = FailAllocationsFrom.load(std::memory_order_relaxed);
+  if (From != 0 && ASize >= From) throw std::bad_alloc();
+  if (void* Memory = std::malloc(ASize == 0 ? 1 : ASize)) return Memory;
+  throw std::bad_alloc();
+}
+// The compiler, which does not see that operator new is malloc here, would call this a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void operator delete(void* AMemory) noexcept { std::free(AMemory); }
+void operator delete(void* AMemory, size_t) noexcept { std::free(AMemory); }
 
 namespace {
 
@@ -512,6 +536,36 @@ TEST_F(ServeServerTest, RangesAreAnsweredWithTheWholeFileOnce) {
     EXPECT_EQ(R->status, 200) << Count;
     EXPECT_EQ(R->body, Whole->body) << Count;
   }
+}
+
+// A request that finds no memory is refused, saying so, and the server goes on serving.
+TEST_F(ServeServerTest, ARequestThatFindsNoMemoryIsRefusedAndTheServerGoesOn) {
+  const std::string Big = R"({"name":")" + std::string(700 << 10, 'a') + R"("})";
+  httplib::Client C("127.0.0.1", Server->Port());
+  const httplib::Headers Headers{{"X-Kivo-Token", Token}, {"X-Kivo-Tab", "a"}};
+  FailAllocationsFrom = 800 << 10;  // the body, read, needs more
+  const auto Refused = C.Post("/api/select", Headers, Big, "application/json");
+  FailAllocationsFrom = 0;
+  ASSERT_TRUE(Refused) << httplib::to_string(Refused.error());
+  EXPECT_EQ(Refused->status, 503);
+  EXPECT_EQ(Body(Refused)["error"],
+            "The designer has no memory for this request now; it goes on serving.");
+  EXPECT_EQ(Call("GET", "/api/state", {}, "a")->status, 200);
+}
+
+// What the server keeps for each tab (its selection) is kept for so many tabs only: names made up
+// for tabs do not grow it, and a tab heard from longest ago is forgotten first.
+TEST_F(ServeServerTest, TabsAreKeptBoundedTheLongestUnheardForgottenFirst) {
+  ASSERT_EQ(Call("POST", "/api/select", {{"name", "KvTCPServer1"}}, "first")->status, 200);
+  ASSERT_EQ(Call("POST", "/api/select", {{"name", "KvTCPServer1"}}, "kept")->status, 200);
+  for (int Tab = 0; Tab < 70; ++Tab) {
+    ASSERT_EQ(Call("GET", "/api/state", {}, "made-up-" + std::to_string(Tab))->status, 200);
+    if (Tab % 10 == 0) {
+      ASSERT_EQ(Call("GET", "/api/state", {}, "kept")->status, 200);
+    }
+  }
+  EXPECT_EQ(Body(Call("GET", "/api/state", {}, "kept"))["selected"], "KvTCPServer1");
+  EXPECT_EQ(Body(Call("GET", "/api/state", {}, "first"))["selected"], "");
 }
 
 TEST_F(ServeServerTest, DialogHoldsTheFormForItsTab) {
