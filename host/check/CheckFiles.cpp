@@ -43,14 +43,11 @@ void Walk(const fs::path& AFolder, std::vector<TCheckedFile>& AInto) {
 
 }  // namespace
 
-std::vector<TCheckedFile> FormFiles(const std::vector<String>& APaths) {
-  std::vector<TCheckedFile> Files;
+std::vector<TCheckedFile> FormFiles(const String& APath) {
   std::error_code Error;
-  for (const String& Path : APaths)
-    if (fs::is_directory(Path, Error))
-      Walk(Path, Files);
-    else
-      Files.push_back({Path, {}});
+  if (!fs::is_directory(APath, Error)) return {{APath, {}}};
+  std::vector<TCheckedFile> Files;
+  Walk(APath, Files);
   return Files;
 }
 

@@ -16,10 +16,10 @@ struct TCheckedFile {
   String Fault;  // empty; else why the folder at File could not be read
 };
 
-// Each path in turn: a folder stands for the files under it whose names end in .dfm (any letter
-// case), its entries taken in byte order of their names, a subfolder's files where the subfolder
-// sorts; a link to a folder met on the walk is not followed, so no loop is walked. Anything else, a
-// missing file included, is itself, for the reader to judge.
-std::vector<TCheckedFile> FormFiles(const std::vector<String>& APaths);
+// The files that APath names: a folder stands for the files under it whose names end in .dfm
+// (any letter case), its entries taken in byte order of their names, a subfolder's files where
+// the subfolder sorts; a link to a folder met on the walk is not followed, so no loop is walked.
+// Anything else, a missing file included, is itself, for the reader to judge.
+std::vector<TCheckedFile> FormFiles(const String& APath);
 
 }  // namespace CheckFiles

@@ -78,17 +78,24 @@ int RunCheck(HostSession::THostSession& ASession, const std::vector<String>& AAr
                           Options.Ignored));
   } else {
     ASession.Package();
-    // A form that cannot be read is reported in its place and the others are checked on.
-    for (const CheckFiles::TCheckedFile& File : CheckFiles::FormFiles(Named)) try {
-        if (!File.Fault.empty()) throw System::SysUtils::Exception(File.Fault);
-        const HostSession::TOpenedForm Form = HostSession::OpenFormFile(File.File);
-        Add(File.File,
-            CheckRules::Check(CheckedForm::ReadCheckedForm(*Form.Root, &Form.File->Binding()),
-                              Here.get(), Options.Ignored));
-      } catch (const System::SysUtils::Exception& E) {
-        BadInput = true;
-        Add(File.File, {Unreadable(E)});
-      }
+    for (const String& Path : Named) {
+      const std::vector<CheckFiles::TCheckedFile> Files = CheckFiles::FormFiles(Path);
+      // A folder named in vain (a mistyped one, say) is said, though it breaks no rule.
+      if (Files.empty())
+        ASession.Err() << "kivo-ide: no form file (*.dfm) in the folder "
+                       << System::QuotedText::Quote(Path) << "\n";
+      // A form that cannot be read is reported in its place and the others are checked on.
+      for (const CheckFiles::TCheckedFile& File : Files) try {
+          if (!File.Fault.empty()) throw System::SysUtils::Exception(File.Fault);
+          const HostSession::TOpenedForm Form = HostSession::OpenFormFile(File.File);
+          Add(File.File,
+              CheckRules::Check(CheckedForm::ReadCheckedForm(*Form.Root, &Form.File->Binding()),
+                                Here.get(), Options.Ignored));
+        } catch (const System::SysUtils::Exception& E) {
+          BadInput = true;
+          Add(File.File, {Unreadable(E)});
+        }
+    }
   }
   if (Text)
     ASession.Out() << CheckFindings::SummaryLine(Report.Tally) << "\n";

@@ -97,6 +97,13 @@ TEST_F(CheckReportTest, FoldersAreWalkedInAStableOrderBesideFilesAndForms) {
   EXPECT_EQ(Mixed.Out, Path("extra.form") + WarnedLine + "\n0 errors, 1 warning in 3 forms\n");
   EXPECT_EQ(Mixed.Status, 0);
 
+  // A folder without a form is said on standard error, and breaks no rule.
+  fs::create_directory(Ide.Dir() / "empty");
+  const TRun Empty = Ide.Run({"check", Path("empty"), Path("forms/A.dfm")});
+  EXPECT_EQ(Empty.Err, "kivo-ide: no form file (*.dfm) in the folder '" + Path("empty") + "'\n");
+  EXPECT_EQ(Empty.Out, Path("forms/A.dfm") + WarnedLine + "\n0 errors, 1 warning in 1 form\n");
+  EXPECT_EQ(Empty.Status, 0);
+
   // A file that is missing is a finding of its own, and the others are checked on.
   const TRun Missing = Ide.Run({"check", Path("gone.dfm"), Path("forms/A.dfm")});
   EXPECT_EQ(Missing.Out.substr(0, Missing.Out.find('\n')),
