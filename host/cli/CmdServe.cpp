@@ -97,8 +97,22 @@ class TServeSession final : public Serve::TDesignSession, public Design::TFormFi
   const std::vector<String>& OtherRecoveries() const { return FOffer.Others; }
   // Why each recovery file found at the start that another user may have put there is not offered.
   const std::vector<String>& RefusedRecoveries() const { return FOffer.Refused; }
-  // The recovery file this run restored, while it may still be this run's to replace or remove.
+  // The recovery file this run restored or last kept its changes in, while it may still be this
+  // run's to replace or remove.
   const HostRecovery::THeldFile* Restored() const { return FRestored ? &*FRestored : nullptr; }
+
+  void Autosave() override {
+    if (!FHost.FormFile() || !HasUnsavedChanges()) return;
+    String Now = Text().Text();
+    if (FKeptText == Now && FRestored && FRestored->StillSame()) return;
+    FRestored = HostRecovery::Hold(HostRecovery::Keep(*FHost.FormFile(), Restored()).Path);
+    FKeptText = std::move(Now);
+  }
+  // At a stop with nothing unsaved: changes this run kept on its own, which undoing them or
+  // another program's save has made the file's, need their recovery file no more.
+  void DropKept() {
+    if (!FKeptText.empty()) RemoveRestored();
+  }
   // What the offer of the recovery file must say besides, or empty.
   String RecoveryNote() {
     return FRecovery.empty() ? String() : HostRecovery::FormChangeNote(FilePath(), FRecovery);
@@ -302,6 +316,10 @@ class TServeSession final : public Serve::TDesignSession, public Design::TFormFi
   // unless another run has put its own changes at its name meanwhile.
   String Saved() {
     FHost.Designer().ClearModified();
+    RemoveRestored();
+    return "Saved " + FilePath() + "." + UnitSaid();
+  }
+  void RemoveRestored() {
     if (FRestored && FRestored->StillSame()) {
       try {
         HostRecovery::Remove(FRestored->Path);
@@ -309,7 +327,7 @@ class TServeSession final : public Serve::TDesignSession, public Design::TFormFi
       }
     }
     FRestored.reset();
-    return "Saved " + FilePath() + "." + UnitSaid();
+    FKeptText.clear();
   }
   // What the save said of the form's unit, after a blank: why it was left alone.
   String UnitSaid() const { return FHost.UnitNote().empty() ? String() : " " + FHost.UnitNote(); }
@@ -344,6 +362,7 @@ class TServeSession final : public Serve::TDesignSession, public Design::TFormFi
   String FRecovery;                                  // offered until restored or removed
   std::optional<HostRecovery::THeldFile> FOffered;   // the offered file as it was then
   std::optional<HostRecovery::THeldFile> FRestored;  // removed once its changes are saved
+  String FKeptText;  // the form's text as Autosave last kept it, until saved
   std::unique_ptr<System::ResourceImage::TResourceImage> FResources;
 };
 
@@ -352,7 +371,10 @@ class TServeSession final : public Serve::TDesignSession, public Design::TFormFi
 // exit status: 2 when they could not be kept.
 int KeepUnsavedChanges(HostSession::THostSession& ASession, TServeSession& AServe,
                        Serve::TServeOutput& AOutput) {
-  if (!AServe.HasUnsavedChanges()) return 0;
+  if (!AServe.HasUnsavedChanges()) {
+    AServe.DropKept();
+    return 0;
+  }
   const String Unsaved = "kivo-ide: " + ASession.Form().Name() + " had changes that were not saved";
   if (!ASession.FormFile()) {
     AOutput.Err(Unsaved + "\n");

@@ -47,6 +47,11 @@ class TDesignSession {
   // The form that the design commands change, and its file.
   virtual Design::TDesignedForm& DesignedForm() = 0;
   virtual Design::TFormFiling& Filing() = 0;
+
+  // Keeps the form's unsaved changes where a stop would keep them (its recovery file), when they
+  // changed since last kept, so that a kill of the designer loses only what came after. Called
+  // between design actions, every AutosaveInterval; a session that keeps nothing ignores it.
+  virtual void Autosave() {}
 };
 
 }  // namespace Serve

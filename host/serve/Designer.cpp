@@ -17,6 +17,7 @@
 #include "PasteCommands.hpp"
 #include "PropertyCommands.hpp"
 #include "RenameCommand.hpp"
+#include "AutosaveTimer.hpp"
 #include "System.Guards.hpp"
 
 namespace Serve {
@@ -318,6 +319,15 @@ void TDesigner::Dispatch(const TUiRequestPtr& ARequest) {
   if (AnswerRead(ARequest)) return;
   if (ARequest->Route() == "input") {
     ARequest->Answer(ErrorReply(409, "No dialog is open."));
+    return;
+  }
+  if (ARequest->Route() == AutosaveRoute) {
+    try {
+      FSession.Autosave();
+    } catch (const std::exception&) {
+      // kept at the next tick, or by the stop, which names what went wrong
+    }
+    ARequest->Answer(JsonReply(json::object()));
     return;
   }
   RunDesignAction(ARequest);

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "AutosaveTimer.hpp"
 #include "Designer.hpp"
 #include "Exports.hpp"
 #include "ServeGuard.hpp"
@@ -72,6 +73,9 @@ int RunDesigner(TDesignSession& ASession, int APort, const TServing& AServing,
   Server.Start();
   AServing(Server.Address(), Output);
   try {
+    const TAutosaveTimer Autosave(Queue);
+    // Its request waiting is answered before the timer is waited for.
+    System::TScopeExit StopFirst([&] { Queue.Stop(); });
     Designer.Run();
   } catch (...) {
     // A failure that ends the run keeps the unsaved changes all the same, then is told.

@@ -1286,3 +1286,23 @@ TEST_F(ServeFormTest, AFloodOfLargeHeadsAndTricklingClientsHoldsUpNoRequestOfThe
   EXPECT_LT(PeakMemory(FPid), size_t{100} << 20);
   EXPECT_EQ(SetPort("5353"), 200);  // the server goes on
 }
+
+// While the form holds unsaved changes they are kept in its recovery file at least every 30
+// seconds: a server killed 35 seconds after a change loses nothing, and the next one offers it.
+// Once saved, the kept file goes.
+TEST_F(ServeFormTest, ChangesAreKeptInTheBackgroundSoThatAKillLosesNone) {
+  const std::string Recovery = FFile.string() + ".recovery";
+  EXPECT_EQ(SetPort("5353"), 200);
+  std::this_thread::sleep_for(std::chrono::seconds(35));
+  kill(FPid, SIGKILL);
+  Ide.Wait(FPid);
+  FPid = 0;
+  EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Form);
+  StartServer();
+  EXPECT_EQ(Post("select", {{"name", ""}}).second["form"]["recovery"], Recovery);
+  EXPECT_NE(KivoIdeTests::ReadFile(Recovery).find("DefaultPort = 5353"), std::string::npos);
+  EXPECT_EQ(Post("recover", {{"restore", true}}).first, 200);
+  EXPECT_EQ(Post("save", json::object()).first, 200);
+  EXPECT_FALSE(std::filesystem::exists(Recovery));
+  EXPECT_EQ(Stop().find("had changes"), std::string::npos);
+}
