@@ -105,6 +105,7 @@ void* TFormArena::AllocateInNewBlock(std::size_t ABytes) {
       std::max({ABytes + alignof(std::max_align_t), SmallestBlock,
                 FBlocks.empty() ? FText.size() * RoomPerTextByte : FBlocks.back().Size * 2});
   const auto [Data, Size] = Pool().Take(Wanted);
+  if (!FBlocks.empty()) FFullBlocks += FBlocks.back().Size;
   FBlocks.push_back({Data, Size});
   FNext = Data + ABytes;
   FEnd = Data + Size;

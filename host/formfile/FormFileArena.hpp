@@ -35,6 +35,11 @@ class TFormArena {
   }
   // A copy of AText kept in the arena.
   std::string_view Keep(std::string_view AText);
+  // The room given out so far, the blocks before the last whole.
+  std::size_t Used() const {
+    return FBlocks.empty() ? 0
+                           : FFullBlocks + static_cast<std::size_t>(FNext - FBlocks.back().Data);
+  }
 
  private:
   void* AllocateInNewBlock(std::size_t ABytes);
@@ -47,6 +52,7 @@ class TFormArena {
   std::vector<TBlock> FBlocks;
   char* FNext = nullptr;
   char* FEnd = nullptr;
+  std::size_t FFullBlocks = 0;  // the sizes of the blocks before the last
 };
 
 // The allocator of a tree's lists. A list read from a file takes its room from the document's

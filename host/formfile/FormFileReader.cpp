@@ -22,6 +22,9 @@ using System::SysUtils::IntToStr;
 namespace {
 
 constexpr int MaxNesting = 200;
+// A tree may take this many times the bytes of its text, and SmallestRoom at least.
+constexpr std::size_t RoomPerTextByte = 8;
+constexpr std::size_t SmallestRoom = 64 << 20;
 
 enum class TTokenKind { End, Ident, Integer, Float, String, Binary, Symbol };
 
@@ -497,12 +500,33 @@ struct TReadLists {
   std::vector<std::vector<TFormProperty>> Properties;
   std::vector<std::vector<TFormObject>> Children;
   std::vector<std::vector<TFormItem>> Items;
-  TReadLists() : Properties(MaxNesting + 4), Children(MaxNesting + 4), Items(MaxNesting + 4) {}
-  // What a read left in them when it failed: it is ended while its arena still lives.
+  std::vector<std::vector<TFormValue>> Values;
+  std::vector<std::vector<TFormText>> Elements;
+  TReadLists()
+      : Properties(MaxNesting + 4),
+        Children(MaxNesting + 4),
+        Items(MaxNesting + 4),
+        Values(MaxNesting + 4),
+        Elements(MaxNesting + 4) {}
+  // Ends what a read left in them (all of it when it failed) while its arena still lives, and
+  // gives back the room of any that a big list made big: the thread keeps only what a usual
+  // form needs.
   void Clear() {
-    for (auto& List : Properties) List.clear();
-    for (auto& List : Children) List.clear();
-    for (auto& List : Items) List.clear();
+    Clear(Properties);
+    Clear(Children);
+    Clear(Items);
+    Clear(Values);
+    Clear(Elements);
+  }
+
+ private:
+  template <typename T>
+  static void Clear(std::vector<std::vector<T>>& ALists) {
+    constexpr std::size_t KeptRoom = 64 * 1024;
+    for (auto& List : ALists) {
+      List.clear();
+      if (List.capacity() * sizeof(T) > KeptRoom) std::vector<T>().swap(List);
+    }
   }
 };
 
@@ -511,24 +535,34 @@ TReadLists& ReadLists() {
   return Lists;
 }
 
-// A name given to an object, with the scope it must be unique in: the form's (0), or a frame's
-// that an `inline` object opens, whose components it owns.
-struct TGivenName {
-  std::string_view Name;
-  std::size_t Scope;
-  TTextPos Pos;
-};
+// Orders objects by name, ignoring ASCII letter case, as the platform compares names.
+bool NameBefore(const TFormObject* A, const TFormObject* B) {
+  return System::SysUtils::CompareText(A->Name, B->Name) < 0;
+}
 
-// Orders names by scope, then by name ignoring ASCII letter case, as the platform compares them.
-bool NameBefore(const TGivenName& A, const TGivenName& B) {
-  if (A.Scope != B.Scope) return A.Scope < B.Scope;
-  return System::SysUtils::CompareText(A.Name, B.Name) < 0;
+// Gathers the named objects inside AObject that share its scope, in the text's order: those
+// inside a frame (an `inline` object, which owns its components) are left for the frame's scope,
+// and the frames are gathered into AFrames.
+void GatherScope(const TFormObject& AObject, std::vector<const TFormObject*>& ANamed,
+                 std::vector<const TFormObject*>& AFrames) {
+  for (const TFormObject& Child : AObject.Children) {
+    if (!Child.Name.empty()) ANamed.push_back(&Child);
+    if (Child.Kind == TObjectKind::Inline)
+      AFrames.push_back(&Child);
+    else
+      GatherScope(Child, ANamed, AFrames);
+  }
 }
 
 class TParser {
  public:
   TParser(TFormArena& AArena, TNames ANames)
-      : FArena(AArena), FText(AArena.Text()), FLexer(FText), FLists(ReadLists()), FNames(ANames) {
+      : FArena(AArena),
+        FText(AArena.Text()),
+        FLexer(FText),
+        FLists(ReadLists()),
+        FNames(ANames),
+        FRoom(std::max(RoomPerTextByte * FText.size(), SmallestRoom)) {
     Take();
   }
   TParser(const TParser&) = delete;
@@ -537,7 +571,7 @@ class TParser {
 
   void ReadDocumentRoot(TFormObject& ARoot) {
     if (!IsObjectKeyword(FToken)) Expected("'object'");
-    ReadObject(ARoot, 0, 0);
+    ReadObject(ARoot, 0);
     if (FToken.Kind != TTokenKind::End) TLexer::Fail(FToken.Pos, "text after the form's 'end'");
     if (FNames == TNames::Unique) CheckUnique(ARoot);
   }
@@ -601,9 +635,29 @@ class TParser {
     return Order;
   }
 
+  // The room a tree may take: a few times its text, and some for any text, so that a form of an
+  // odd shape (a list of a million one-digit numbers) is refused where it outgrows it rather than
+  // taking all the memory there is.
+  void CheckRoom(std::size_t AMore) const {
+    if (FArena.Used() + AMore <= FRoom) return;
+    TLexer::Fail(FToken.Pos, "the form's tree would take more than " +
+                                 IntToStr(static_cast<Int64>(FRoom >> 20)) +
+                                 " MiB here (the room of a form is " + IntToStr(RoomPerTextByte) +
+                                 " times its text, and " + IntToStr(SmallestRoom >> 20) +
+                                 " MiB at least): a form of this shape is not read");
+  }
+
+  // A new piece at the end of a list being read, which may grow only within the tree's room.
+  template <typename T, typename A>
+  T& Append(std::vector<T, A>& AList) {
+    if (AList.size() == AList.capacity()) CheckRoom((2 * AList.capacity() + 1) * sizeof(T));
+    return AList.emplace_back();
+  }
+
   // The list read at a depth, moved into room of its exact size in the arena.
   template <typename T>
   TFormList<T> Kept(std::vector<T>& ARead) {
+    CheckRoom(ARead.size() * sizeof(T));
     TFormList<T> List(std::make_move_iterator(ARead.begin()), std::make_move_iterator(ARead.end()),
                       TFormAllocator<T>(&FArena));
     ARead.clear();
@@ -617,7 +671,7 @@ class TParser {
 
   // Each piece of the tree is read in place, into the list that keeps it: a reference stays
   // valid while it is read, since what is nested in it goes into lists of its own.
-  void ReadObject(TFormObject& Object, int ADepth, std::size_t AScope) {
+  void ReadObject(TFormObject& Object, int ADepth) {
     CheckNesting(ADepth);
     Object.Pos = FToken.Pos;
     Object.Kind = FToken.Keyword == TKeyword::Object      ? TObjectKind::Object
@@ -636,12 +690,11 @@ class TParser {
     } else {
       Object.ClassName = std::move(FirstName);
     }
-    if (!Object.Name.empty()) TakeName(Object, AScope);
+    if (!Object.Name.empty()) CheckName(Object);
     if (IsSymbol('[')) Object.Order = ReadOrder();
     Object.HeaderEnd = FLastEnd;
     Object.Properties = ReadProperties(ADepth, true);
-    const std::size_t Scope = Object.Kind == TObjectKind::Inline ? ++FScopes : AScope;
-    Object.Children = ADepth == 0 ? ReadRootObjects() : ReadObjects(ADepth, Scope);
+    Object.Children = ADepth == 0 ? ReadRootObjects() : ReadObjects(ADepth);
     if (!IsKeyword(FToken, TKeyword::End))
       Expected(Object.Children.empty() ? "a property, an object or 'end'" : "an object or 'end'");
     Object.EndStart = FToken.Pos.Offset;
@@ -650,63 +703,88 @@ class TParser {
   }
 
   // Every object's name is an identifier as the platform's are (letters of any script, digits,
-  // _), whatever its class; it is kept to be checked for uniqueness once the whole tree is read.
-  void TakeName(const TFormObject& AObject, std::size_t AScope) {
+  // _), whatever its class.
+  static void CheckName(const TFormObject& AObject) {
     if (!System::SysUtils::IsValidIdent(AObject.Name))
       TLexer::Fail(AObject.NamePos,
                    System::QuotedText::Quote(AObject.Name) + " is not a valid component name");
-    if (FNames == TNames::Unique) FGiven.push_back({AObject.Name, AScope, AObject.NamePos});
   }
 
-  // Names are unique in their scope, the form's own name among them, ignoring letter case; of
-  // the names given again, the first in the text is refused where it stands.
-  void CheckUnique(const TFormObject& ARoot) {
-    // Sorted stably, each run of one name starts with its first in the text, then its next.
-    std::stable_sort(FGiven.begin(), FGiven.end(), NameBefore);
-    const TGivenName* Again = nullptr;
-    const TGivenName* First = nullptr;
+  // Names are unique in their scope, ignoring letter case: the form's, its own name among them,
+  // and each frame's. The first name given again is refused where it stands.
+  static void CheckUnique(const TFormObject& ARoot) {
+    std::vector<const TFormObject*> Named, Frames;
+    if (!ARoot.Name.empty()) Named.push_back(&ARoot);
+    GatherScope(ARoot, Named, Frames);
+    CheckUniqueIn(Named, ARoot);
+    for (std::size_t I = 0; I < Frames.size(); ++I) {
+      Named.clear();
+      GatherScope(*Frames[I], Named, Frames);
+      CheckUniqueIn(Named, ARoot);
+    }
+  }
+
+  // Sorted stably, each run of one name starts with its first in the text, then its next.
+  static void CheckUniqueIn(std::vector<const TFormObject*>& ANamed, const TFormObject& ARoot) {
+    std::stable_sort(ANamed.begin(), ANamed.end(), NameBefore);
+    const TFormObject* Again = nullptr;
+    const TFormObject* First = nullptr;
     std::size_t RunStart = 0;
-    for (std::size_t I = 1; I < FGiven.size(); ++I) {
-      if (NameBefore(FGiven[I - 1], FGiven[I])) {
+    for (std::size_t I = 1; I < ANamed.size(); ++I) {
+      if (NameBefore(ANamed[I - 1], ANamed[I])) {
         RunStart = I;
-      } else if (I == RunStart + 1 && (!Again || FGiven[I].Pos.Offset < Again->Pos.Offset)) {
-        Again = &FGiven[I];
-        First = &FGiven[RunStart];
+      } else if (I == RunStart + 1 &&
+                 (!Again || ANamed[I]->NamePos.Offset < Again->NamePos.Offset)) {
+        Again = ANamed[I];
+        First = ANamed[RunStart];
       }
     }
     if (!Again) return;
     const String Name = System::QuotedText::Quote(Again->Name);
     const String Rule =
         ": a name is unique on the form, the form's own name included, ignoring letter case";
-    if (First->Pos.Offset == ARoot.NamePos.Offset)
-      TLexer::Fail(Again->Pos, Name + " is the form's name, " + String(ARoot.Name.View()) + Rule);
-    TLexer::Fail(Again->Pos, Name + " is the name of " + String(First->Name) + " (line " +
-                                 IntToStr(First->Pos.Line) + ") already" + Rule);
+    if (First == &ARoot)
+      TLexer::Fail(Again->NamePos, Name + " is the form's name, " + ARoot.Name + Rule);
+    TLexer::Fail(Again->NamePos, Name + " is the name of " + First->Name + " (line " +
+                                     IntToStr(First->NamePos.Line) + ") already" + Rule);
   }
 
   // The objects in an object at ADepth.
-  TFormList<TFormObject> ReadObjects(int ADepth, std::size_t AScope) {
+  TFormList<TFormObject> ReadObjects(int ADepth) {
     std::vector<TFormObject>& Children = ListAt(FLists.Children, ADepth);
-    while (IsObjectKeyword(FToken)) ReadObject(Children.emplace_back(), ADepth + 1, AScope);
+    while (IsObjectKeyword(FToken)) ReadObject(Append(Children), ADepth + 1);
     return Kept(Children);
   }
 
   // The root's objects, read straight into their room in the arena: a generated form's root may
-  // hold tens of thousands, which would otherwise be written twice. Once the first is read, room
-  // is made for as many as the rest of the text holds at its size, and a quarter more (but never
-  // more than twice the rest of the text in bytes).
+  // hold tens of thousands, which would otherwise be written twice. Room is made for as many as
+  // the rest of the text holds at the size of those read so far, and a quarter more (but never
+  // more than twice the rest of the text in bytes): first once the first is read, then whenever
+  // that room is full.
   TFormList<TFormObject> ReadRootObjects() {
     TFormList<TFormObject> Objects{TFormAllocator<TFormObject>(&FArena)};
     if (!IsObjectKeyword(FToken)) return Objects;
     const std::size_t FirstStart = FToken.Pos.Offset;
     TFormObject First;
-    ReadObject(First, 1, 0);
-    const std::size_t Rest = FText.size() - FLastEnd;
-    Objects.reserve(
-        1 + std::min(Rest / (FLastEnd - FirstStart) * 5 / 4, 2 * Rest / sizeof(TFormObject)));
+    ReadObject(First, 1);
+    Objects.reserve(RootRoom(1, FirstStart));
     Objects.push_back(std::move(First));
-    while (IsObjectKeyword(FToken)) ReadObject(Objects.emplace_back(), 1, 0);
+    while (IsObjectKeyword(FToken)) {
+      if (Objects.size() == Objects.capacity())
+        Objects.reserve(Objects.size() + RootRoom(Objects.size(), FirstStart));
+      ReadObject(Objects.emplace_back(), 1);
+    }
     return Objects;
+  }
+
+  // The room for the root's objects that the rest of the text may hold, ARead of them read
+  // from AFirstStart on, within the tree's room.
+  std::size_t RootRoom(std::size_t ARead, std::size_t AFirstStart) const {
+    const std::size_t Rest = FText.size() - FLastEnd;
+    const std::size_t Average = std::max<std::size_t>((FLastEnd - AFirstStart) / ARead, 1);
+    const std::size_t Room = 1 + std::min(Rest / Average * 5 / 4, 2 * Rest / sizeof(TFormObject));
+    CheckRoom((ARead + Room) * sizeof(TFormObject));
+    return Room;
   }
 
   // The properties up to the 'end' (or, in an object, up to its first object).
@@ -714,7 +792,7 @@ class TParser {
     std::vector<TFormProperty>& Properties = ListAt(FLists.Properties, ADepth);
     while (FToken.Kind == TTokenKind::Ident && !IsKeyword(FToken, TKeyword::End) &&
            !(AInObject && IsObjectKeyword(FToken)))
-      ReadProperty(Properties.emplace_back(), ADepth);
+      ReadProperty(Append(Properties), ADepth);
     return Kept(Properties);
   }
 
@@ -770,14 +848,16 @@ class TParser {
     Value.Pos = Pos;
     if (IsSymbol('[')) {
       Value.Kind = TValueKind::Set;
-      ReadSet(Value.EditElements());
+      Value.EditElements() = ReadSet(ADepth);
     } else if (IsSymbol('(')) {
       Value.Kind = TValueKind::List;
       Take();
+      std::vector<TFormValue>& Items = ListAt(FLists.Values, ADepth);
       while (!IsSymbol(')')) {
         if (FToken.Kind == TTokenKind::End) Expected("')'");
-        ReadValue(Value.EditItems().emplace_back(), ADepth + 1);
+        ReadValue(Append(Items), ADepth + 1);
       }
+      Value.EditItems() = Kept(Items);
       Take();
     } else if (IsSymbol('<')) {
       Value.Kind = TValueKind::Collection;
@@ -800,25 +880,25 @@ class TParser {
     return TFormText::ViewOf(FArena.Keep(FJoined));
   }
 
-  void ReadSet(TFormList<TFormText>& AElements) {
+  TFormList<TFormText> ReadSet(int ADepth) {
     Take();
-    if (IsSymbol(']')) {
-      Take();
-      return;
-    }
-    for (;;) {
-      AElements.push_back(ReadIdent("a set element"));
-      if (IsSymbol(']')) break;
-      ExpectSymbol(',');
+    std::vector<TFormText>& Elements = ListAt(FLists.Elements, ADepth);
+    if (!IsSymbol(']')) {
+      for (;;) {
+        Append(Elements) = ReadIdent("a set element");
+        if (IsSymbol(']')) break;
+        ExpectSymbol(',');
+      }
     }
     Take();
+    return Kept(Elements);
   }
 
   void ReadCollection(TFormList<TFormItem>& AItems, int ADepth) {
     Take();
     std::vector<TFormItem>& Items = ListAt(FLists.Items, ADepth);
     while (IsKeyword(FToken, TKeyword::Item)) {
-      TFormItem& Item = Items.emplace_back();
+      TFormItem& Item = Append(Items);
       Item.Pos = FToken.Pos;
       Take();
       if (IsSymbol('[')) Item.Order = ReadOrder();
@@ -838,8 +918,7 @@ class TParser {
   TLexer FLexer;
   TReadLists& FLists;
   const TNames FNames;
-  std::vector<TGivenName> FGiven;  // the names given so far
-  std::size_t FScopes = 0;         // the scopes opened so far
+  const std::size_t FRoom;  // the most the tree may take
   TToken FToken;
   String FJoined;  // the pieces of a string joined with '+'
   std::size_t FLastEnd = 0;

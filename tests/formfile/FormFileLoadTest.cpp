@@ -77,3 +77,27 @@ TEST(FormFileLoad, KivoIdeRefusesAFormTooBigForTheMemoryThereIsByNameAndSize) {
                          " (27 MB) is too big to read in the memory there is; nothing was read\n");
 }
 #endif
+
+// A tree may take 8 times its text (64 MiB at least): a form of an odd shape that would take
+// more, such as a list of millions of one-digit numbers, is refused where it outgrows that room;
+// lists of the same length whose items weigh their text are read.
+TEST(FormFileLoad, AFormWhoseTreeOutgrowsItsRoomIsRefusedWhereItDoes) {
+  String Digits = "object A: T\n  X = (";
+  for (int I = 0; I < 2000000; ++I) Digits += "0 ";
+  Digits += ")\nend\n";
+  try {
+    FormFileReader::ReadForm(Digits);
+    ADD_FAILURE() << "read";
+  } catch (const FormFile::EFormFileError& E) {
+    EXPECT_EQ(E.Line(), 2);
+    EXPECT_GT(E.Column(), 1000000);
+    EXPECT_EQ(E.Detail(),
+              "the form's tree would take more than 64 MiB here (the room of a form "
+              "is 8 times its text, and 64 MiB at least): a form of this shape is "
+              "not read");
+  }
+  String Lines = "object A: T\n  Lines.Strings = (\n";
+  for (int I = 0; I < 200000; ++I) Lines += "    'a line of the memo, as long as lines are'\n";
+  Lines += "  )\nend\n";
+  EXPECT_EQ(FormFileReader::ReadForm(Lines).Root.Properties[0].Value.Items().size(), 200000u);
+}
