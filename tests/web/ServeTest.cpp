@@ -538,6 +538,42 @@ TEST_F(ServeServerTest, RangesAreAnsweredWithTheWholeFileOnce) {
   }
 }
 
+// A socket connected to 127.0.0.1:APort from the loopback address 127.0.0.AHost.
+int ConnectFrom(int AHost, int APort) {
+  const int S = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in From = ServeTests::LoopbackAddress(0);
+  From.sin_addr.s_addr = htonl(INADDR_LOOPBACK + AHost - 1);
+  bind(S, reinterpret_cast<const sockaddr*>(&From), sizeof From);
+  const sockaddr_in To = ServeTests::LoopbackAddress(APort);
+  connect(S, reinterpret_cast<const sockaddr*>(&To), sizeof To);
+  return S;
+}
+
+// Connections that send nothing are bounded, from one address and in all: past either bound the
+// one waiting longest is closed, told why, and the page's request is answered all the same.
+TEST_F(ServeServerTest, WaitingConnectionsAreBoundedFromOneAddressAndInAll) {
+  struct {
+    int Peers, FromEach, Closed;
+  } const Cases[] = {{1, 300, 300 + 1 - 256}, {3, 200, 600 + 1 - 512}};  // the page's besides
+  for (const auto& C : Cases) {
+    std::vector<int> Waiting;
+    for (int I = 0; I < C.Peers * C.FromEach; ++I)
+      Waiting.push_back(ConnectFrom(1 + I % C.Peers, Server->Port()));
+    EXPECT_EQ(Call("GET", "/api/state", {}, "a")->status, 200);
+    int Closed = 0;
+    for (size_t I = 0; I < Waiting.size(); ++I) {
+      char Reply[16] = "";
+      const bool Told = recv(Waiting[I], Reply, sizeof Reply - 1, MSG_DONTWAIT) > 0 &&
+                        std::string(Reply).rfind("HTTP/1.1 503 ", 0) == 0;
+      // The first to come are the ones closed.
+      EXPECT_EQ(Told, I < static_cast<size_t>(C.Closed)) << I;
+      Closed += Told;
+      close(Waiting[I]);
+    }
+    EXPECT_EQ(Closed, C.Closed);
+  }
+}
+
 // A request that finds no memory is refused, saying so, and the server goes on serving.
 TEST_F(ServeServerTest, ARequestThatFindsNoMemoryIsRefusedAndTheServerGoesOn) {
   const std::string Big = R"({"name":")" + std::string(700 << 10, 'a') + R"("})";
