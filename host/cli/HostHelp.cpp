@@ -98,7 +98,7 @@ void PrintRules(std::ostream& AOut) {
 }  // namespace
 
 void PrintHelp(std::ostream& AOut) {
-  AOut << HostCommands::UsageLine() << "\n";
+  AOut << HostCommands::UsageLine() << "\n       kivo-ide --version\n";
   PrintOptions(AOut);
   AOut << "\ncommands:\n";
   for (const TCommand* Command : HostCommands::Commands())

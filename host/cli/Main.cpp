@@ -57,7 +57,7 @@ int Run(const std::vector<String>& AArgs) {
   const HostOptions::THostOptions Options = HostOptions::ParseCommandLine(AArgs);
   if (Options.Version) {
     if (!Options.Command.empty() || Options.Help)
-      throw HostOptions::EUsageError("--version takes no command");
+      throw HostOptions::EUsageError("--version stands alone, without a command or --help");
     const HostSession::THostSession Session(Options, std::cout, std::cerr);
     std::cout << HostHelp::VersionLine(Session) << "\n";
     HostSession::FlushOutput(std::cout);

@@ -52,7 +52,7 @@ TEST(KivoIdeOptions, WrongUsageIsRefusedWithTheReasonAndTheUsage) {
        "takes --format json"},
       {{"--format", "xml", "check"}, "--format takes text, json or sarif, not 'xml'"},
       {{"--format=json", "components"}, "option --format belongs to check"},
-      {{"--version", "info"}, "--version takes no command"},
+      {{"--version", "info"}, "--version stands alone, without a command or --help"},
       {{"frobnicate"}, "unknown command 'frobnicate'"},
       {{"inspekt", "KvTCPServer1"}, "unknown command 'inspekt'; the nearest is 'inspect'"},
   };

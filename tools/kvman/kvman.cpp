@@ -71,7 +71,9 @@ TPage Convert(std::istream& AHelp) {
   for (; I < Lines.size() && !Lines[I].empty(); ++I) {
     string Usage = Trimmed(Lines[I]);
     if (Usage.starts_with("usage: ")) Usage.erase(0, 7);
-    Synopsis << Escaped(Usage) << "\n";
+    // A usage that goes on from the line before stays indented under it.
+    const bool GoesOn = !Usage.empty() && Usage.front() == '[';
+    Synopsis << (GoesOn ? "    " : "") << Escaped(Usage) << "\n";
   }
   Synopsis << ".fi\n";
   std::ostringstream Out;
