@@ -3,6 +3,7 @@
 
 #include <unordered_set>
 
+#include "CheckedForm.hpp"
 #include "DesignEditors.hpp"
 #include "FormFileClipboard.hpp"
 #include "FormFilePositions.hpp"
@@ -13,6 +14,7 @@ using System::Classes::TComponent;
 
 std::string THostForm::AddComponent(const std::string& AClassName, const nlohmann::json& AAt) {
   System::TClass Class = nullptr;
+  Text().Store();
   for (const ComponentPalette::TPalettePage& Page : Palette())
     for (const ComponentPalette::TPaletteItem& Item : Page.Items)
       if (AClassName == Item.ComponentClass->Name) Class = Item.ComponentClass;
@@ -20,8 +22,10 @@ std::string THostForm::AddComponent(const std::string& AClassName, const nlohman
   TComponent* Component = System::Classes::CreateComponent(Class, &Form());
   Component->SetDesigning(true);
   const std::string Stem = AClassName.substr(AClassName.starts_with("T") ? 1 : 0);
+  const std::unordered_map<std::string, std::string> Held = HeldNames();
   for (int N = 1;; ++N)
-    if (!Form().FindComponent(Stem + std::to_string(N))) {
+    if (const std::string Name = Stem + std::to_string(N);
+        !Form().FindComponent(Name) && !Held.contains(System::SysUtils::UpperCase(Name))) {
       Component->SetName(Stem + std::to_string(N));
       break;
     }
@@ -80,12 +84,27 @@ std::vector<std::string> THostForm::SetProperty(const std::vector<std::string>& 
     FHost.Designer().Modified();
     return {};
   }
+  const bool Renames = AComponents.size() == 1 && System::SysUtils::SameText(AProperty, "Name");
+  const bool RenamesForm = Renames && &Select(AComponents.front()) == &Form();
+  const std::string FormName = Form().Name();
+  if (Renames && !RenamesForm) {
+    Text().Store();
+    const std::unordered_map<std::string, std::string> Held = HeldNames();
+    if (const auto It = Held.find(System::SysUtils::UpperCase(AText)); It != Held.end())
+      throw System::SysUtils::Exception(
+          AText + " is the name that " + It->second +
+          " holds for a component the form lacks: a component of that name would take that " +
+          "reference when the form is read again, so " + AComponents.front() + " keeps its name");
+  }
   std::vector<std::string> Lines;
   for (const SocketBindings::TDroppedBinding& Dropped :
        FHost.SetProperty(AComponents, AProperty, AText))
     Lines.push_back(SocketBindings::Describe(Dropped));
-  if (AComponents.size() == 1 && System::SysUtils::UpperCase(AProperty) == "NAME")
-    FPlaces.Renamed(AComponents.front(), AText);
+  if (Renames) FPlaces.Renamed(AComponents.front(), AText);
+  if (RenamesForm && Form().Name() != FormName) {
+    Text().Store();
+    if (Text().RenameQualified(FormName, Form().Name())) Text().TreeChanged();
+  }
   return Lines;
 }
 
@@ -175,6 +194,23 @@ std::unordered_map<const TComponent*, FormFile::TFormObject*> THostForm::Objects
   for (const auto& [Component, Object] : Text().Binding().Objects())
     Objects.emplace(Component, const_cast<FormFile::TFormObject*>(Object));
   return Objects;
+}
+
+std::unordered_map<std::string, std::string> THostForm::HeldNames() {
+  std::unordered_map<std::string, std::string> Held;
+  const FormFileSession::TFormFileSession& File = Text();
+  for (const CheckedForm::TCheckedComponent& C :
+       CheckedForm::ReadCheckedForm(Form(), &File.Binding()).Components)
+    for (const CheckedForm::TCheckedReference& R : C.References) {
+      std::string Name = R.Target;
+      // Module2.Log1 names a component of another module; Module1.Log1, on Module1, its own.
+      if (const std::size_t Dot = Name.find('.'); Dot != std::string::npos) {
+        if (!System::SysUtils::SameText(Name.substr(0, Dot), Form().Name())) continue;
+        Name.erase(0, Dot + 1);
+      }
+      Held.emplace(System::SysUtils::UpperCase(Name), C.Name + "." + R.Property);
+    }
+  return Held;
 }
 
 bool THostForm::IsFormSide(const std::vector<std::string>& AComponents,

@@ -47,6 +47,10 @@ class THostForm final : public TDesignedForm {
   // Each component's object as of the last store, to be changed: the binding's objects are
   // those of the form's own text.
   std::unordered_map<const System::Classes::TComponent*, FormFile::TFormObject*> ObjectsNow();
+  // The names that references of the form hold for components it lacks (in capitals, the
+  // form's own name taken off), with the first reference holding each: a component of such a
+  // name would take the reference when the form is read again.
+  std::unordered_map<std::string, std::string> HeldNames();
   // Whether a value typed for AProperty is one side of the form's own design size.
   bool IsFormSide(const std::vector<std::string>& AComponents, const std::string& AProperty);
   System::Classes::TComponent& Select(const std::string& AName) {

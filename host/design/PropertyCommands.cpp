@@ -28,6 +28,10 @@ TOutcome TSetPropertyCommand::Apply(TDesignedForm& AForm, TSelection& ASelection
   const std::string Where = PropertyOf(FComponents, FProperty);
   FName = "change of " + Where;
   RefuseNul(FValue, Where);
+  // Each component would take the one name in turn, the second refused once the first has it.
+  if (FComponents.size() > 1 && System::SysUtils::SameText(FProperty, "Name"))
+    throw std::invalid_argument("A name belongs to one component: " + Counted(FComponents) +
+                                " cannot all take " + FValue + "; none renamed.");
   FTouched.Changed = FComponents;
   const std::vector<std::string> Dropped = AForm.SetProperty(FComponents, FProperty, FValue);
   TOutcome Outcome;

@@ -2,8 +2,8 @@
 #include "FormFileSession.hpp"
 
 #include <algorithm>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -140,8 +140,46 @@ FormFile::TFormObject* FindObject(FormFile::TFormObject& AObject, const String& 
 
 }  // namespace
 
+namespace {
+
+// Each reference value of AProperties (and of the collection items in them) that starts with
+// APrefix (ignoring case) takes ANew in its place.
+bool Requalify(FormFile::TPropertyList& AProperties, const String& APrefix, const String& ANew) {
+  bool Changed = false;
+  for (FormFile::TFormProperty& Property : AProperties) {
+    if (Property.Removed) continue;
+    FormFile::TFormValue& Value = Property.Value;
+    if (Value.Kind == FormFile::TValueKind::Collection) {
+      for (FormFile::TFormItem& Item : Value.EditCollection())
+        if (!Item.Removed) Changed = Requalify(Item.Properties, APrefix, ANew) || Changed;
+      continue;
+    }
+    const String Text(Value.Text);
+    if (Value.Kind != FormFile::TValueKind::Ident || Text.size() <= APrefix.size() ||
+        !System::SysUtils::SameText(Text.substr(0, APrefix.size()), APrefix))
+      continue;
+    Value.Text = ANew + Text.substr(APrefix.size());
+    Property.Modified = true;
+    Changed = true;
+  }
+  return Changed;
+}
+
+bool RequalifyObject(FormFile::TFormObject& AObject, const String& APrefix, const String& ANew) {
+  bool Changed = Requalify(AObject.Properties, APrefix, ANew);
+  for (FormFile::TFormObject& Child : AObject.Children)
+    if (!Child.Removed) Changed = RequalifyObject(Child, APrefix, ANew) || Changed;
+  return Changed;
+}
+
+}  // namespace
+
 FormFile::TFormObject* TFormFileSession::Find(const String& AName) {
   return FindObject(FDocument.Root, AName);
+}
+
+bool TFormFileSession::RenameQualified(const String& AOld, const String& ANew) {
+  return RequalifyObject(FDocument.Root, AOld + ".", ANew + ".");
 }
 
 bool TFormFileSession::Save() {
@@ -151,7 +189,8 @@ bool TFormFileSession::Save() {
   // is made while the file is held against other saves, up to the rename.
   FIdentity = AtomicFile::SaveFile(FPath, Text, [&] {
     if (!DiskChange().empty())
-      throw EFileChanged(System::QuotedText::Quote(FPath) + ": the file changed since it was read; not saved");
+      throw EFileChanged(System::QuotedText::Quote(FPath) +
+                         ": the file changed since it was read; not saved");
   });
   FSavedText = std::move(Text);
   return true;

@@ -102,6 +102,10 @@ class TFormFileSession {
   // The form's root object and the object of a component by name (ignoring case), as of the
   // last store: for what the components do not publish, such as their design positions.
   FormFile::TFormObject& Root() { return FDocument.Root; }
+  // References of the tree qualified with the form's old name (DataModule1.Log1) take its new
+  // one, so that they name the form's own components when it is read again. Returns whether
+  // any did; the text is written anew at the next TreeChanged.
+  bool RenameQualified(const String& AOld, const String& ANew);
   FormFile::TFormObject* Find(const String& AName);
 
  private:

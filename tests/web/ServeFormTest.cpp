@@ -322,6 +322,65 @@ TEST_F(ServeFormTest, ADeleteOfSeveralComponentsIsOneStepThatEndsAsDeletesOneByO
   EXPECT_EQ(After["redo"], Left["redo"]);
 }
 
+TEST_F(ServeFormTest, ARefusedActionLeavesTheFormAndTheUndoHistoryAsTheyWere) {
+  Stop();
+  const std::string Dangling =
+      "object Module1: TDataModule\n"
+      "  object KvTCPServer1: TKvTCPServer\n"
+      "    IOHandler = KvServerIOHandlerStack1\n"
+      "    Left = 8\n"
+      "  end\n"
+      "  object KvUDPServer1: TKvUDPServer\n"
+      "    Left = 80\n"
+      "  end\n"
+      "  object KvUDPServer2: TKvUDPServer\n"
+      "    Left = 160\n"
+      "  end\n"
+      "end\n";
+  FFile = Ide.Write("Module1.dfm", Dangling);
+  StartServer();
+  const auto [Moved, Before] =
+      Post("move", {{"components", {"KvUDPServer1"}}, {"dx", 8}, {"dy", 0}});
+  ASSERT_EQ(Moved, 200) << Before.dump();
+  ASSERT_EQ(Post("save", json::object()).first, 200);
+  const std::string Saved = KivoIdeTests::ReadFile(FFile);
+  const struct {
+    const char* Route;
+    json Body;
+    const char* Said;  // a part of the refusal
+  } Refused[] = {
+      {"delete", {{"components", {"KvUDPServer1", "Nowhere"}}}, "Nowhere"},
+      {"move", {{"components", {"KvUDPServer2", "Nowhere"}}, {"dx", 8}, {"dy", 8}}, "Nowhere"},
+      {"set",
+       {{"components", {"KvUDPServer1", "KvUDPServer2"}}, {"property", "Name"}, {"value", "X"}},
+       "none renamed"},
+      {"add", {{"class", "TKvUDPServer"}, {"at", {{"left", "abc"}, {"top", 8}}}}, "whole pixels"},
+      {"rename",
+       {{"name", "KvUDPServer2"}, {"newName", "KvServerIOHandlerStack1"}},
+       "KvTCPServer1.IOHandler"},
+  };
+  for (const auto& R : Refused) {
+    const auto [Status, Reply] = Post(R.Route, R.Body);
+    EXPECT_EQ(Status, 400) << R.Route << " " << Reply.dump();
+    EXPECT_NE(Reply.value("error", "").find(R.Said), std::string::npos) << Reply.dump();
+    const json State = Post("select", {{"name", ""}}).second;
+    EXPECT_EQ(State["undo"], Before["undo"]) << R.Route;
+    EXPECT_EQ(State["form"]["modified"], false) << R.Route;
+    ASSERT_EQ(Post("save", json::object()).first, 200);
+    EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Saved) << R.Route;
+  }
+  // An added component passes over the name the dangling reference holds, so that the saved
+  // form reads again with the reference as it was.
+  const auto [Added, AddedState] = Post("add", {{"class", "TKvServerIOHandlerStack"}});
+  ASSERT_EQ(Added, 200) << AddedState.dump();
+  EXPECT_EQ(AddedState["message"], "Added KvServerIOHandlerStack2");
+  ASSERT_EQ(Post("save", json::object()).first, 200);
+  const KivoIdeTests::TRun Check = Ide.Run({"--form", FFile.string(), "components"});
+  EXPECT_EQ(Check.Status, 0) << Check.Err;
+  EXPECT_NE(KivoIdeTests::ReadFile(FFile).find("IOHandler = KvServerIOHandlerStack1\n"),
+            std::string::npos);
+}
+
 TEST_F(ServeFormTest, UndoRedoCopyAndPasteWorkOnTheFormsText) {
   // The place the first state gives the component without one is not stored: A is the file.
   EXPECT_EQ(Post("select", {{"name", ""}}).first, 200);
