@@ -25,8 +25,15 @@ int RunEdit(HostSession::THostSession& ASession, const std::vector<System::Strin
   const Design::TOutcome Outcome = Edit.Run(Form, Selection);
   Script.CheckRestUnused();
   ASession.NameDropped(Outcome);
-  if (ASession.Designer().IsModified()) ASession.FormChanged();
-  ASession.Out() << System::QuotedText::Shown(ASession.Inspector().GetValue(Path.Property)) << "\n";
+  const System::String Value =
+      System::QuotedText::Shown(ASession.Inspector().GetValue(Path.Property));
+  try {
+    if (ASession.Designer().IsModified()) ASession.FormChanged();
+  } catch (const FormFileSession::EFileChanged& E) {
+    // What the person typed in the dialog is told, so that it can be given again.
+    throw System::SysUtils::Exception(E.Message() + "; the value edited was " + Value);
+  }
+  ASession.Out() << Value << "\n";
   return 0;
 }
 

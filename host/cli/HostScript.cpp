@@ -1,6 +1,7 @@
 // host/cli/HostScript.cpp: opening the input script and installing it as the input source.
 #include "HostScript.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -25,14 +26,33 @@ void CheckScriptFile(const System::String& AScriptFile) {
 
 namespace {
 
+// Takes a UTF-8 byte-order mark at the start of a script, as an editor may write one; a first
+// byte that starts none is left for the script's own UTF-8 check. A terminal is not waited for.
+std::istream& SkipByteOrderMark(std::istream& AScript, bool ATerminal) {
+  if (ATerminal || AScript.peek() != 0xEF) return AScript;
+  AScript.get();
+  if (AScript.peek() != 0xBB) return AScript.unget();
+  AScript.get();
+  if (AScript.peek() != 0xBF)
+    throw System::SysUtils::Exception(
+        "script line 1: the line is not UTF-8: it starts with 0xEF 0xBB, not a byte-order mark");
+  AScript.get();
+  return AScript;
+}
+
 std::istream& OpenScript(std::ifstream& AFile, const System::String& AScriptFile) {
   CheckScriptFile(AScriptFile);
-  if (AScriptFile.empty() || AScriptFile == "-") return std::cin;
+  if (AScriptFile.empty() || AScriptFile == "-") {
+    if (::fcntl(STDIN_FILENO, F_GETFD) < 0)
+      throw System::SysUtils::Exception(
+          "standard input is closed: give the dialog's actions with --script FILE");
+    return SkipByteOrderMark(std::cin, isatty(STDIN_FILENO));
+  }
   AFile.open(AScriptFile);
   if (!AFile)
     throw System::SysUtils::Exception("cannot read the script file " +
                                       System::QuotedText::Quote(AScriptFile));
-  return AFile;
+  return SkipByteOrderMark(AFile, false);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "FormIdentifiers.hpp"
 #include "FormFilePositions.hpp"
 #include "FormFileReader.hpp"
 #include "FormFileWriter.hpp"
@@ -64,12 +65,16 @@ class TTakenNames {
  public:
   bool Has(const String& AName) const { return FNames.contains(UpperCase(AName)); }
   void Take(const String& AName) { FNames.insert(UpperCase(AName)); }
-  // AStem followed by the first number that gives a name not taken.
+  // AStem followed by the first number that gives a name not taken, the stem cut where the name
+  // would be longer than an identifier may be.
   String Numbered(const String& AStem) {
     int& N = FNextNumber[UpperCase(AStem)];
-    do ++N;
-    while (Has(AStem + IntToStr(N)));
-    return AStem + IntToStr(N);
+    String Name;
+    do {
+      const String Number = IntToStr(++N);
+      Name = AStem.substr(0, FormIdentifiers::MaxIdentifierLength - Number.size()) + Number;
+    } while (Has(Name));
+    return Name;
   }
 
  private:

@@ -92,6 +92,12 @@ TEST(FormFileClipboard, PastedNamesMissTheFormsOwnAndWholeFormsGiveTheirComponen
   EXPECT_EQ(Whole.Names, (std::vector<String>{"KvTCPServer2", "Listener1"}));
   EXPECT_EQ(Whole.Objects[1].Line, 10);
   EXPECT_EQ(FormFileReader::ReadForm(Whole.FormText).Root.Children.size(), 4u);
+
+  // A name as long as an identifier may be stays so long once numbered: its stem is cut.
+  const String Longest(255, 'A');
+  const String Copy = "object " + Longest + ": TKvTCPServer\nend\n";
+  const FormFileClipboard::TPasted Twice = PasteText(PasteText(Form, Copy, 16).FormText, Copy, 16);
+  EXPECT_EQ(Twice.Names, (std::vector<String>{String(254, 'A') + "1"}));
 }
 
 TEST(FormFileClipboard, TextThatIsNoFormTextIsRefused) {
