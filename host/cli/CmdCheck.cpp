@@ -87,7 +87,8 @@ int RunCheck(HostSession::THostSession& ASession, const std::vector<String>& AAr
       // A form that cannot be read is reported in its place and the others are checked on.
       for (const CheckFiles::TCheckedFile& File : Files) try {
           if (!File.Fault.empty()) throw System::SysUtils::Exception(File.Fault);
-          const HostSession::TOpenedForm Form = HostSession::OpenFormFile(File.File);
+          const HostSession::TOpenedForm Form =
+              HostSession::OpenFormFile(File.File, FormFileBinding::TOpening::ForReading);
           Add(File.File,
               CheckRules::Check(CheckedForm::ReadCheckedForm(*Form.Root, &Form.File->Binding()),
                                 Here.get(), Options.Ignored));
@@ -119,6 +120,7 @@ extern const TCommand CmdCheck{
     .MinArguments = 0,
     .MaxArguments = INT_MAX,
     .Run = &RunCheck,
+    .OnlyReads = true,
 };
 
 }  // namespace HostCommands

@@ -38,6 +38,7 @@ extern const TCommand CmdComponents{
     .MaxArguments = 0,
     .Run = &RunComponents,
     .WritesJson = true,
+    .OnlyReads = true,
 };
 
 }  // namespace HostCommands

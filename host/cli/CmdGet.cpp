@@ -34,6 +34,7 @@ extern const TCommand CmdGet{
     .MaxArguments = 1,
     .Run = &RunGet,
     .WritesJson = true,
+    .OnlyReads = true,
 };
 
 }  // namespace HostCommands

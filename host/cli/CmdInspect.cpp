@@ -54,6 +54,7 @@ extern const TCommand CmdInspect{
     .MaxArguments = 1,
     .Run = &RunInspect,
     .WritesJson = true,
+    .OnlyReads = true,
 };
 
 }  // namespace HostCommands

@@ -19,6 +19,7 @@ struct TCommand {
   int (*Run)(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs);
   bool ReadsScript = false;  // its dialogs take the input script: its help lists the actions
   bool WritesJson = false;   // --json gives its output as one JSON document
+  bool OnlyReads = false;    // it never changes the form, which is opened for reading
 };
 
 }  // namespace HostCommands

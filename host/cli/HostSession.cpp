@@ -28,11 +28,11 @@ String ProgramDirectory() {
   return Slash == String::npos ? "." : Program.substr(0, Slash);
 }
 
-TOpenedForm OpenFormFile(const String& AFile) {
+TOpenedForm OpenFormFile(const String& AFile, FormFileBinding::TOpening AOpening) {
   TOpenedForm Opened{std::make_unique<DataModule::TDataModule>(nullptr), nullptr};
   Opened.Root->SetDesigning(true);
   Opened.File = std::make_unique<FormFileSession::TFormFileSession>(
-      AFile, *Opened.Root, &DesignRegistry::FindComponentClass);
+      AFile, *Opened.Root, &DesignRegistry::FindComponentClass, AOpening);
   return Opened;
 }
 
@@ -88,7 +88,7 @@ FormDesigner::TFormDesigner& THostSession::Designer() {
   if (FDesigner) return *FDesigner;
   Package();
   if (!FOptions.FormFile.empty()) {
-    TOpenedForm Opened = OpenFormFile(FOptions.FormFile);
+    TOpenedForm Opened = OpenFormFile(FOptions.FormFile, FOpening);
     FForm = std::move(Opened.Root);
     FFormFile = std::move(Opened.File);
     FDesigner = std::make_unique<FormDesigner::TFormDesigner>(FForm.get());

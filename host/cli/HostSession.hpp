@@ -46,6 +46,9 @@ class THostSession {
   // The IDE About box's service; null when the IDE runs without it (--no-about-service).
   ToolsAPI::TAboutBoxServices* AboutBox() const { return FAboutBox; }
 
+  // The form is only read by this run: it is opened without a record of its values as read, and
+  // cannot be saved. Before the designer's first use.
+  void OpenForReading() { FOpening = FormFileBinding::TOpening::ForReading; }
   // The designer of the form, opened at first use (the package loaded first): the form file of
   // --form, read into a data module with the components of the classes the IDE knows, else the
   // built-in demo form.
@@ -131,6 +134,7 @@ class THostSession {
   std::unique_ptr<FormDesigner::TFormDesigner> FDesigner;
   std::unique_ptr<FormUnitFile::TFormUnitFile> FUnitFile;  // null when the form has no unit
   String FUnitNote;
+  FormFileBinding::TOpening FOpening = FormFileBinding::TOpening::ForDesign;
 };
 
 // A form file opened for design: its root, a new data module in design mode, and the session
@@ -141,7 +145,8 @@ struct TOpenedForm {
 };
 // Reads AFile into a new designing data module, its components made from the registered classes;
 // raises as the form file's reader does.
-TOpenedForm OpenFormFile(const String& AFile);
+TOpenedForm OpenFormFile(const String& AFile,
+                         FormFileBinding::TOpening AOpening = FormFileBinding::TOpening::ForDesign);
 
 // The folder of kivo-ide's own file, where the package and the browser designer's module are
 // looked for by default.

@@ -100,6 +100,7 @@ int Run(const std::vector<String>& AArgs) {
   CheckArgumentsAreUtf8(*Command, Options.Arguments);
   HostScript::CheckScriptFile(Options.ScriptFile);
   HostSession::THostSession Session(Options, std::cout, std::cerr);
+  if (Command->OnlyReads) Session.OpenForReading();
   const int Status = Command->Run(Session, Options.Arguments);
   Session.UnloadPackage();
   HostSession::FlushOutput(std::cout);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -287,8 +288,8 @@ class TPropertyWriter {
           Collection->Count() > 0 ? NewItemValues(*Collection, ADepth) : TPropertyTexts();
       for (int I = 0; I < Collection->Count(); ++I) {
         Value.EditCollection().emplace_back();
-        Collect(*Collection->Items(I), String(), Value.EditCollection().back().Properties, ADepth + 1,
-                false, &Fresh);
+        Collect(*Collection->Items(I), String(), Value.EditCollection().back().Properties,
+                ADepth + 1, false, &Fresh);
       }
       AOut.push_back(PropertyText(APath, std::move(Value)));
     } else if (const auto* Lines = dynamic_cast<const TStrings*>(AObject)) {
@@ -447,8 +448,9 @@ std::vector<bool> KeptInPlace(const std::vector<std::size_t>& ASameAs) {
 // An item written at another place than the file had it, with the values it has: its text as
 // read where none of them changed, else written anew.
 TFormItem MovedItem(TFormItem AItem) {
-  const bool AsRead = AItem.Pos.Offset != NoPos &&
-                      std::none_of(AItem.Properties.begin(), AItem.Properties.end(), PropertyChanged);
+  const bool AsRead =
+      AItem.Pos.Offset != NoPos &&
+      std::none_of(AItem.Properties.begin(), AItem.Properties.end(), PropertyChanged);
   AItem.MovedFrom = AsRead ? AItem.Pos.Offset : NoPos;
   AItem.Pos.Offset = NoPos;
   return AItem;
@@ -459,8 +461,8 @@ TFormItem MovedItem(TFormItem AItem) {
 // as the file has it, and where the order changed, the fewest such items move, each whole; each
 // other item takes the place of an old one that went, between those that stay (or, where none is
 // there, moves it), keeping what the package does not know and its order value and getting its
-// changed values; the old items left over go, and the rest are written as new ones. Returns false when AInFile
-// does not hold AOld's items.
+// changed values; the old items left over go, and the rest are written as new ones. Returns false
+// when AInFile does not hold AOld's items.
 bool MergeItems(TFormList<TFormItem>& AInFile, const TFormList<TFormItem>& AOld,
                 const TFormList<TFormItem>& ANow, const TCollection& ALive) {
   std::vector<std::size_t> Live;
@@ -547,8 +549,8 @@ bool StoreProperties(TPropertyTexts& AInFile, const TObject& AInstance, const TP
                                       Existing->Value.Kind == TValueKind::Collection
                                   ? CollectionAt(AInstance, P.Name)
                                   : nullptr;
-    if (!Live ||
-        !MergeItems(Existing->Value.EditCollection(), Old->Collection(), P.Value.Collection(), *Live))
+    if (!Live || !MergeItems(Existing->Value.EditCollection(), Old->Collection(),
+                             P.Value.Collection(), *Live))
       SetProperty(AInFile, P.Name, P.Value, PlaceFor(AInFile, AInstance.ClassType(), P.Name));
   }
   for (const TFormProperty& P : AOld) {
@@ -644,8 +646,8 @@ void SetReference(TComponent& ARoot, const TReference& R) {
 }  // namespace
 
 TFormBinding::TFormBinding(TFormDocument& ADocument, TComponent& ARoot,
-                           const TClassFinder& AFindClass)
-    : FDocument(ADocument), FRoot(ARoot) {
+                           const TClassFinder& AFindClass, TOpening AOpening)
+    : FDocument(ADocument), FRoot(ARoot), FOpening(AOpening) {
   std::vector<TReference> References;
   TPropertyReader Reader(References);
   TFormObject& Root = ADocument.Root;
@@ -659,13 +661,17 @@ TFormBinding::TFormBinding(TFormDocument& ADocument, TComponent& ARoot,
   BindChildren(Root, {}, FRoot, AFindClass, Reader, Bound);
   for (const TReference& R : References) SetReference(FRoot, R);
   const TPropertyWriter Writer(FRoot);
+  FBound.reserve(Bound.size());
   for (auto& [Path, Component] : Bound) {
     FBound.push_back({std::move(Path), Component, {}});
-    Writer.Collect(*Component, String(), FBound.back().Stored, 0, false);
+    if (FOpening == TOpening::ForDesign)
+      Writer.Collect(*Component, String(), FBound.back().Stored, 0, false);
   }
 }
 
 bool TFormBinding::Store() {
+  if (FOpening == TOpening::ForReading)
+    throw std::logic_error("a form opened for reading records no values to store changes by");
   bool Changed = false;
   const TPropertyWriter Writer(FRoot);
   // A component the designer deleted leaves out its object, and one that another of a new class

@@ -54,8 +54,9 @@ EFormFileFault::EFormFileFault(const String& APath, const FormFile::EFormFileErr
 EFormFileFault::~EFormFileFault() = default;
 
 TFormFileSession::TFormFileSession(const String& APath, System::Classes::TComponent& ARoot,
-                                   const FormFileBinding::TClassFinder& AFindClass)
-    : FPath(APath), FRoot(ARoot), FFindClass(AFindClass) {
+                                   const FormFileBinding::TClassFinder& AFindClass,
+                                   FormFileBinding::TOpening AOpening)
+    : FPath(APath), FRoot(ARoot), FFindClass(AFindClass), FOpening(AOpening) {
   try {
     FSavedText = AtomicFile::LoadFile(APath, &FIdentity, &FormFileReader::CheckBlock);
     Bind(FSavedText);
@@ -80,7 +81,8 @@ void TFormFileSession::Bind(FormFile::TFormDocument ADocument) {
   FText.reset();
   FStored = false;
   FDocument = std::move(ADocument);
-  FBinding = std::make_unique<FormFileBinding::TFormBinding>(FDocument, FRoot, FFindClass);
+  FBinding =
+      std::make_unique<FormFileBinding::TFormBinding>(FDocument, FRoot, FFindClass, FOpening);
   FStored = true;  // a binding starts from the components' values as they are made
 }
 

@@ -38,9 +38,11 @@ class EFormFileFault final : public System::SysUtils::Exception {
 class TFormFileSession {
  public:
   // Reads APath and makes its components under ARoot. A missing file raises
-  // System::SysUtils::Exception naming the file, a fault in it EFormFileFault.
+  // System::SysUtils::Exception naming the file, a fault in it EFormFileFault. A form opened
+  // for reading is never stored, saved or restored: what asks for its text raises.
   TFormFileSession(const String& APath, System::Classes::TComponent& ARoot,
-                   const FormFileBinding::TClassFinder& AFindClass);
+                   const FormFileBinding::TClassFinder& AFindClass,
+                   FormFileBinding::TOpening AOpening = FormFileBinding::TOpening::ForDesign);
   // A form of no file (the built-in demo form): the root's own name and class, and the
   // components made on the root afterwards, stored as added ones. It is never saved.
   TFormFileSession(System::Classes::TComponent& ARoot,
@@ -115,6 +117,7 @@ class TFormFileSession {
   String FPath;
   System::Classes::TComponent& FRoot;
   FormFileBinding::TClassFinder FFindClass;
+  FormFileBinding::TOpening FOpening = FormFileBinding::TOpening::ForDesign;
   AtomicFile::TFileIdentity FIdentity;  // the file read, then the file last saved
   String FSavedText;  // what the file holds: the text read, then the text last saved
   FormFile::TFormDocument FDocument;

@@ -58,7 +58,8 @@ TEST_F(FormFileSessionTest, NeverOverwritesAChangeMadeByAnotherProgram) {
     FSession->Save();
     ADD_FAILURE() << "saved over another program's change";
   } catch (const System::SysUtils::Exception& E) {
-    EXPECT_EQ(E.Message(), System::QuotedText::Quote(FPath) + ": the file changed since it was read; not saved");
+    EXPECT_EQ(E.Message(),
+              System::QuotedText::Quote(FPath) + ": the file changed since it was read; not saved");
   }
   EXPECT_EQ(AtomicFile::LoadFile(FPath), Theirs);
 }
@@ -134,4 +135,19 @@ TEST_F(FormFileSessionTest, SaveAsRefusesAPathThatNamesNoFile) {
     }
   }
   EXPECT_EQ(FSession->Path(), FPath);
+}
+
+TEST_F(FormFileSessionTest, AFormOpenedForReadingIsMadeAlikeAndRefusesToBeStoredOrSaved) {
+  AtomicFile::SaveFile(FPath, "object Module1: TModule1\n  Tag = 7\n  Extra = 'kept'\nend\n");
+  TComponent Root(nullptr);
+  FormFileSession::TFormFileSession Reading(
+      FPath, Root, [](const String&) -> System::TClass { return nullptr; },
+      FormFileBinding::TOpening::ForReading);
+  EXPECT_EQ(Root.Name(), "Module1");
+  EXPECT_EQ(Root.Tag(), 7);
+  Root.SetTag(8);
+  EXPECT_THROW(Reading.Store(), std::logic_error);
+  EXPECT_THROW(Reading.Save(), std::logic_error);
+  EXPECT_EQ(AtomicFile::LoadFile(FPath),
+            "object Module1: TModule1\n  Tag = 7\n  Extra = 'kept'\nend\n");
 }
