@@ -495,7 +495,11 @@ String Describe(const TToken& AToken) {
 // The lists being read at each depth of nesting, kept by the thread for its next read so that
 // reading a form again (the designer does so at every undo) makes no new room for them. A list
 // is read into the one of its depth, then moved into room of its exact size in the arena: what is
-// nested in it is read at greater depths, so the one being read is never touched meanwhile.
+// nested in it is read at greater depths, so the one being read is never touched meanwhile. The
+// room of a list longer than KeptListRoom goes once it is moved: a collection of a million items
+// would otherwise hold a second copy of their records for as long as the thread lives.
+constexpr std::size_t KeptListRoom = 4096;
+
 struct TReadLists {
   std::vector<std::vector<TFormProperty>> Properties;
   std::vector<std::vector<TFormObject>> Children;
@@ -660,7 +664,10 @@ class TParser {
     CheckRoom(ARead.size() * sizeof(T));
     TFormList<T> List(std::make_move_iterator(ARead.begin()), std::make_move_iterator(ARead.end()),
                       TFormAllocator<T>(&FArena));
-    ARead.clear();
+    if (ARead.capacity() > KeptListRoom)
+      std::vector<T>().swap(ARead);
+    else
+      ARead.clear();
     return List;
   }
 

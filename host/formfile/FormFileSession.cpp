@@ -58,8 +58,13 @@ TFormFileSession::TFormFileSession(const String& APath, System::Classes::TCompon
                                    FormFileBinding::TOpening AOpening)
     : FPath(APath), FRoot(ARoot), FFindClass(AFindClass), FOpening(AOpening) {
   try {
-    FSavedText = AtomicFile::LoadFile(APath, &FIdentity, &FormFileReader::CheckBlock);
-    Bind(FSavedText);
+    String Read = AtomicFile::LoadFile(APath, &FIdentity, &FormFileReader::CheckBlock);
+    // A form that is only read is never compared with what the file holds: its text is kept
+    // once, in its document.
+    if (FOpening == FormFileBinding::TOpening::ForReading)
+      Bind(FormFileReader::ReadForm(std::move(Read)));
+    else
+      Bind(FSavedText = std::move(Read));
   } catch (const FormFile::EFormFileError& E) {
     throw EFormFileFault(FPath, E);
   } catch (const std::bad_alloc&) {

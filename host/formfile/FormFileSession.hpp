@@ -97,7 +97,9 @@ class TFormFileSession {
   String Text();
   bool Unsaved() { return Text() != FSavedText; }
   // What the file holds: the text read, then the text last saved.
-  const String& SavedText() const { return FSavedText; }
+  const String& SavedText() const {
+    return FOpening == FormFileBinding::TOpening::ForReading ? FDocument.Source() : FSavedText;
+  }
   // Frees the root's components and makes the form anew from AText, which must name the same
   // root class. A fault in AText raises System::SysUtils::Exception and leaves the form as it was.
   void Restore(const String& AText);
