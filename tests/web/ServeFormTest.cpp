@@ -1365,3 +1365,27 @@ TEST_F(ServeFormTest, ChangesAreKeptInTheBackgroundSoThatAKillLosesNone) {
   EXPECT_FALSE(std::filesystem::exists(Recovery));
   EXPECT_EQ(Stop().find("had changes"), std::string::npos);
 }
+
+// A form file that another program removed, or replaced by a link, is no longer the form's: the
+// page shows the form as not saved, a save of the unchanged form is a conflict saying so, and a
+// stop keeps the form in its recovery file.
+TEST_F(ServeFormTest, AFormFileRemovedOrLinkedIsAConflictAndTheStopKeepsTheForm) {
+  const std::string Recovery = FFile.string() + ".recovery";
+  for (const bool Linked : {false, true}) {
+    SCOPED_TRACE(Linked ? "linked" : "removed");
+    std::filesystem::remove(FFile);
+    if (Linked) std::filesystem::create_symlink(Ide.Write("elsewhere.dfm", Form), FFile);
+    EXPECT_EQ(Post("select", {{"name", ""}}).second["form"]["modified"], true);
+    const auto [Status, Reply] = Post("save", json::object());
+    EXPECT_EQ(Status, 409);
+    EXPECT_EQ(Reply["change"],
+              Linked ? "a link was put in its place, holding the same text" : "it was removed");
+    EXPECT_NE(Stop().find("had changes that were not saved; they are kept in " + Quoted(Recovery)),
+              std::string::npos);
+    EXPECT_EQ(KivoIdeTests::ReadFile(Recovery), Form);
+    std::filesystem::remove(Recovery);
+    std::filesystem::remove(FFile);
+    Ide.Write(FFile.filename().string(), Form);
+    StartServer();
+  }
+}
