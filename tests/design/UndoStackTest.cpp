@@ -10,40 +10,22 @@
 #include "FileCommands.hpp"
 #include "PropertyCommands.hpp"
 #include "RenameCommand.hpp"
+#include "TextForm.hpp"
 #include "UndoStack.hpp"
 
 namespace {
 
-using Design::TDesignedForm;
-
 // A form whose whole text is one value: a set writes it, a rename writes the new name.
-class TTextForm final : public TDesignedForm, public Design::TFormFiling {
+class TValueForm final : public DesignTests::TTextForm, public Design::TFormFiling {
  public:
-  std::string Value = "0";
-  std::string AddComponent(const std::string&, const nlohmann::json&) override { return "X"; }
-  void MoveComponents(const std::vector<std::string>&, int, int) override {}
-  void DeleteComponents(const std::vector<std::string>&) override {}
-  void RenameComponent(const std::string&, const std::string& ANewName) override {
-    Value = ANewName;
-  }
+  TValueForm() : TTextForm("0") {}
   std::vector<std::string> SetProperty(const std::vector<std::string>&, const std::string&,
                                        const std::string& AText) override {
-    Value = AText;
+    Text = AText;
     return {};
   }
-  void NameHandler(const std::vector<std::string>&, const std::string&) override {}
-  std::vector<std::string> EditProperty(const std::string&, const std::string&) override {
-    return {};
-  }
-  nlohmann::json Verbs(const std::string&) override { return nlohmann::json::array(); }
-  void RunVerb(const std::string&, int) override {}
-  nlohmann::json EditComponent(const std::string&) override { return nlohmann::json::object(); }
-  std::string FormText() override { return Value; }
-  void RestoreForm(const std::string& AText) override { Value = AText; }
-  std::string CopyText(const std::vector<std::string>&) override { return ""; }
-  std::vector<std::string> Paste(const std::string&) override { return {}; }
   std::string Save() override {
-    Value = "saved";  // as if a save changed the text: still no step
+    Text = "saved";  // as if a save changed the text: still no step
     return "Saved.";
   }
   std::string SaveOver(const std::string&) override { return ""; }
@@ -62,7 +44,7 @@ class UndoStackTest : public ::testing::Test {
     Stack.Push(std::move(Command));
   }
 
-  TTextForm Form;
+  TValueForm Form;
   Design::TSelection Selection;
   Design::TUndoStack Stack;
 };
@@ -75,20 +57,20 @@ TEST_F(UndoStackTest, UndoesAndRedoesStepsInOrder) {
   Set("2");
   EXPECT_EQ(Stack.UndoName(), "change of A.Tag");
   Stack.Undo(Form, Selection);
-  EXPECT_EQ(Form.Value, "1");
+  EXPECT_EQ(Form.Text, "1");
   EXPECT_EQ(Stack.RedoName(), "change of A.Tag");
   Stack.Undo(Form, Selection);
-  EXPECT_EQ(Form.Value, "0");
+  EXPECT_EQ(Form.Text, "0");
   EXPECT_THROW(Stack.Undo(Form, Selection), std::invalid_argument);
   Stack.Redo(Form, Selection);
-  EXPECT_EQ(Form.Value, "1");
+  EXPECT_EQ(Form.Text, "1");
   Set("3");  // the undone step is gone
   EXPECT_EQ(Stack.RedoName(), "");
   EXPECT_THROW(Stack.Redo(Form, Selection), std::invalid_argument);
   Stack.Undo(Form, Selection);
-  EXPECT_EQ(Form.Value, "1");
+  EXPECT_EQ(Form.Text, "1");
   Stack.Undo(Form, Selection);
-  EXPECT_EQ(Form.Value, "0");
+  EXPECT_EQ(Form.Text, "0");
 }
 
 TEST_F(UndoStackTest, ASaveIsNoStep) {
@@ -122,7 +104,7 @@ TEST_F(UndoStackTest, ForgetsTheOldestStepsPastItsBytesAndSaysHowMany) {
   EXPECT_EQ(Big('b'), 1u);  // the first step's record held the old value and 'a's
   EXPECT_LE(Stack.Bytes(), 4096u);
   Stack.Undo(Form, Selection);
-  EXPECT_EQ(Form.Value, std::string(1500, 'a'));
+  EXPECT_EQ(Form.Text, std::string(1500, 'a'));
   EXPECT_THROW(Stack.Undo(Form, Selection), std::invalid_argument);
   // A step larger than the limit is kept alone, so that the last action can still be undone.
   Stack = Design::TUndoStack(1000, 100);
@@ -134,7 +116,7 @@ TEST_F(UndoStackTest, KeepsAThousandStepsByDefault) {
   for (int I = 1; I <= 1001; ++I) Set(std::to_string(I));
   for (int I = 1000; I >= 1; --I) {
     Stack.Undo(Form, Selection);
-    EXPECT_EQ(Form.Value, std::to_string(I));
+    EXPECT_EQ(Form.Text, std::to_string(I));
   }
   EXPECT_EQ(Stack.UndoName(), "");  // the first step is forgotten
 }
