@@ -43,8 +43,9 @@ TTextChange TTextChange::Between(const std::string& ABefore, const std::string& 
   while (Tail < Shorter - Head &&
          ABefore[ABefore.size() - 1 - Tail] == AAfter[AAfter.size() - 1 - Tail])
     ++Tail;
-  // Back to a line's start, so that the runs between are of whole lines.
-  while (Tail > 0 && ABefore[ABefore.size() - Tail - 1] != '\n') --Tail;
+  // Back to a line's start, so that the runs between are of whole lines (the text's start is
+  // one).
+  while (Tail > 0 && Tail < ABefore.size() && ABefore[ABefore.size() - Tail - 1] != '\n') --Tail;
   const std::vector<std::string_view> Old = Lines(ABefore, Head, ABefore.size() - Tail);
   const std::vector<std::string_view> New = Lines(AAfter, Head, AAfter.size() - Tail);
   // A walk through both: equal lines are kept; where they differ, a line of the side with more

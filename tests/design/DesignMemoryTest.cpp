@@ -7,6 +7,9 @@ namespace {
 using DesignTests::json;
 
 TEST(DesignMemory, TwoHundredMovesOnALargeFormCostATenthOfTheirWholeTexts) {
+#ifdef KV_SANITIZED
+  GTEST_SKIP() << "the address sanitizer holds freed memory back, so the resident size says little";
+#endif
   const std::string Text = DesignTests::GeneratedForm(5000);
   KivoIdeTests::TKivoIde Ide;
   DesignTests::TServedForm Form(Ide, "served", "Module1.dfm", Text);

@@ -41,6 +41,8 @@ TEST(TextChange, MakesEachTextFromTheOther) {
       {"to nothing", "a\nb\n", ""},
       {"within a line, prefix shared", "Left = 12\n", "Left = 123\n"},
       {"a line break added", "ab", "a\nb"},
+      {"the text before ends the one after", "ab", "xab"},
+      {"the text after ends the one before", "x\nab", "ab"},
       {"repeated lines", "end\nend\nend\n", "end\nx\nend\nend\nend\n"},
   };
   for (const auto& C : Cases) {
