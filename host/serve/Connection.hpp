@@ -8,10 +8,6 @@
 
 namespace Serve {
 
-// Why a request that found no memory is refused: the server goes on.
-inline constexpr const char* NoMemoryMessage =
-    "The designer has no memory for this request now; it goes on serving.";
-
 struct TConnection {
   using TClock = std::chrono::steady_clock;
 

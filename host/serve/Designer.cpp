@@ -303,7 +303,7 @@ std::string TDesigner::NextInput(const std::string& ASnapshot) {
       ++FRevision;
       return Line;
     } catch (const std::exception& E) {
-      R->Answer(ErrorReply(400, E.what()));
+      R->Answer(RefusalOf(E));
     }
   }
   FStopped = true;
@@ -361,7 +361,7 @@ bool TDesigner::AnswerRead(const TUiRequestPtr& ARequest) {
       return false;
     }
   } catch (const std::exception& E) {
-    ARequest->Answer(ErrorReply(400, E.what()));
+    ARequest->Answer(RefusalOf(E));
   }
   return true;
 }
@@ -392,7 +392,7 @@ void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
   } catch (const std::exception& E) {
     Push();  // what a failed command did change can be undone too
     ++FRevision;
-    if (FPending) FPending->Answer(ErrorReply(400, E.what()));
+    if (FPending) FPending->Answer(RefusalOf(E));
   }
   FPending.reset();
   FInDialog = false;

@@ -1,6 +1,8 @@
 // host/serve/UiQueue.cpp: the hand-over of page requests between server threads and the UI thread.
 #include "UiQueue.hpp"
 
+#include <new>
+
 namespace Serve {
 
 TReply JsonReply(const nlohmann::json& AValue, int AStatus) {
@@ -9,6 +11,11 @@ TReply JsonReply(const nlohmann::json& AValue, int AStatus) {
 
 TReply ErrorReply(int AStatus, const std::string& AMessage) {
   return JsonReply(nlohmann::json{{"error", AMessage}}, AStatus);
+}
+
+TReply RefusalOf(const std::exception& AError) {
+  if (dynamic_cast<const std::bad_alloc*>(&AError)) return ErrorReply(503, NoMemoryMessage);
+  return ErrorReply(400, AError.what());
 }
 
 TUiRequest::TUiRequest(std::string ARoute, std::string ATab, nlohmann::json AArgs)

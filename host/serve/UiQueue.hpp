@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <exception>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -26,6 +27,13 @@ struct TReply {
 
 TReply JsonReply(const nlohmann::json& AValue, int AStatus = 200);
 TReply ErrorReply(int AStatus, const std::string& AMessage);
+
+// Why a request that found no memory is refused: the server goes on.
+inline constexpr const char* NoMemoryMessage =
+    "The designer has no memory for this request now; it goes on serving.";
+// The refusal of a request that failed with AError: 503 where it found no memory, else 400 with
+// the error's message.
+TReply RefusalOf(const std::exception& AError);
 
 // One request of the page: the route's last word ("state", "add", "input", ...), the page's tab
 // and the request's arguments.

@@ -116,7 +116,10 @@ class TFakeSession : public Serve::TDesignSession,
   json Uses() override { return json::array(); }
   json Palette() override { return json::array(); }
   json AboutEntries() override { return json::array(); }
-  json Verbs(const std::string&) override { return json::array({"About"}); }
+  // The verbs of "Big" take a megabyte to work out.
+  json Verbs(const std::string& A) override {
+    return json::array({A == "Big" ? std::string(1 << 20, 'v').substr(0, 5) : "About"});
+  }
   std::string Bitmap(const std::string& A) override { return A == "TKvTCPServer" ? "BM" : ""; }
   std::string Picture(const std::string&) override { return ""; }
   std::string AddComponent(const std::string&, const json&) override { return "X"; }
@@ -579,13 +582,17 @@ TEST_F(ServeServerTest, ARequestThatFindsNoMemoryIsRefusedAndTheServerGoesOn) {
   const std::string Big = R"({"name":")" + std::string(700 << 10, 'a') + R"("})";
   httplib::Client C("127.0.0.1", Server->Port());
   const httplib::Headers Headers{{"X-Kivo-Token", Token}, {"X-Kivo-Tab", "a"}};
-  FailAllocationsFrom = 800 << 10;  // the body, read, needs more
-  const auto Refused = C.Post("/api/select", Headers, Big, "application/json");
+  // On a server thread (the body, read, needs more) and on the designer's (the verbs do).
+  FailAllocationsFrom = 800 << 10;
+  const httplib::Result Refused[] = {C.Post("/api/select", Headers, Big, "application/json"),
+                                     C.Get("/api/verbs?component=Big", Headers)};
   FailAllocationsFrom = 0;
-  ASSERT_TRUE(Refused) << httplib::to_string(Refused.error());
-  EXPECT_EQ(Refused->status, 503);
-  EXPECT_EQ(Body(Refused)["error"],
-            "The designer has no memory for this request now; it goes on serving.");
+  for (const httplib::Result& R : Refused) {
+    ASSERT_TRUE(R) << httplib::to_string(R.error());
+    EXPECT_EQ(R->status, 503);
+    EXPECT_EQ(Body(R)["error"],
+              "The designer has no memory for this request now; it goes on serving.");
+  }
   EXPECT_EQ(Call("GET", "/api/state", {}, "a")->status, 200);
 }
 
