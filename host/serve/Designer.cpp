@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "AddCommand.hpp"
+#include "AutosaveTimer.hpp"
 #include "DeleteCommand.hpp"
 #include "DialogCommands.hpp"
 #include "FileCommands.hpp"
@@ -17,7 +18,6 @@
 #include "PasteCommands.hpp"
 #include "PropertyCommands.hpp"
 #include "RenameCommand.hpp"
-#include "AutosaveTimer.hpp"
 #include "System.Guards.hpp"
 
 namespace Serve {
@@ -49,13 +49,6 @@ std::vector<std::string> ComponentNames(const json& AArgs) {
       if (Name.is_string()) Names.push_back(Name.get<std::string>());
   if (Names.empty() || !It->is_array() || Names.size() != It->size())
     throw std::invalid_argument("The request's \"components\" is not a list of names.");
-  return Names;
-}
-
-// The names of the form's components as the state lists them, to look names up in.
-std::unordered_set<std::string> NamesOf(const json& AComponents) {
-  std::unordered_set<std::string> Names;
-  for (const json& C : AComponents) Names.insert(C.value("name", ""));
   return Names;
 }
 
@@ -458,12 +451,10 @@ void TDesigner::Keep(TPart& APart, json AValue) {
 
 const std::unordered_set<std::string>& TDesigner::KnownNames() {
   if (FComponentsRevision != FRevision) {
-    json Components = FSession.Components();
-    FComponentNames = NamesOf(Components);
-    Keep(FComponents, std::move(Components));
+    FComponents.Keep(FSession.Components());
     FComponentsRevision = FRevision;
   }
-  return FComponentNames;
+  return FComponents.Names();
 }
 
 void TDesigner::KeepProblems() {
@@ -506,7 +497,7 @@ json TDesigner::State(const TUiRequest& ARequest) {
   const std::string& Tab = ARequest.Tab();
   json S = FInDialog && FFormState.is_object() ? FFormState : FreshState(Tab);
   // While a dialog waits, the parts stay as they were when it opened, as the rest of the state.
-  AddPart(S, "components", FComponents, ARequest.Args());
+  FComponents.AddTo(S, VersionSeen(ARequest.Args(), "componentsSeen"));
   AddPart(S, "problems", FProblems, ARequest.Args());
   S["revision"] = FRevision;
   S["dialog"] = FInDialog ? FDialog : json(nullptr);

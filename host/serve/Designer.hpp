@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ComponentList.hpp"
 #include "DesignSession.hpp"
 #include "TabMemory.hpp"
 #include "UiQueue.hpp"
@@ -86,9 +87,8 @@ class TDesigner {
   TTabMemory<Design::TSelection> FSelected;
   Design::TUndoStack FHistory;  // every tab's steps
   unsigned FRevision = 0;
-  // The form's components and their names, and the revision they were listed at.
-  TPart FComponents;
-  std::unordered_set<std::string> FComponentNames;
+  // The form's components, and the revision they were listed at.
+  TComponentList FComponents;
   std::optional<unsigned> FComponentsRevision;
   // The check's findings and the revision they were found at: a state of the same form reuses
   // them.

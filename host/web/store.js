@@ -32,7 +32,8 @@ export function inputsPending() {
 let redraw = false;
 
 // The large parts of the state: a reply carries one only when it differs from the version this
-// tab has, which every request names.
+// tab has, which every request names. The components come as the changes from that version on
+// when the server still has them, else whole.
 const parts = ['components', 'problems'];
 
 export function seen() {
@@ -42,9 +43,38 @@ export function seen() {
   return have;
 }
 
-// Fills in the parts a reply left out from the state shown; false when the tab no longer has the
-// version the reply counted on (a later answer was shown meanwhile).
+// The components' list after one change: the names removed dropped, the changed entries put in
+// place, the added ones put at the index they take.
+function changedComponents(components, change) {
+  const removed = new Set(change.removed);
+  const changed = new Map(change.changed.map((entry) => [entry.name, entry]));
+  const next = [];
+  let added = 0;  // the added entries come in the order of their indexes
+  const addDue = () => {
+    for (; added < change.added.length && change.added[added].at === next.length; added++) {
+      const {at, ...entry} = change.added[added];
+      next.push(entry);
+    }
+  };
+  for (const entry of components) {
+    if (removed.has(entry.name)) continue;
+    addDue();
+    next.push(changed.get(entry.name) ?? entry);
+  }
+  addDue();
+  return next;
+}
+
+// Fills in the parts a reply left out from the state shown, applying the components' changes;
+// false when the tab no longer has the version the reply counted on (a later answer was shown
+// meanwhile).
 function fillParts(next) {
+  if ('componentsChanges' in next) {
+    if (!state || state.componentsVersion !== next.componentsFrom) return false;
+    next.components = next.componentsChanges.reduce(changedComponents, state.components);
+    delete next.componentsChanges;
+    delete next.componentsFrom;
+  }
   for (const part of parts) {
     if (part in next) continue;
     if (!state || state[`${part}Version`] !== next[`${part}Version`]) return false;
