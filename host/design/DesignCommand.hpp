@@ -66,6 +66,9 @@ class TDesignCommand {
   // Whether the command changes the form's components, if at all, only by making the form anew
   // from a text, moving them or saving it, which leaves them steady.
   virtual bool KeepsSteady() const { return false; }
+  // Whether it changes nothing but where components stand: what is worked out of the form's
+  // values, names and classes (the check's findings, the units it needs) stays as it was.
+  virtual bool MovesOnly() const { return false; }
   // Whether it opens a dialog that waits on the person.
   virtual bool OpensDialog() const { return false; }
   // Whether it records a step at all: a save records nothing.

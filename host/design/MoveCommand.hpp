@@ -11,6 +11,7 @@ class TMoveCommand final : public TDesignCommand {
   TMoveCommand(std::vector<std::string> ANames, int ADx, int ADy)
       : FNames(std::move(ANames)), FDx(ADx), FDy(ADy) {}
   bool KeepsSteady() const override { return true; }
+  bool MovesOnly() const override { return true; }
 
  protected:
   TOutcome Apply(TDesignedForm& AForm, TSelection& ASelection) override;

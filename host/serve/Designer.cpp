@@ -368,11 +368,13 @@ void TDesigner::RunDesignAction(const TUiRequestPtr& ARequest) {
   const auto Push = [&] { return Command ? FHistory.Push(std::move(Command)) : 0; };
   try {
     json Outcome = Act(ARequest, Command);
+    const bool MovedOnly = Command && Command->MovesOnly();
     if (const std::size_t Forgotten = Push())
       Outcome["message"] =
           Outcome.value("message", "") + " " + ForgottenSteps(Forgotten, FHistory.BytesLimit());
     FInDialog = false;
     if (Route != "select") ++FRevision;  // a tab's selection is its own: the form is the same
+    if (MovedOnly) KeepDerived();
     if (FPending) {
       json Reply = State(*FPending);
       Reply.update(Outcome);
@@ -418,7 +420,7 @@ json TDesigner::Act(const TUiRequestPtr& ARequest, Design::TCommandPtr& ACommand
   ACommand = Maker->second({Args, FSession, [this]() -> const std::unordered_set<std::string>& {
                               return KnownNames();
                             }});
-  if (ACommand->OpensDialog()) FFormState = FreshState(ARequest->Tab());
+  if (ACommand->OpensDialog()) FFormState = FreshState(ARequest->Tab(), json::object());
   std::optional<System::TScopeExit<std::function<void()>>> Steady;
   if (!ACommand->KeepsSteady()) {
     Form.Steady(false);
@@ -454,13 +456,27 @@ const std::unordered_set<std::string>& TDesigner::KnownNames() {
     FComponents.Keep(FSession.Components());
     FComponentsRevision = FRevision;
   }
-  return FComponents.Names();
+  return FComponents.Keys();
 }
 
 void TDesigner::KeepProblems() {
   if (FProblemsRevision == FRevision) return;
   Keep(FProblems, FSession.Problems());
   FProblemsRevision = FRevision;
+}
+
+const json& TDesigner::KeepUses() {
+  if (FUsesRevision != FRevision) {
+    FUses = FSession.Uses();
+    FUsesRevision = FRevision;
+  }
+  return FUses;
+}
+
+void TDesigner::KeepDerived() {
+  // What was worked out of the form the step before still holds, where it was worked out then.
+  if (FProblemsRevision == FRevision - 1) FProblemsRevision = FRevision;
+  if (FUsesRevision == FRevision - 1) FUsesRevision = FRevision;
 }
 
 void TDesigner::AddPart(json& AState, const char* AName, const TPart& APart,
@@ -470,7 +486,7 @@ void TDesigner::AddPart(json& AState, const char* AName, const TPart& APart,
   if (VersionSeen(ASeen, (Name + "Seen").c_str()) != APart.Version) AState[Name] = APart.Value;
 }
 
-json TDesigner::FreshState(const std::string& ATab) {
+json TDesigner::FreshState(const std::string& ATab, const json& ASeen) {
   Design::TSelection& Selection = FSelected[ATab];
   Selection.Keep(KnownNames());
   const std::vector<std::string>& Selected = Selection.Names();
@@ -478,13 +494,16 @@ json TDesigner::FreshState(const std::string& ATab) {
   json Form = FSession.FormInfo();
   const std::vector<std::string> Inspected =
       Selected.empty() ? std::vector<std::string>{Form["name"].get<std::string>()} : Selected;
-  return json{{"form", Form},
-              {"selected", Selected.size() == 1 ? Selected.front() : std::string()},
-              {"selection", Selected},
-              {"undo", FHistory.UndoName()},
-              {"redo", FHistory.RedoName()},
-              {"inspector", FSession.Inspect(Inspected)},
-              {"uses", FSession.Uses()}};
+  json State{{"form", Form},
+             {"selected", Selected.size() == 1 ? Selected.front() : std::string()},
+             {"selection", Selected},
+             {"undo", FHistory.UndoName()},
+             {"redo", FHistory.RedoName()},
+             {"uses", KeepUses()}};
+  TInspected& Rows = FInspected[ATab];
+  Rows.Keep(FSession.Inspect(Inspected));
+  Rows.AddTo(State, VersionSeen(ASeen, "inspectorSeen"));
+  return State;
 }
 
 bool TDesigner::Unchanged(const TUiRequest& ARequest) {
@@ -495,7 +514,7 @@ bool TDesigner::Unchanged(const TUiRequest& ARequest) {
 
 json TDesigner::State(const TUiRequest& ARequest) {
   const std::string& Tab = ARequest.Tab();
-  json S = FInDialog && FFormState.is_object() ? FFormState : FreshState(Tab);
+  json S = FInDialog && FFormState.is_object() ? FFormState : FreshState(Tab, ARequest.Args());
   // While a dialog waits, the parts stay as they were when it opened, as the rest of the state.
   FComponents.AddTo(S, VersionSeen(ARequest.Args(), "componentsSeen"));
   AddPart(S, "problems", FProblems, ARequest.Args());

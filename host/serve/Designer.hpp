@@ -11,8 +11,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "ComponentList.hpp"
 #include "DesignSession.hpp"
+#include "ListPart.hpp"
 #include "TabMemory.hpp"
 #include "UiQueue.hpp"
 #include "UndoStack.hpp"
@@ -55,8 +55,9 @@ class TDesigner {
   // is its own ("here": "1" or "0") would show the same again: it is told so, without a state
   // built, so that an idle tab's look costs next to nothing.
   bool Unchanged(const TUiRequest& ARequest);
-  // The state without its parts (below).
-  nlohmann::json FreshState(const std::string& ATab);
+  // The state without its parts (below), for a tab whose request says which versions of them it
+  // has (none: the whole inspector).
+  nlohmann::json FreshState(const std::string& ATab, const nlohmann::json& ASeen);
   // The state's large parts, each with a version that moves only when it changed: a reply
   // carries one only to a tab that names another version as the one it has.
   struct TPart {
@@ -68,6 +69,10 @@ class TDesigner {
   void AddPart(nlohmann::json& AState, const char* AName, const TPart& APart,
                const nlohmann::json& ASeen) const;
   void KeepProblems();  // the session's, found again only when the form changed
+  // The units the form's source must use, collected again only when the form changed.
+  const nlohmann::json& KeepUses();
+  // After a step that only moved components: the findings and the units stay as they were.
+  void KeepDerived();
   // The form's components' names, listed again only when the form changed.
   const std::unordered_set<std::string>& KnownNames();
   void Heard(const std::string& ATab);
@@ -88,12 +93,19 @@ class TDesigner {
   Design::TUndoStack FHistory;  // every tab's steps
   unsigned FRevision = 0;
   // The form's components, and the revision they were listed at.
-  TComponentList FComponents;
+  TListPart FComponents{"components", {"name"}};
+  // The inspector's rows each tab was last given, for the selection it then had.
+  struct TInspected : TListPart {
+    TInspected() : TListPart("inspector", {"page", "name"}) {}
+  };
+  TTabMemory<TInspected> FInspected;
   std::optional<unsigned> FComponentsRevision;
   // The check's findings and the revision they were found at: a state of the same form reuses
   // them.
   TPart FProblems;
   std::optional<unsigned> FProblemsRevision;
+  nlohmann::json FUses;
+  std::optional<unsigned> FUsesRevision;
   bool FStopped = false;
 };
 

@@ -32,9 +32,10 @@ export function inputsPending() {
 let redraw = false;
 
 // The large parts of the state: a reply carries one only when it differs from the version this
-// tab has, which every request names. The components come as the changes from that version on
-// when the server still has them, else whole.
-const parts = ['components', 'problems'];
+// tab has, which every request names. The lists among them come as the changes from that version
+// on when the server still has them, else whole; each list's entries are named by these fields.
+const parts = ['components', 'problems', 'inspector'];
+const listKeys = {components: ['name'], inspector: ['page', 'name']};
 
 export function seen() {
   const have = {};
@@ -43,11 +44,12 @@ export function seen() {
   return have;
 }
 
-// The components' list after one change: the names removed dropped, the changed entries put in
-// place, the added ones put at the index they take.
-function changedComponents(components, change) {
-  const removed = new Set(change.removed);
-  const changed = new Map(change.changed.map((entry) => [entry.name, entry]));
+// A list after one change: the entries removed dropped, the changed ones put in place, the added
+// ones put at the index they take.
+function changedList(list, change, fields) {
+  const keyOf = (entry) => fields.map((field) => entry[field] ?? '').join('\n');
+  const removed = new Set(change.removed.map(keyOf));
+  const changed = new Map(change.changed.map((entry) => [keyOf(entry), entry]));
   const next = [];
   let added = 0;  // the added entries come in the order of their indexes
   const addDue = () => {
@@ -56,24 +58,27 @@ function changedComponents(components, change) {
       next.push(entry);
     }
   };
-  for (const entry of components) {
-    if (removed.has(entry.name)) continue;
+  for (const entry of list) {
+    const key = keyOf(entry);
+    if (removed.has(key)) continue;
     addDue();
-    next.push(changed.get(entry.name) ?? entry);
+    next.push(changed.get(key) ?? entry);
   }
   addDue();
   return next;
 }
 
-// Fills in the parts a reply left out from the state shown, applying the components' changes;
-// false when the tab no longer has the version the reply counted on (a later answer was shown
+// Fills in the parts a reply left out from the state shown, applying the lists' changes; false
+// when the tab no longer has the version the reply counted on (a later answer was shown
 // meanwhile).
 function fillParts(next) {
-  if ('componentsChanges' in next) {
-    if (!state || state.componentsVersion !== next.componentsFrom) return false;
-    next.components = next.componentsChanges.reduce(changedComponents, state.components);
-    delete next.componentsChanges;
-    delete next.componentsFrom;
+  for (const [part, fields] of Object.entries(listKeys)) {
+    if (!(`${part}Changes` in next)) continue;
+    if (!state || state[`${part}Version`] !== next[`${part}From`]) return false;
+    next[part] = next[`${part}Changes`].reduce(
+        (list, change) => changedList(list, change, fields), state[part]);
+    delete next[`${part}Changes`];
+    delete next[`${part}From`];
   }
   for (const part of parts) {
     if (part in next) continue;

@@ -1,9 +1,9 @@
-// The state's components list: a tab a few versions behind gets the changes, which rebuild the
-// list it would have got whole; a reorder, a change of most of the list or one of a tab too far
+// A list of the state (the components): a tab a few versions behind gets the changes, which rebuild
+// the list it would have got whole; a reorder, a change of most of the list or one of a tab too far
 // behind sends the list whole.
 #include <gtest/gtest.h>
 
-#include "ComponentList.hpp"
+#include "ListPart.hpp"
 
 namespace {
 
@@ -30,7 +30,7 @@ json Applied(json AList, const json& AChanges) {
     };
     for (const json& E : AList) {
       bool Removed = false;
-      for (const json& R : Change["removed"]) Removed = Removed || R == E["name"];
+      for (const json& R : Change["removed"]) Removed = Removed || R["name"] == E["name"];
       if (Removed) continue;
       AddDue();
       json Kept = E;
@@ -44,8 +44,8 @@ json Applied(json AList, const json& AChanges) {
   return AList;
 }
 
-TEST(ComponentList, ATabBehindIsSentTheChangesThatRebuildTheList) {
-  Serve::TComponentList Components;
+TEST(ListPart, ATabBehindIsSentTheChangesThatRebuildTheList) {
+  Serve::TListPart Components{"components", {"name"}};
   const json First = List({Entry("A"), Entry("B"), Entry("C"), Entry("D"), Entry("E")});
   Components.Keep(First);
   const unsigned Seen = Components.Version();
@@ -69,10 +69,10 @@ TEST(ComponentList, ATabBehindIsSentTheChangesThatRebuildTheList) {
   Components.AddTo(Now, Components.Version());
   EXPECT_EQ(Now, json({{"componentsVersion", Components.Version()}}));  // nothing to send
   Components.Keep(Steps.back());
-  EXPECT_EQ(Components.Names().size(), 6u);
+  EXPECT_EQ(Components.Keys().size(), 6u);
 }
 
-TEST(ComponentList, WhatChangesCannotSayGoesWhole) {
+TEST(ListPart, WhatChangesCannotSayGoesWhole) {
   const json First = List({Entry("A"), Entry("B"), Entry("C"), Entry("D")});
   const struct {
     const char* What;
@@ -82,7 +82,7 @@ TEST(ComponentList, WhatChangesCannotSayGoesWhole) {
       {"most of it changed", List({Entry("A", 1), Entry("B", 1), Entry("C", 1), Entry("D")})},
   };
   for (const auto& Case : Cases) {
-    Serve::TComponentList Components;
+    Serve::TListPart Components{"components", {"name"}};
     Components.Keep(First);
     const unsigned Seen = Components.Version();
     Components.Keep(Case.Next);
@@ -91,7 +91,7 @@ TEST(ComponentList, WhatChangesCannotSayGoesWhole) {
     EXPECT_EQ(State["components"], Case.Next) << Case.What;
     EXPECT_FALSE(State.contains("componentsChanges")) << Case.What;
   }
-  Serve::TComponentList Components;
+  Serve::TListPart Components{"components", {"name"}};
   Components.Keep(First);
   for (int Left = 0; Left < 70; ++Left)  // more changes than are kept
     Components.Keep(List({Entry("A", Left), Entry("B"), Entry("C"), Entry("D")}));

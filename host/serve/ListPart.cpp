@@ -1,5 +1,5 @@
-// host/serve/ComponentList.cpp: the components' list and the changes between its versions.
-#include "ComponentList.hpp"
+// host/serve/ListPart.cpp: a list of the state and the changes between its versions.
+#include "ListPart.hpp"
 
 #include <utility>
 
@@ -13,20 +13,30 @@ using nlohmann::json;
 constexpr std::size_t ChangesKept = 64;
 constexpr std::size_t EntriesKept = 100000;
 
-const std::string& NameOf(const json& AEntry) {
-  static const std::string None;
-  const auto It = AEntry.find("name");
-  return It != AEntry.end() && It->is_string() ? It->get_ref<const std::string&>() : None;
-}
-
 std::size_t EntriesOf(const json& AChange) {
   return AChange["removed"].size() + AChange["added"].size() + AChange["changed"].size();
 }
 
 }  // namespace
 
-json TComponentList::Between(const json& ANew,
-                             const std::unordered_set<std::string>& ANewNames) const {
+std::string TListPart::KeyOf(const json& AEntry) const {
+  std::string Key;
+  for (const std::string& Field : FKeys) {
+    if (!Key.empty()) Key += '\n';
+    const auto It = AEntry.find(Field);
+    if (It != AEntry.end() && It->is_string()) Key += It->get_ref<const std::string&>();
+  }
+  return Key;
+}
+
+json TListPart::KeyEntry(const json& AEntry) const {
+  json Key = json::object();
+  for (const std::string& Field : FKeys)
+    if (const auto It = AEntry.find(Field); It != AEntry.end()) Key[Field] = *It;
+  return Key;
+}
+
+json TListPart::Between(const json& ANew, const std::unordered_set<std::string>& ANewNames) const {
   json Removed = json::array();
   json Added = json::array();
   json Changed = json::array();
@@ -34,19 +44,19 @@ json TComponentList::Between(const json& ANew,
   // each one the new list holds must be the next the old one holds that was not removed.
   std::size_t Old = 0;
   const auto SkipRemoved = [&] {
-    for (; Old < FList.size() && !ANewNames.contains(NameOf(FList[Old])); ++Old)
-      Removed.push_back(NameOf(FList[Old]));
+    for (; Old < FList.size() && !ANewNames.contains(KeyOf(FList[Old])); ++Old)
+      Removed.push_back(KeyEntry(FList[Old]));
   };
   for (std::size_t I = 0; I < ANew.size(); ++I) {
     const json& Entry = ANew[I];
-    if (!FNames.contains(NameOf(Entry))) {
+    if (!FNames.contains(KeyOf(Entry))) {
       json At = Entry;
       At["at"] = I;
       Added.push_back(std::move(At));
       continue;
     }
     SkipRemoved();
-    if (Old == FList.size() || NameOf(FList[Old]) != NameOf(Entry)) return nullptr;
+    if (Old == FList.size() || KeyOf(FList[Old]) != KeyOf(Entry)) return nullptr;
     if (FList[Old] != Entry) Changed.push_back(Entry);
     ++Old;
   }
@@ -56,11 +66,11 @@ json TComponentList::Between(const json& ANew,
           {"changed", std::move(Changed)}};
 }
 
-void TComponentList::Keep(json AList) {
+void TListPart::Keep(json AList) {
   if (AList == FList) return;
   std::unordered_set<std::string> Names;
   Names.reserve(AList.size());
-  for (const json& Entry : AList) Names.insert(NameOf(Entry));
+  for (const json& Entry : AList) Names.insert(KeyOf(Entry));
   json Change = Between(AList, Names);
   ++FVersion;
   const std::size_t Entries = Change.is_null() ? 0 : EntriesOf(Change);
@@ -76,26 +86,26 @@ void TComponentList::Keep(json AList) {
   FNames = std::move(Names);
 }
 
-void TComponentList::Forget() {
+void TListPart::Forget() {
   while (!FChanges.empty() && (FChanges.size() > ChangesKept || FChangeBytes > EntriesKept)) {
     FChangeBytes -= FChanges.front().Bytes;
     FChanges.pop_front();
   }
 }
 
-void TComponentList::AddTo(json& AState, std::optional<unsigned> ASeen) const {
-  AState["componentsVersion"] = FVersion;
+void TListPart::AddTo(json& AState, std::optional<unsigned> ASeen) const {
+  AState[FPart + "Version"] = FVersion;
   if (ASeen == FVersion) return;
   // The changes from ASeen on are kept when the first kept one leads from it or from before it.
   if (ASeen && *ASeen < FVersion && !FChanges.empty() && FChanges.front().To <= *ASeen + 1) {
     json Changes = json::array();
     for (const TChange& C : FChanges)
       if (C.To > *ASeen) Changes.push_back(C.Change);
-    AState["componentsChanges"] = std::move(Changes);
-    AState["componentsFrom"] = *ASeen;
+    AState[FPart + "Changes"] = std::move(Changes);
+    AState[FPart + "From"] = *ASeen;
     return;
   }
-  AState["components"] = FList;
+  AState[FPart] = FList;
 }
 
 }  // namespace Serve
