@@ -539,9 +539,14 @@ TReadLists& ReadLists() {
   return Lists;
 }
 
-// Orders objects by name, ignoring ASCII letter case, as the platform compares names.
-bool NameBefore(const TFormObject* A, const TFormObject* B) {
-  return System::SysUtils::CompareText(A->Name, B->Name) < 0;
+// A hash of a name that ignores ASCII letter case, as the platform compares names.
+std::uint64_t NameHash(std::string_view AName) {
+  std::uint64_t Hash = 14695981039346656037u;
+  for (const char C : AName) {
+    const char Lower = C >= 'A' && C <= 'Z' ? static_cast<char>(C | 0x20) : C;
+    Hash = (Hash ^ static_cast<unsigned char>(Lower)) * 1099511628211u;
+  }
+  return Hash;
 }
 
 // Gathers the named objects inside AObject that share its scope, in the text's order: those
@@ -731,20 +736,30 @@ class TParser {
     }
   }
 
-  // Sorted stably, each run of one name starts with its first in the text, then its next.
-  static void CheckUniqueIn(std::vector<const TFormObject*>& ANamed, const TFormObject& ARoot) {
-    std::stable_sort(ANamed.begin(), ANamed.end(), NameBefore);
+  // Sorted by the names' hashes, then by place, equal names come together in the text's order:
+  // the first of each is the one given first, and the next the one refused.
+  static void CheckUniqueIn(const std::vector<const TFormObject*>& ANamed,
+                            const TFormObject& ARoot) {
+    std::vector<std::pair<std::uint64_t, const TFormObject*>> Sorted;
+    Sorted.reserve(ANamed.size());
+    for (const TFormObject* Object : ANamed) Sorted.emplace_back(NameHash(Object->Name), Object);
+    std::sort(Sorted.begin(), Sorted.end(), [](const auto& A, const auto& B) {
+      return A.first != B.first ? A.first < B.first
+                                : A.second->NamePos.Offset < B.second->NamePos.Offset;
+    });
     const TFormObject* Again = nullptr;
     const TFormObject* First = nullptr;
-    std::size_t RunStart = 0;
-    for (std::size_t I = 1; I < ANamed.size(); ++I) {
-      if (NameBefore(ANamed[I - 1], ANamed[I])) {
-        RunStart = I;
-      } else if (I == RunStart + 1 &&
-                 (!Again || ANamed[I]->NamePos.Offset < Again->NamePos.Offset)) {
-        Again = ANamed[I];
-        First = ANamed[RunStart];
-      }
+    for (std::size_t Start = 0, End = 0; Start < Sorted.size(); Start = End) {
+      while (End < Sorted.size() && Sorted[End].first == Sorted[Start].first) ++End;
+      for (std::size_t I = Start + 1; I < End; ++I)
+        for (std::size_t J = Start; J < I; ++J)
+          if (System::SysUtils::SameText(Sorted[J].second->Name, Sorted[I].second->Name) &&
+              (!Again || Sorted[I].second->NamePos.Offset < Again->NamePos.Offset)) {
+            Again = Sorted[I].second;
+            First = Sorted[J].second;
+            I = End;  // the next ones of this name come later still
+            break;
+          }
     }
     if (!Again) return;
     const String Name = System::QuotedText::Quote(Again->Name);
