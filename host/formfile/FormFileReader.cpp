@@ -500,6 +500,15 @@ String Describe(const TToken& AToken) {
 // would otherwise hold a second copy of their records for as long as the thread lives.
 constexpr std::size_t KeptListRoom = 4096;
 
+// Empties a list being read, and gives its room back when it is longer than KeptListRoom.
+template <typename T>
+void Release(std::vector<T>& AList) {
+  if (AList.capacity() > KeptListRoom)
+    std::vector<T>().swap(AList);
+  else
+    AList.clear();
+}
+
 struct TReadLists {
   std::vector<std::vector<TFormProperty>> Properties;
   std::vector<std::vector<TFormObject>> Children;
@@ -512,9 +521,7 @@ struct TReadLists {
         Items(MaxNesting + 4),
         Values(MaxNesting + 4),
         Elements(MaxNesting + 4) {}
-  // Ends what a read left in them (all of it when it failed) while its arena still lives, and
-  // gives back the room of any that a big list made big: the thread keeps only what a usual
-  // form needs.
+  // Ends what a failed read left in them while its arena still lives.
   void Clear() {
     Clear(Properties);
     Clear(Children);
@@ -526,11 +533,7 @@ struct TReadLists {
  private:
   template <typename T>
   static void Clear(std::vector<std::vector<T>>& ALists) {
-    constexpr std::size_t KeptRoom = 64 * 1024;
-    for (auto& List : ALists) {
-      List.clear();
-      if (List.capacity() * sizeof(T) > KeptRoom) std::vector<T>().swap(List);
-    }
+    for (auto& List : ALists) Release(List);
   }
 };
 
@@ -669,10 +672,7 @@ class TParser {
     CheckRoom(ARead.size() * sizeof(T));
     TFormList<T> List(std::make_move_iterator(ARead.begin()), std::make_move_iterator(ARead.end()),
                       TFormAllocator<T>(&FArena));
-    if (ARead.capacity() > KeptListRoom)
-      std::vector<T>().swap(ARead);
-    else
-      ARead.clear();
+    Release(ARead);
     return List;
   }
 
