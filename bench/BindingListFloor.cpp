@@ -5,13 +5,13 @@
 #include <charconv>
 #include <cstring>
 
+#include "KvStack.hpp"
+
 namespace BindingListFloor {
 
 namespace {
 
 bool IsDigit(char C) { return C >= '0' && C <= '9'; }
-
-bool IsHexDigit(char C) { return IsDigit(C) || ((C | 0x20) >= 'a' && (C | 0x20) <= 'f'); }
 
 // The port: one to five decimal digits up to AEnd, at most 65535; -1 otherwise.
 long PortOf(const char* P, const char* AEnd) {
@@ -25,53 +25,6 @@ long PortOf(const char* P, const char* AEnd) {
 }
 
 }  // namespace
-
-// Four parts of one to three digits, 0 to 255, without leading zeros, as inet_pton reads them.
-bool IsIPv4Address(std::string_view AText) {
-  const char* P = AText.data();
-  const char* const End = P + AText.size();
-  for (int Part = 0;; ++Part) {
-    const char* const Start = P;
-    unsigned Value = 0;
-    while (P < End && IsDigit(*P) && P - Start < 3) Value = Value * 10 + (*P++ - '0');
-    if (P == Start || Value > 255 || (P - Start > 1 && *Start == '0')) return false;
-    if (Part == 3) return P == End;
-    if (P == End || *P++ != '.') return false;
-  }
-}
-
-// Groups of one to four hexadecimal digits between colons, eight of them, or fewer with one
-// "::" standing for at least one; the last two may be an IPv4 address; as inet_pton reads them.
-bool IsIPv6Address(std::string_view AText) {
-  const char* P = AText.data();
-  const char* const End = P + AText.size();
-  if (P == End) return false;
-  int Groups = 0;
-  bool Gap = false;
-  if (*P == ':') {
-    if (End - P < 2 || P[1] != ':') return false;
-    P += 2;
-    Gap = true;
-  }
-  while (P < End) {
-    const char* const Start = P;
-    while (P < End && IsHexDigit(*P) && P - Start < 5) ++P;
-    if (P < End && *P == '.') {
-      if (!IsIPv4Address({Start, static_cast<std::size_t>(End - Start)})) return false;
-      Groups += 2;
-      break;
-    }
-    if (P == Start || P - Start > 4 || ++Groups > 8) return false;
-    if (P == End) break;
-    if (*P++ != ':' || P == End) return false;
-    if (*P == ':') {
-      if (Gap) return false;
-      Gap = true;
-      ++P;
-    }
-  }
-  return Gap ? Groups < 8 : Groups == 8;
-}
 
 std::string MakeBindingText(long ACount) {
   std::string Text;
@@ -111,7 +64,8 @@ std::string FloorRoundTrip(const std::string& AText) {
       const std::string_view Address(AddressStart,
                                      static_cast<std::size_t>(AddressEnd - AddressStart));
       const long Port = PortOf(Colon + 1, Comma);
-      if (Port >= 0 && (IPv6 ? IsIPv6Address(Address) : IsIPv4Address(Address))) {
+      if (Port >= 0 && (IPv6 ? KvStack::TKvIPAddress::IsIPv6Text(Address)
+                             : KvStack::TKvIPAddress::IsIPv4Text(Address))) {
         if (Out != Result.data()) *Out++ = ',';
         if (IPv6) *Out++ = '[';
         Out = std::copy(Address.begin(), Address.end(), Out);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace BindingListFloor {
 
@@ -16,13 +15,9 @@ inline constexpr long Sizes[] = {1000, 10000, 100000, 1000000};
 std::string MakeBindingText(long ACount);
 
 // Reads the text and writes the bindings back: split with memchr, the port at the entry's last
-// colon read digit by digit, the address checked by hand for the entry's family (IPv4, IPv6 in
-// brackets), each accepted entry written back at once into room made once; no collection of the
-// bindings and no string for any of them.
+// colon read digit by digit, the address checked for the entry's family alone (IPv4, IPv6 in
+// brackets) by the socket stack's own reading of address text, each accepted entry written back
+// at once into room made once; no collection of the bindings and no string for any of them.
 std::string FloorRoundTrip(const std::string& AText);
-
-// The floor's address checks, which accept what inet_pton accepts for their family.
-bool IsIPv4Address(std::string_view AText);
-bool IsIPv6Address(std::string_view AText);
 
 }  // namespace BindingListFloor

@@ -56,9 +56,9 @@ constexpr std::size_t MaxServiceEntrySize = 1 << 20;
 int UsageCounter = 0;
 TKvStackFactory StackFactory = nullptr;  // null: the operating system's stack
 
-// The longest address text inet_pton reads is 45 characters (six groups and an IPv4 tail);
-// longer ones are refused before it is asked, with room to spare.
-constexpr std::size_t MaxAddressText = 63;
+bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+
+bool IsHexDigit(char C) { return IsDigit(C) || ((C | 0x20) >= 'a' && (C | 0x20) <= 'f'); }
 
 // inet_pton reads up to the first NUL; a text holding one is not an address as a whole.
 bool HoldsNul(std::string_view AText) { return AText.find('\0') != std::string_view::npos; }
@@ -166,17 +166,55 @@ std::unique_ptr<TKvIPAddress> TKvIPAddress::MakeAddressObject(const String& AIP)
 }
 
 bool TKvIPAddress::IsAddress(std::string_view AIP, TKvIPVersion AFirstTried) {
-  // The NUL is looked for in the caller's text, not in the copy just written, which a wide read
-  // would have to wait for.
-  if (AIP.size() > MaxAddressText || HoldsNul(AIP)) return false;
-  // The text, NUL-terminated for inet_pton, on the stack.
-  char Text[MaxAddressText + 1];
-  std::memcpy(Text, AIP.data(), AIP.size());
-  Text[AIP.size()] = '\0';
-  TRawAddress Raw;
-  const int First = AFirstTried == Kv_IPv6 ? AF_INET6 : AF_INET;
-  const int Second = First == AF_INET6 ? AF_INET : AF_INET6;
-  return inet_pton(First, Text, Raw.data()) == 1 || inet_pton(Second, Text, Raw.data()) == 1;
+  return AFirstTried == Kv_IPv6 ? IsIPv6Text(AIP) || IsIPv4Text(AIP)
+                                : IsIPv4Text(AIP) || IsIPv6Text(AIP);
+}
+
+// Four parts of one to three digits, 0 to 255, without leading zeros, as inet_pton reads them.
+bool TKvIPAddress::IsIPv4Text(std::string_view AText) {
+  const char* P = AText.data();
+  const char* const End = P + AText.size();
+  for (int Part = 0;; ++Part) {
+    const char* const Start = P;
+    unsigned Value = 0;
+    while (P < End && IsDigit(*P) && P - Start < 3) Value = Value * 10 + (*P++ - '0');
+    if (P == Start || Value > 255 || (P - Start > 1 && *Start == '0')) return false;
+    if (Part == 3) return P == End;
+    if (P == End || *P++ != '.') return false;
+  }
+}
+
+// Groups of one to four hexadecimal digits between colons, eight of them, or fewer with one
+// "::" standing for at least one; the last two may be an IPv4 address; as inet_pton reads them.
+bool TKvIPAddress::IsIPv6Text(std::string_view AText) {
+  const char* P = AText.data();
+  const char* const End = P + AText.size();
+  if (P == End) return false;
+  int Groups = 0;
+  bool Gap = false;
+  if (*P == ':') {
+    if (End - P < 2 || P[1] != ':') return false;
+    P += 2;
+    Gap = true;
+  }
+  while (P < End) {
+    const char* const Start = P;
+    while (P < End && IsHexDigit(*P) && P - Start < 5) ++P;
+    if (P < End && *P == '.') {
+      if (!IsIPv4Text({Start, static_cast<std::size_t>(End - Start)})) return false;
+      Groups += 2;
+      break;
+    }
+    if (P == Start || P - Start > 4 || ++Groups > 8) return false;
+    if (P == End) break;
+    if (*P++ != ':' || P == End) return false;
+    if (*P == ':') {
+      if (Gap) return false;
+      Gap = true;
+      ++P;
+    }
+  }
+  return Gap ? Groups < 8 : Groups == 8;
 }
 
 String TKvIPAddress::IPAsString() const {

@@ -50,6 +50,10 @@ class KV_EXPORT TKvIPAddress : public System::TObject {
   // Whether MakeAddressObject would give an address for the text, found without building one
   // and without allocating. AFirstTried: the version to try first, where the caller expects it.
   static bool IsAddress(std::string_view AIP, TKvIPVersion AFirstTried = KvSocketHandle::Kv_IPv4);
+  // Whether the text is an address of that version as inet_pton reads one, read here by hand:
+  // a binding list of a million entries checks a million addresses.
+  static bool IsIPv4Text(std::string_view AIP);
+  static bool IsIPv6Text(std::string_view AIP);
   TKvIPVersion AddrType() const { return FAddrType; }
   // The address in the operating system's canonical text form.
   String IPAsString() const;

@@ -185,3 +185,48 @@ TEST(IPAddress, MakeAddressObjectTakesExactlyIPv4AndIPv6Text) {
     EXPECT_EQ(Address->IPAsString(), C.Canonical) << C.Text;
   }
 }
+
+TEST(KvIPAddress, TheChecksByHandReadAddressTextAsTheOperatingSystemDoes) {
+  for (const char* Text : {"0.0.0.0",
+                           "255.255.255.255",
+                           "256.1.1.1",
+                           "01.1.1.1",
+                           "1.1.1",
+                           "1.1.1.1.1",
+                           "1..1.1",
+                           "1.1.1.",
+                           ".1.1.1",
+                           "1.1.1.1a",
+                           "1000.1.1.1",
+                           "",
+                           "::",
+                           "::1",
+                           "1::",
+                           ":",
+                           ":::",
+                           "1:2:3:4:5:6:7:8",
+                           "1:2:3:4:5:6:7:8:9",
+                           "1:2:3:4:5:6:7",
+                           "1::2:3:4:5:6:7:8",
+                           "1:2:3:4:5:6:7::",
+                           "::2:3:4:5:6:7:8",
+                           "fd00::1:ABCD",
+                           "12345::",
+                           "1:::2",
+                           "1::2::3",
+                           ":1",
+                           "1:",
+                           "g::",
+                           "::ffff:1.2.3.4",
+                           "::1.2.3",
+                           "1:2:3:4:5:6:1.2.3.4",
+                           "1:2:3:4:5:6:7:1.2.3.4",
+                           "::1.2.3.4:5",
+                           "1.2.3.4::",
+                           " ::1",
+                           "::1 "}) {
+    const std::unique_ptr<TKvIPAddress> Address = TKvIPAddress::MakeAddressObject(Text);
+    EXPECT_EQ(TKvIPAddress::IsIPv4Text(Text), Address && Address->AddrType() == Kv_IPv4) << Text;
+    EXPECT_EQ(TKvIPAddress::IsIPv6Text(Text), Address && Address->AddrType() == Kv_IPv6) << Text;
+  }
+}
