@@ -193,6 +193,12 @@ class TServeSession final : public Serve::TDesignSession, public Design::TFormFi
 
   json Uses() override { return UsesClause::RequiredUnits(FHost.Designer()); }
 
+  json Code() override {
+    const std::optional<FormUnitKeeper::TKept> Unit = FHost.PreviewUnit();
+    if (!Unit) return TDesignSession::Code();
+    return {{"file", FHost.UnitFile()->Path()}, {"text", Unit->Text}, {"note", Unit->Reason}};
+  }
+
   json Palette() override {
     json Pages = json::array();
     for (const ComponentPalette::TPalettePage& Page : FForm.Palette()) {

@@ -242,6 +242,13 @@ bool THostSession::FormChanged() {
   return Wrote;
 }
 
+std::optional<FormUnitKeeper::TKept> THostSession::PreviewUnit() {
+  FormUnitFile::TFormUnitFile* Unit = UnitFile();
+  if (!Unit) return std::nullopt;
+  FFormFile->Store();
+  return Unit->Preview(FormDesign::DesignOf(FFormFile->Root(), Form(), Designer()));
+}
+
 String THostSession::KeepUnit() {
   FUnitNote.clear();
   if (FormUnitFile::TFormUnitFile* Unit = UnitFile())

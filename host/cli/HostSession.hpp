@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "DesignCommand.hpp"
@@ -107,6 +108,9 @@ class THostSession {
   // Keeps the unit beside the form file in step with the form, as a save does. Returns why the
   // unit was left alone, said on the error stream too, or empty (also when there is no unit).
   String KeepUnit();
+  // The unit beside the form file as the next save would keep it (its text as it is, and why,
+  // when it would be left alone); null when the form has no unit.
+  std::optional<FormUnitKeeper::TKept> PreviewUnit();
   // What the last save said of the unit: why it was left alone, or empty.
   const String& UnitNote() const { return FUnitNote; }
   // Reads anew the unit beside the form file (after the form was read anew).

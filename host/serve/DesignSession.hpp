@@ -34,6 +34,9 @@ class TDesignSession {
   virtual nlohmann::json Inspect(const std::vector<std::string>& AComponents) = 0;
   // [unit] that the form's source must use, in the order first named.
   virtual nlohmann::json Uses() = 0;
+  // {"file", "text", "note"}: the form's unit as the next save keeps it, and why it would be left
+  // as it is; all empty when the form has no unit beside it.
+  virtual nlohmann::json Code() { return {{"file", ""}, {"text", ""}, {"note", ""}}; }
   // [{"page", "components": [{"class", "bitmap": bool}]}] in palette order.
   virtual nlohmann::json Palette() = 0;
   // [{"title", "description", "license"}]: the IDE About box's entries.

@@ -338,6 +338,8 @@ bool TDesigner::AnswerRead(const TUiRequestPtr& ARequest) {
       ARequest->Answer(JsonReply(FSession.Palette()));
     } else if (Route == "about") {
       ARequest->Answer(JsonReply(FSession.AboutEntries()));
+    } else if (Route == "code") {
+      ARequest->Answer(JsonReply(FSession.Code()));
     } else if (Route == "copy") {
       ARequest->Answer(
           JsonReply(json{{"text", FSession.DesignedForm().CopyText(ComponentNames(Args))}}));

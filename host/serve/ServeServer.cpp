@@ -284,7 +284,7 @@ void TServeServer::Route() {
              FQueue.Post(std::make_shared<TUiRequest>(
                  Req.matches[1].str(), "", nlohmann::json{{"name", Req.get_param_value("name")}})));
       });
-  FServer->Get(R"(/api/(state|palette|about|verbs))",
+  FServer->Get(R"(/api/(state|palette|about|verbs|code))",
                [this](const httplib::Request& Req, httplib::Response& Res) {
                  nlohmann::json Args = nlohmann::json::object();
                  for (const auto& [Key, Value] : Req.params)

@@ -38,7 +38,7 @@ void TFormUnitFile::HandlerRenamed(const String& AOld, const String& ANew) {
   FHandlerRenames.push_back({AOld, ANew});
 }
 
-String TFormUnitFile::Keep(FormUnitKeeper::TFormDesign ADesign) {
+FormUnitKeeper::TFormDesign TFormUnitFile::Completed(FormUnitKeeper::TFormDesign ADesign) const {
   const auto Named = [&](const String& AName) {
     return std::any_of(
         ADesign.Fields.begin(), ADesign.Fields.end(),
@@ -48,6 +48,15 @@ String TFormUnitFile::Keep(FormUnitKeeper::TFormDesign ADesign) {
     if (!Named(Name)) ADesign.Deleted.push_back(Name);
   ADesign.ComponentRenames = FComponentRenames;
   ADesign.HandlerRenames = FHandlerRenames;
+  return ADesign;
+}
+
+FormUnitKeeper::TKept TFormUnitFile::Preview(FormUnitKeeper::TFormDesign ADesign) const {
+  return FormUnitKeeper::KeepUnit(FText, Completed(std::move(ADesign)));
+}
+
+String TFormUnitFile::Keep(FormUnitKeeper::TFormDesign ADesign) {
+  ADesign = Completed(std::move(ADesign));
   const String Shown = System::QuotedText::Quote(FPath);
   const FormUnitKeeper::TKept Kept = FormUnitKeeper::KeepUnit(FText, ADesign);
   if (!Kept.Reason.empty()) return Shown + " was left as it is: " + Kept.Reason;

@@ -31,8 +31,13 @@ class TFormUnitFile {
   // Brings the unit in step with ADesign (its deletes and renames are this file's) and writes it
   // when that changed it. Returns why the unit was left alone, or empty.
   String Keep(FormUnitKeeper::TFormDesign ADesign);
+  // The unit as the next save would keep it, written nowhere.
+  FormUnitKeeper::TKept Preview(FormUnitKeeper::TFormDesign ADesign) const;
 
  private:
+  // ADesign with the deletes and renames made since the unit was last kept.
+  FormUnitKeeper::TFormDesign Completed(FormUnitKeeper::TFormDesign ADesign) const;
+
   TFormUnitFile(String APath, String AText, std::vector<String> AComponentNames);
 
   String FPath;

@@ -2,6 +2,7 @@
 // the server's state (palette, form, inspector, a waiting dialog drawn from its snapshot) and
 // looks for changes made in other tabs.
 import {call, isBusy} from './api.js';
+import {buildCode, drawCode} from './code.js';
 import {showDialog} from './dialogs.js';
 import {el} from './dom.js';
 import {drawDropped} from './dropped.js';
@@ -28,12 +29,14 @@ function build() {
       el('section', {id: 'palette', 'aria-label': 'Component palette'}),
       el('main', {class: 'workspace'}, el('section', {id: 'structure', 'aria-label': 'Structure'}),
          el('section', {id: 'inspector', 'aria-label': 'Object inspector'}),
-         el('section', {id: 'form', 'aria-label': 'Form'})),
+         el('section', {id: 'form', 'aria-label': 'Form'}),
+         el('section', {id: 'code', 'aria-label': 'Code', hidden: ''})),
       el('section', {id: 'problems', 'aria-label': 'Problems'}),
       el('footer', {id: 'status', role: 'status'}), el('div', {id: 'dialog-layer', hidden: ''}));
   buildForm();
   buildStructure();
   buildSplitters();
+  buildCode();
   // Leaving the page with unsaved changes asks first, as an IDE does before it closes a form.
   window.addEventListener('beforeunload', (event) => {
     if (current()?.form?.modified) event.preventDefault();
@@ -68,6 +71,7 @@ async function start() {
   onShow(drawDropped);
   onShow(drawRecovery);
   onShow(drawProblems);
+  onShow(drawCode);
   onShow(showDialog);
   onShow((state) => {
     document.getElementById('save').disabled = !!state.dialog;

@@ -6,6 +6,7 @@
 // and the value goes to those components or is refused; a refused value stays in its box, marked,
 // with the reason under it, to be mended. Up and Down move between rows, Ctrl+Enter opens a
 // value's dialog, Alt+Down or F4 drops its list down.
+import {showHandler} from './code.js';
 import {el} from './dom.js';
 import {dropList} from './droplist.js';
 import {dividerGrip} from './splitters.js';
@@ -184,6 +185,7 @@ function rowNode(row, components, description) {
   if (row.kind === 'event')
     tr.addEventListener('dblclick', () => {
       if (!row.value) act('handler', {components, property: row.name});
+      else showHandler(row.value);
     });
   return tr;
 }
