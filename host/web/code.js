@@ -5,6 +5,7 @@ import {call} from './api.js';
 import {el} from './dom.js';
 
 let shownRevision = null;
+let noUnitFor = null;      // the form file found without a unit: asked again only for another
 let handlers = null;       // the form class's method bodies in the text shown, by name
 let asked = null;          // a handler to show once its body is in the text
 
@@ -23,6 +24,7 @@ export function buildCode() {
 
 export async function drawCode(state) {
   if (!state?.form || state.revision === shownRevision) return;
+  if (noUnitFor !== null && noUnitFor === state.form.file) return;
   shownRevision = state.revision;
   let code;
   try {
@@ -31,6 +33,7 @@ export async function drawCode(state) {
     return;  // the status line tells of a server that does not answer
   }
   if (shownRevision !== state.revision) return;  // overtaken by a later state
+  noUnitFor = code.file ? null : state.form.file;
   show(code);
 }
 
