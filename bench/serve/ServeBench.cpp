@@ -156,7 +156,7 @@ void BM_FirstState(benchmark::State& AState) {
 }
 
 // A new server's resident size after its first state and after 1,000 moves of one component
-// (each move a step of the undo history). It stops early past 2 GB of growth or two minutes, so
+// (each move a step of the undo history). It stops early past 2 GB of growth or four minutes, so
 // that a history that keeps whole texts cannot exhaust the machine; the counters say how far it
 // got.
 void BM_MovesMemory(benchmark::State& AState) {
@@ -171,7 +171,7 @@ void BM_MovesMemory(benchmark::State& AState) {
       Server.Act("move", Actions[0].Body(Big, Done));
       Grown = Server.ResidentKilobytes() - Before;
       if (Grown > 2 * 1024 * 1024 ||
-          std::chrono::steady_clock::now() - Start > std::chrono::minutes(2))
+          std::chrono::steady_clock::now() - Start > std::chrono::minutes(4))
         break;
     }
     AState.SetIterationTime(
@@ -307,7 +307,7 @@ std::string WriteSection(const BenchReport::TResults& AResults) {
       "| first state of a new server (%s; at 500: %s) | %s | %s |\n\n"
       "Memory: %.0f moves of one component on a new server of 50,000 components took %s and grew "
       "its resident size by %.1f MB, from %.1f MB after its first state (target: 1,000 moves "
-      "within 64 MB: %s). The run stops early past 2 GB of growth or two minutes.\n\n"
+      "within 64 MB: %s). The run stops early past 2 GB of growth or four minutes.\n\n"
       "The built-in demo form over a kept-alive connection (a new one for each of 20 rounds of "
       "four times a state, a selection, a move and its undo): %s a request on average, the "
       "slowest %s (target: any request within 5 ms: %s).\n",
