@@ -61,6 +61,7 @@ THttpServer::THttpServer(const std::string& AToken)
       FThreads(MostConnections,
                [this](TConnection&& AConnection) { Answer(std::move(AConnection)); }) {
   set_socket_options(&ExclusiveSocket);
+  set_keep_alive_timeout(IdleTime.count());  // what its replies tell the client
   new_task_queue = [] { return new TAtOnce; };
   set_error_handler(HandlerWithResponse([](const httplib::Request&, httplib::Response& ARes) {
     if (EndsConnection(ARes.status)) ARes.set_header("Connection", "close");

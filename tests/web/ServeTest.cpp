@@ -529,6 +529,7 @@ TEST_F(ServeServerTest, RepliesGoOutUncompressedWhateverTheBrowserAccepts) {
 // where each range would have repeated it.
 TEST_F(ServeServerTest, RangesAreAnsweredWithTheWholeFileOnce) {
   httplib::Client C("127.0.0.1", Server->Port());
+  C.set_keep_alive(true);
   const auto Whole = C.Get("/app.js?t=" + Token);
   ASSERT_EQ(Whole->status, 200);
   for (const int Count : {1, 1000}) {
@@ -538,6 +539,7 @@ TEST_F(ServeServerTest, RangesAreAnsweredWithTheWholeFileOnce) {
     ASSERT_TRUE(R);
     EXPECT_EQ(R->status, 200) << Count;
     EXPECT_EQ(R->body, Whole->body) << Count;
+    EXPECT_EQ(R->get_header_value("Keep-Alive").rfind("timeout=2,", 0), 0u);  // as it waits
   }
 }
 
