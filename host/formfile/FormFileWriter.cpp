@@ -90,7 +90,7 @@ struct THeaderPieces {
 };
 
 // The blanks and line breaks between pieces of text.
-bool IsLayout(char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; }
+bool IsLayout(char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\f'; }
 bool IsBlank(char C) { return C == ' ' || C == '\t'; }
 
 class TWriter {

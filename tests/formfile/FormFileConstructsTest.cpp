@@ -137,6 +137,7 @@ TEST(FormFileConstructs, ARenameChangesOnlyTheNamesBytesInTheHeader) {
       {"INHERITED K1:TKvUDPServer [3]", "Longer1", "INHERITED Longer1:TKvUDPServer [3]"},
       {"inline\tK1\t:\tTFrame1  [ 0 ]", "K2", "inline\tK2\t:\tTFrame1  [ 0 ]"},
       {"object K1\n    : TKvUDPServer", "K2", "object K2\n    : TKvUDPServer"},
+      {"object\f\fK1\f: TKvUDPServer", "K2", "object\f\fK2\f: TKvUDPServer"},
       {"object TKvUDPServer [1]", "K2", "object K2: TKvUDPServer [1]"},
       {"Object K1 : TKvUDPServer", "", "Object TKvUDPServer"},
   };
