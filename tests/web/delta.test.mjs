@@ -54,6 +54,7 @@ test('a move, a set and an undo on 20,000 components are answered with their cha
 
   const server0 = nameOf(0);
   await tab.locator(`.component[data-name="${server0}"]`).click();
+  await tab.locator('.inspector-title', {hasText: server0}).waitFor();
   const port = tab.locator('tr[data-property="DefaultPort"] input');
   await port.fill('81');
   await port.press('Enter');
