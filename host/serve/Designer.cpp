@@ -1,4 +1,5 @@
-// host/serve/Designer.cpp: request dispatch on the UI thread and the dialog's input source.
+// host/serve/Designer.cpp: request dispatch on the UI thread (the table of design routes and the
+// command each makes) and the dialog's input source.
 #include "Designer.hpp"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // host/serve/Designer.hpp: the UI thread's side of the browser designer. It takes the page's
-// requests from the queue, runs them against the design session, and while a modal dialog waits
-// it is the dialog's input source: the page's clicks, typing and keys become input-script lines.
+// requests from the queue, answers reads from the design session, turns each design action into
+// the design layer's command (host/design) and keeps the undo stack of them; while a modal
+// dialog waits it is the dialog's input source: the page's clicks, typing and keys become
+// input-script lines.
 #pragma once
 
 #include <chrono>
