@@ -257,6 +257,7 @@ class TKeeper {
     const FormUnitReader::TUsesClause& Clause = U.InterfaceUses;
     if (!Clause.Present) {
       const std::size_t At = NextLine(T[U.Interface].End);
+      if (!Blank(T[U.Interface].End, At)) Fail(T[U.Interface].End, "the interface shares its line");
       String Line = "  ";
       String Added = FEol + "uses" + FEol;
       for (std::size_t I = 0; I < Wanted.size(); ++I) {

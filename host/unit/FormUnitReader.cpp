@@ -235,10 +235,13 @@ class TReader {
   }
 
   void ReadBodies(std::size_t AFrom, TFormUnit& AUnit) const {
+    AUnit.BodiesEnd = T.Count() ? T[T.Count() - 1].End : 0;
     for (std::size_t I = AFrom; I < T.Count(); ++I) {
       if (IsOneOf(T, I, {"initialization", "finalization", "begin"}) ||
-          (T.Is(I, "end") && T.IsSymbol(I + 1, ".")))
+          (T.Is(I, "end") && T.IsSymbol(I + 1, "."))) {
+        AUnit.BodiesEnd = T[I].Begin;
         return;
+      }
       if (IsRoutine(I)) {
         const THeader Header = ReadHeader(I);
         if (!Header.HasBody) {
@@ -275,16 +278,18 @@ class TReader {
   }
 
   void FindResource(TFormUnit& AUnit) const {
+    // Where the routines end, the unit's own initialization or end begins: a body put after a
+    // directive past that point would not be read back as one.
     const std::size_t From = T[AUnit.Implementation].End;
     for (const PascalTokens::TToken& Directive : T.Directives())
-      if (Directive.Begin > From &&
+      if (Directive.Begin > From && Directive.Begin < AUnit.BodiesEnd &&
           (SameWord(T.DirectiveName(Directive), "R") ||
            SameWord(T.DirectiveName(Directive), "RESOURCE")) &&
           SameWord(T.DirectiveArgument(Directive), "*.dfm")) {
         AUnit.ResourceDirective = Directive.Begin;
         return;
       }
-    throw EUnitNotFollowed("its implementation holds no {$R *.dfm}");
+    throw EUnitNotFollowed("its implementation holds no {$R *.dfm} before its end");
   }
 
   const PascalTokens::TTokens& T;

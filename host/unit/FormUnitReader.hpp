@@ -59,6 +59,7 @@ struct TFormUnit {
   std::vector<String> OtherMethods;   // the methods that the class's other sections declare
   std::size_t Implementation = 0;     // the code token `implementation`
   std::size_t ResourceDirective = 0;  // offset of {$R *.dfm}
+  std::size_t BodiesEnd = 0;          // offset where the routines end: `initialization`, `end.`
   std::vector<TBody> Bodies;          // of the form's class, in their order
 };
 

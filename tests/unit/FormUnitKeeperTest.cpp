@@ -280,7 +280,8 @@ std::vector<TCase> Cases() {
   Table.push_back({"a comment that does not end", Replaced(Fresh, "{ Private", "(* Private"),
                    Design({Server}, {}, {}), "", "line 11: a comment that does not end"});
   Table.push_back({"no resource directive", Replaced(Fresh, "{$R *.dfm}\n", ""),
-                   Design({Server}, {}, {}), "", "its implementation holds no {$R *.dfm}"});
+                   Design({Server}, {}, {}), "",
+                   "its implementation holds no {$R *.dfm} before its end"});
   return Table;
 }
 
