@@ -14,6 +14,7 @@
 #include "DesignEditors.hpp"
 #include "DesignSession.hpp"
 #include "FormFilePositions.hpp"
+#include "FormObjects.hpp"
 #include "HostCommand.hpp"
 #include "HostForm.hpp"
 #include "HostRecovery.hpp"
@@ -131,7 +132,8 @@ class TServeSession final : public Serve::TDesignSession, public Design::TFormFi
             {"olderRecoveries", FRecovery.empty() ? std::vector<String>() : FOffer.Others},
             {"modified", HasUnsavedChanges()},
             {"width", Size.Width},
-            {"height", Size.Height}};
+            {"height", Size.Height},
+            {"look", Design::FormLook(Text().Root())}};
   }
 
   // Whether the form holds changes that its file does not: its text differs from what was read or
@@ -159,6 +161,13 @@ class TServeSession final : public Serve::TDesignSession, public Design::TFormFi
     return List;
   }
 
+  json Objects() override {
+    Text().Store();
+    return Design::FormObjects(Text().Root(), [&](std::string_view AName) {
+      return Form().FindComponent(String(AName)) != nullptr;
+    });
+  }
+
   json Problems() override {
     const FormFileSession::TFormFileSession* File = FHost.FormFile();
     json List = json::array();
@@ -174,6 +183,12 @@ class TServeSession final : public Serve::TDesignSession, public Design::TFormFi
   }
 
   json Inspect(const std::vector<String>& AComponents) override {
+    // An object of a class the package does not know shows what the file stores for it.
+    for (const String& Name : AComponents)
+      if (!Form().FindComponent(Name) && !System::SysUtils::SameText(Name, Form().Name())) {
+        FormFile::TFormObject* Object = Text().Find(Name);
+        return AComponents.size() == 1 && Object ? Design::ObjectRows(*Object) : json::array();
+      }
     FHost.SelectComponents(AComponents);
     json Rows = json::array();
     for (const ObjectInspector::TInspectorRow& Row : FHost.Inspector().Rows())

@@ -20,11 +20,15 @@ class TDesignSession {
   virtual ~TDesignSession() = default;
 
   // {"name", "class", "file" (empty for the demo form), "modified", "width", "height",
-  // "recovery" (the recovery file of an earlier run that is offered, or empty)}.
+  // "recovery" (the recovery file of an earlier run that is offered, or empty), "look" (as
+  // Design::FormLook gives it)}.
   virtual nlohmann::json FormInfo() = 0;
   // [{"name", "class", "left", "top"}] in the form's order; a component without a design
   // position gets the next free place, which it keeps.
   virtual nlohmann::json Components() = 0;
+  // Every object of the form's tree, of the package's classes or not, as Design::FormObjects
+  // lists them; none for a form that has no tree of its own.
+  virtual nlohmann::json Objects() { return nlohmann::json::array(); }
   // [{"component", "severity" ("error" or "warning"), "rule", "text", "line", "column"}]: the
   // check of the form's bindings and wiring, line 0 where the form file has no place for it.
   virtual nlohmann::json Problems() = 0;

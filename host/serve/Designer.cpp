@@ -457,9 +457,12 @@ void TDesigner::Keep(TPart& APart, json AValue) {
 const std::unordered_set<std::string>& TDesigner::KnownNames() {
   if (FComponentsRevision != FRevision) {
     FComponents.Keep(FSession.Components());
+    FObjects.Keep(FSession.Objects());
+    FKnownNames = FComponents.Keys();
+    FKnownNames.insert(FObjects.Keys().begin(), FObjects.Keys().end());
     FComponentsRevision = FRevision;
   }
-  return FComponents.Keys();
+  return FKnownNames;
 }
 
 void TDesigner::KeepProblems() {
@@ -520,6 +523,7 @@ json TDesigner::State(const TUiRequest& ARequest) {
   json S = FInDialog && FFormState.is_object() ? FFormState : FreshState(Tab, ARequest.Args());
   // While a dialog waits, the parts stay as they were when it opened, as the rest of the state.
   FComponents.AddTo(S, VersionSeen(ARequest.Args(), "componentsSeen"));
+  FObjects.AddTo(S, VersionSeen(ARequest.Args(), "objectsSeen"));
   AddPart(S, "problems", FProblems, ARequest.Args());
   S["revision"] = FRevision;
   S["dialog"] = FInDialog ? FDialog : json(nullptr);

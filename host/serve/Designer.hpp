@@ -75,7 +75,8 @@ class TDesigner {
   const nlohmann::json& KeepUses();
   // After a step that only moved components: the findings and the units stay as they were.
   void KeepDerived();
-  // The form's components' names, listed again only when the form changed.
+  // The names of the form's components and of its other objects, listed again only when the
+  // form changed.
   const std::unordered_set<std::string>& KnownNames();
   void Heard(const std::string& ATab);
   bool OwnsDialog(const std::string& ATab) const;
@@ -96,6 +97,8 @@ class TDesigner {
   unsigned FRevision = 0;
   // The form's components, and the revision they were listed at.
   TListPart FComponents{"components", {"name"}};
+  TListPart FObjects{"objects", {"name"}};      // every object of the form's tree
+  std::unordered_set<std::string> FKnownNames;  // the names of both
   // The inspector's rows each tab was last given, for the selection it then had.
   struct TInspected : TListPart {
     TInspected() : TListPart("inspector", {"page", "name"}) {}

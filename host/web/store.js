@@ -34,8 +34,8 @@ let redraw = false;
 // The large parts of the state: a reply carries one only when it differs from the version this
 // tab has, which every request names. The lists among them come as the changes from that version
 // on when the server still has them, else whole; each list's entries are named by these fields.
-const parts = ['components', 'problems', 'inspector'];
-const listKeys = {components: ['name'], inspector: ['page', 'name']};
+const parts = ['components', 'objects', 'problems', 'inspector'];
+const listKeys = {components: ['name'], objects: ['name'], inspector: ['page', 'name']};
 
 export function seen() {
   const have = {};

@@ -4,18 +4,20 @@
 // are in the page (a row list); the components shown are worked out again only when the
 // components or the filter change, and a redraw touches only the rows that changed. The tree is
 // one stop of the tab order: the arrow keys move its cursor row and select it (Shift: the range
-// from where the range started), Enter runs a component's default action.
+// from where the range started), Left and Right collapse and expand the cursor row, Enter runs a
+// component's default action.
 import {runDefault} from './defaultaction.js';
 import {el} from './dom.js';
 import {RowList} from './rowlist.js';
 import {isSelected, select, selectedNames, toggle} from './selection.js';
 import {current} from './store.js';
+import {allRows, isCollapsed, setCollapsed, treeRows, treeVersion} from './tree.js';
 
 const rowHeight = 18;
 let filterText = '';
 let formRow = null;
 let list = null;
-let shownFrom = {components: null, filterText: ''};  // what `list` was last given
+let shownFrom = {};  // what `list` was last given
 // The cursor row and the row a range starts from, by index in the shown components (-1: the
 // form's row).
 let cursor = -1;
@@ -95,6 +97,10 @@ function treeKey(event, tree) {
     event.preventDefault();
     selectTo(Math.max(-1, Math.min(last, moves[event.key])), event.shiftKey);
     revealCursor(tree);
+  } else if ((event.key === 'ArrowLeft' || event.key === 'ArrowRight') && cursor >= 0) {
+    event.preventDefault();
+    setCollapsed(nameAt(cursor), event.key === 'ArrowLeft');
+    drawStructure(current());
   } else if (event.key === 'Enter' && cursor >= 0) {
     event.preventDefault();
     runDefault(nameAt(cursor));
@@ -107,11 +113,31 @@ const componentRows = {
     const node = item(
         (event) => pickRow(event, list.items.findIndex((x) => x.name === c.name)),
         {'data-name': c.name});
+    const twisty = el('span', {class: 'twisty', 'aria-hidden': 'true'});
+    twisty.addEventListener('click', (event) => {
+      event.stopPropagation();
+      setCollapsed(c.name, !isCollapsed(c.name));
+      drawStructure(current());
+    });
+    node.append(twisty, el('span', {class: 'structure-label'}));
     node.addEventListener('dblclick', () => runDefault(c.name));
     return node;
   },
   update: (node, c) => {
-    update(node, `${c.name}: ${c.class}`, isSelected(c.name));
+    update(node.lastChild, `${c.name}: ${c.class}`, false);
+    const selected = isSelected(c.name);
+    if (node.classList.contains('selected') !== selected) {
+      node.classList.toggle('selected', selected);
+      node.setAttribute('aria-selected', String(selected));
+    }
+    node.style.paddingLeft = `${8 + 14 * ((filterText ? 1 : c.depth ?? 1) - 1)}px`;
+    node.dataset.depth = String(c.depth ?? 1);
+    node.firstChild.dataset.open =
+        !filterText && c.hasChildren ? String(!isCollapsed(c.name)) : 'none';
+    if (c.hasChildren)
+      node.setAttribute('aria-expanded', String(!isCollapsed(c.name)));
+    else
+      node.removeAttribute('aria-expanded');
     node.classList.toggle('cursor', nameAt(cursor) === c.name);
   },
 };
@@ -141,22 +167,23 @@ export function buildStructure() {
   list = new RowList(tree, tree, rowHeight, componentRows);
 }
 
-function shownComponents(components) {
-  if (!filterText) return components;
-  return components.filter((c) => `${c.name}\n${c.class}`.toLowerCase().includes(filterText));
+function shownComponents(state) {
+  if (!filterText) return treeRows(state);
+  return allRows(state).filter((c) => `${c.name}\n${c.class}`.toLowerCase().includes(filterText));
 }
 
 export function drawStructure(state) {
   const form = state.form || {};
   update(formRow, `${form.name ?? ''}: ${form.class ?? ''}`, !(state.selection || []).length);
-  const components = state.components || [];
   const cursorName = nameAt(cursor);
-  if (shownFrom.components === components && shownFrom.filterText === filterText) {
+  const from =
+      {components: state.components, objects: state.objects, filterText, tree: treeVersion()};
+  if (Object.keys(from).every((key) => shownFrom[key] === from[key])) {
     list.draw();
     return;
   }
-  shownFrom = {components, filterText};
-  list.show(shownComponents(components));
+  shownFrom = from;
+  list.show(shownComponents(state));
   // The cursor stays on its component, or goes to the last selected one.
   const keep = list.items.findIndex((c) => c.name === (cursorName || selectedNames().at(-1)));
   cursor = anchor = keep;

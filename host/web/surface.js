@@ -5,10 +5,13 @@
 // that it keeps the focus a person gave it. Only the components in view, and a margin around it,
 // have a node (not those that one standing at the same place covers whole), one a component
 // keyed by name, drawn again as the form scrolls: a redraw touches only the nodes whose
-// component changed.
+// component changed. Under them lie the form's visual controls (formcontrols.js); its other
+// objects of classes the package does not know are drawn as its components are.
 import {openContextMenu as openMenuOn} from './contextmenu.js';
 import {runDefault} from './defaultaction.js';
 import {el} from './dom.js';
+import {fontStyle} from './families.js';
+import {clientSize, drawControls, markControls} from './formcontrols.js';
 import {snap} from './grid.js';
 import {iconOf, picked, unpick} from './palette.js';
 import {PlaceIndex} from './placeindex.js';
@@ -129,6 +132,18 @@ function pressComponent(event, component) {
   document.addEventListener('mouseup', drop);
 }
 
+// A press on a control of the form: selects it (Shift or Ctrl: adds it or takes it out).
+function pressControl(event, object) {
+  if (event.button !== 0) return;
+  event.preventDefault();
+  event.stopPropagation();
+  surface().focus();
+  if (event.shiftKey || event.ctrlKey)
+    toggle(object.name);
+  else if (selectedNames().join('\n') !== object.name)
+    select([object.name]);
+}
+
 // A press on the empty surface: a rubber band that selects what it touches, or a click that
 // selects the form, or places the component picked on the palette.
 function pressSurface(event) {
@@ -201,7 +216,7 @@ export function buildForm() {
         {class: className, at: {left: at.left - frameSize / 2, top: at.top - frameSize / 2}});
   });
   // Components may stand past the form's size: the extent mark keeps them in the scroll range.
-  area.append(el('div', {class: 'surface-extent'}));
+  area.append(el('div', {class: 'form-controls'}), el('div', {class: 'surface-extent'}));
   const view = document.getElementById('form');
   view.replaceChildren(el('div', {class: 'form-title'}), area);
   onScroll(view, () => {
@@ -303,11 +318,28 @@ function shownIndices(also, errors) {
   return [...new Set([...shown, ...extra])].sort((a, b) => a - b);
 }
 
+// The components drawn as the package's are: its own, then the form's other objects that store
+// no size, at its top level (a data source, a timer, a menu), worked out again only when either
+// changed.
+let drawnFrom = {components: null, objects: null, list: []};
+
+function placedObjects(state) {
+  if (drawnFrom.components === state.components && drawnFrom.objects === state.objects)
+    return drawnFrom.list;
+  const foreign =
+      (state.objects || [])
+          .filter((o) => !o.bound && !o.visual && o.depth === 1 && o.class !== 'TTabSheet')
+          .map((o) => ({name: o.name, class: o.class, left: o.left, top: o.top}));
+  const list = foreign.length ? [...(state.components || []), ...foreign] : state.components || [];
+  drawnFrom = {components: state.components, objects: state.objects, list};
+  return list;
+}
+
 // Draws the components in view: a node for each new one, away with those gone or out of view,
 // the others updated, and the nodes in the components' order. `also` names components drawn
 // wherever they stand.
 function drawComponents(state, also = []) {
-  const components = state.components || [];
+  const components = placedObjects(state);
   const changed = placed.components !== components;
   if (changed) placed = new PlaceIndex(components);
   const errors = componentsWithErrors(state);
@@ -380,12 +412,21 @@ export function drawForm(state) {
   if (renaming && renaming === document.activeElement) return;
   const form = state.form || {};
   document.title = `${form.name ?? ''} - Kivo designer`;
+  const caption = form.look?.caption;
   document.querySelector('#form .form-title').textContent =
-      `${form.name ?? ''}: ${form.class ?? ''}${form.modified ? ' (modified)' : ''}`;
+      `${caption ? `${caption} \u2014 ` : ''}${form.name ?? ''}: ${form.class ?? ''}` +
+      `${form.modified ? ' (modified)' : ''}`;
   const area = surface();
-  area.style.width = `${form.width ?? 480}px`;
-  area.style.height = `${form.height ?? 300}px`;
+  // A client size is what lies within the surface's border.
+  const size = clientSize(state);
+  const border = size.inner ? area.offsetWidth - area.clientWidth : 0;
+  area.style.width = `${size.width + border}px`;
+  area.style.height = `${size.height + border}px`;
   document.querySelector('#form .form-title').style.width = area.style.width;
+  const controls = area.querySelector('.form-controls');
+  Object.assign(controls.style, fontStyle(form.look?.font));
+  drawControls(controls, state, pressControl);
+  markControls(isSelected);
   drawComponents(state);
   // A selection newly made is scrolled to, its last component, unless some of it is in view
   // whole: selecting everything leaves the view where it is.
