@@ -17,6 +17,7 @@
 #include "FormObjects.hpp"
 #include "HostCommand.hpp"
 #include "HostForm.hpp"
+#include "HostObjects.hpp"
 #include "HostRecovery.hpp"
 #include "ServeDesigner.hpp"
 #include "System.Guards.hpp"
@@ -120,6 +121,7 @@ class TServeSession final : public Serve::TDesignSession, public Design::TFormFi
   }
 
   Design::TDesignedForm& DesignedForm() override { return FForm; }
+  Design::TObjectTree* ObjectTree() override { return &FObjects; }
   Design::TFormFiling& Filing() override { return *this; }
 
   json FormInfo() override {
@@ -379,6 +381,7 @@ class TServeSession final : public Serve::TDesignSession, public Design::TFormFi
 
   HostSession::THostSession& FHost;
   Design::THostForm FForm;
+  Design::THostObjects FObjects{FForm};
   HostRecovery::TOffer FOffer;                       // as found at the start
   String FRecovery;                                  // offered until restored or removed
   std::optional<HostRecovery::THeldFile> FOffered;   // the offered file as it was then

@@ -169,11 +169,17 @@ std::vector<std::string> THostForm::Paste(const std::string& AText) {
   const std::string Before = FormText();
   RestoreForm(Pasted.FormText);
   for (const FormFileClipboard::TPastedObject& Object : Pasted.Objects) {
-    if (Form().FindComponent(Object.Name)) continue;
+    // An object of a class the package does not know is kept in the form's tree as its text.
+    if (Form().FindComponent(Object.Name) || Text().Find(Object.Name)) continue;
     RestoreForm(Before);
     throw FormFileClipboard::EClipboardError(FormFileClipboard::UnknownClassRefusal(Object));
   }
   return Pasted.Names;
+}
+
+void THostForm::TreeChanged() {
+  Text().TreeChanged();
+  FHost.Designer().Modified();
 }
 
 std::vector<FormFilePositions::TPosition> THostForm::Places() {

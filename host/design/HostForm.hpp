@@ -37,6 +37,8 @@ class THostForm final : public TDesignedForm {
   std::vector<std::string> Paste(const std::string& AText) override;
 
   System::Classes::TComponent& Form() { return FHost.Form(); }
+  // The tree was changed through Text(): its text is written anew, and the form is modified.
+  void TreeChanged();
   FormFileSession::TFormFileSession& Text() { return FHost.FormText(); }
   // The places of the form's components, in its order, as of the text's last store.
   std::vector<FormFilePositions::TPosition> Places();

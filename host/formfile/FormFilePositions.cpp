@@ -10,8 +10,6 @@ namespace FormFilePositions {
 using namespace FormFile;
 using System::String;
 
-namespace {
-
 // A place or a size is an Integer of the platform: one beyond its range is refused where it is
 // written, never wrapped into another place.
 std::optional<int> IntegerOf(const TFormObject& AObject, const char* AName) {
@@ -25,13 +23,7 @@ std::optional<int> IntegerOf(const TFormObject& AObject, const char* AName) {
   return static_cast<int>(Value.Int);
 }
 
-void SetInteger(TFormObject& AObject, const String& AName, int AValue) {
-  TFormValue Value;
-  Value.Kind = TValueKind::Integer;
-  Value.Int = AValue;
-  Value.Text = System::SysUtils::IntToStr(AValue);
-  AObject.SetProperty(AName, std::move(Value));
-}
+namespace {
 
 // Grid places count by row and by column from 0 at GridStep. Of the grid places whose span, ASize
 // long, overlaps one from AStart as long: the first's index and the last's (either may be out of
@@ -53,6 +45,14 @@ std::optional<TPosition> PositionOf(const TFormObject& AObject) {
   const std::optional<int> Top = IntegerOf(AObject, "Top");
   if (!Left && !Top) return std::nullopt;
   return TPosition{Left.value_or(0), Top.value_or(0)};
+}
+
+void SetInteger(TFormObject& AObject, const String& AName, int AValue) {
+  TFormValue Value;
+  Value.Kind = TValueKind::Integer;
+  Value.Int = AValue;
+  Value.Text = System::SysUtils::IntToStr(AValue);
+  AObject.SetProperty(AName, std::move(Value));
 }
 
 void SetPosition(TFormObject& AObject, TPosition APosition) {

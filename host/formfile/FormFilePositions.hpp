@@ -26,6 +26,12 @@ struct TPosition {
 // value outside the platform's Integer range raises FormFile::EFormFileError at its place; so
 // does FormSize.
 std::optional<TPosition> PositionOf(const FormFile::TFormObject& AObject);
+// A place's or a size's property of the object as an Integer of the platform, when it stores one;
+// one beyond the Integer range raises FormFile::EFormFileError at its place.
+std::optional<int> IntegerOf(const FormFile::TFormObject& AObject, const char* AName);
+// Stores the integer as the object's property of that name, replacing what it held.
+void SetInteger(FormFile::TFormObject& AObject, const System::String& AName, int AValue);
+
 // Stores ALeft and ATop as the object's Left and Top, replacing what it held.
 void SetPosition(FormFile::TFormObject& AObject, TPosition APosition);
 

@@ -9,6 +9,7 @@
 
 #include "DesignedForm.hpp"
 #include "FormFiling.hpp"
+#include "ObjectTree.hpp"
 
 namespace Serve {
 
@@ -53,6 +54,8 @@ class TDesignSession {
 
   // The form that the design commands change, and its file.
   virtual Design::TDesignedForm& DesignedForm() = 0;
+  // Its objects that no component stands for; null for a form that has none of its own.
+  virtual Design::TObjectTree* ObjectTree() { return nullptr; }
   virtual Design::TFormFiling& Filing() = 0;
 
   // Keeps the form's unsaved changes where a stop would keep them (its recovery file), when they

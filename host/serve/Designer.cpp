@@ -16,6 +16,7 @@
 #include "DialogCommands.hpp"
 #include "FileCommands.hpp"
 #include "MoveCommand.hpp"
+#include "ObjectCommands.hpp"
 #include "PasteCommands.hpp"
 #include "PropertyCommands.hpp"
 #include "RenameCommand.hpp"
@@ -70,6 +71,15 @@ struct TMaking {
 };
 using TMaker = Design::TCommandPtr (*)(const TMaking&);
 
+// The form's objects that no component stands for, when any of those names is one of them.
+Design::TObjectTree* ForeignAmong(const TMaking& AMaking, const std::vector<std::string>& ANames) {
+  Design::TObjectTree* Tree = AMaking.Session.ObjectTree();
+  if (!Tree) return nullptr;
+  for (const std::string& Name : ANames)
+    if (Tree->IsForeign(Name)) return Tree;
+  return nullptr;
+}
+
 template <class TCommand, class... TArgs>
 Design::TCommandPtr Make(TArgs&&... AArgs) {
   return std::make_unique<TCommand>(std::forward<TArgs>(AArgs)...);
@@ -84,15 +94,35 @@ const std::unordered_map<std::string, TMaker>& CommandMakers() {
          const auto At = M.Args.find("at");
          return Make<TAddCommand>(Text(M.Args, "class"), At == M.Args.end() ? json() : *At);
        }},
-      {"delete", [](const TMaking& M) { return Make<TDeleteCommand>(ComponentNames(M.Args)); }},
+      {"delete",
+       [](const TMaking& M) {
+         std::vector<std::string> Names = ComponentNames(M.Args);
+         if (TObjectTree* Tree = ForeignAmong(M, Names))
+           return Make<TDeleteObjectsCommand>(*Tree, std::move(Names));
+         return Make<TDeleteCommand>(std::move(Names));
+       }},
       {"rename",
        [](const TMaking& M) {
-         return Make<TRenameCommand>(Text(M.Args, "name"), Text(M.Args, "newName"));
+         std::string Name = Text(M.Args, "name");
+         if (TObjectTree* Tree = ForeignAmong(M, {Name}))
+           return Make<TRenameObjectCommand>(*Tree, std::move(Name), Text(M.Args, "newName"));
+         return Make<TRenameCommand>(std::move(Name), Text(M.Args, "newName"));
        }},
       {"set",
        [](const TMaking& M) {
          std::vector<std::string> Names = ComponentNames(M.Args);
          std::string Property = Text(M.Args, "property");
+         if (TObjectTree* Tree = ForeignAmong(M, Names)) {
+           if (Names.size() == 1 && Property == "Name")
+             return Make<TRenameObjectCommand>(*Tree, std::move(Names.front()),
+                                               Text(M.Args, "value"));
+           if (Names.size() != 1)
+             throw std::invalid_argument(
+                 "A property is set on one object of a class the package does not know at a "
+                 "time.");
+           return Make<TSetObjectPropertyCommand>(*Tree, std::move(Names.front()),
+                                                  std::move(Property), Text(M.Args, "value"));
+         }
          return Make<TSetPropertyCommand>(std::move(Names), std::move(Property),
                                           Text(M.Args, "value"));
        }},
@@ -107,7 +137,21 @@ const std::unordered_map<std::string, TMaker>& CommandMakers() {
          const int Dx = Number(M.Args, "dx");
          const int Dy = Number(M.Args, "dy");
          CheckKnown(Names, M.Known());
+         if (TObjectTree* Tree = ForeignAmong(M, Names))
+           return Make<TBoundsCommand>(*Tree, std::move(Names), Dx, Dy, 0, 0);
          return Make<TMoveCommand>(std::move(Names), Dx, Dy);
+       }},
+      {"resize",
+       [](const TMaking& M) {
+         // A handle on the left or top edge moves the object as it sizes it.
+         std::vector<std::string> Names = ComponentNames(M.Args);
+         const int Dx = M.Args.contains("dx") ? Number(M.Args, "dx") : 0;
+         const int Dy = M.Args.contains("dy") ? Number(M.Args, "dy") : 0;
+         const int Dw = Number(M.Args, "dw");
+         const int Dh = Number(M.Args, "dh");
+         TObjectTree* Tree = M.Session.ObjectTree();
+         if (!Tree) throw std::invalid_argument("The form has no objects of its own to size.");
+         return Make<TBoundsCommand>(*Tree, std::move(Names), Dx, Dy, Dw, Dh);
        }},
       {"paste", [](const TMaking& M) { return Make<TPasteCommand>(Text(M.Args, "text")); }},
       {"duplicate",

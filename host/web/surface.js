@@ -11,8 +11,9 @@ import {openContextMenu as openMenuOn} from './contextmenu.js';
 import {runDefault} from './defaultaction.js';
 import {el} from './dom.js';
 import {fontStyle} from './families.js';
-import {clientSize, drawControls, markControls} from './formcontrols.js';
+import {clientSize, controlBounds, controlNode, drawControls, markControls} from './formcontrols.js';
 import {snap} from './grid.js';
+import {drawHandles} from './handles.js';
 import {iconOf, picked, unpick} from './palette.js';
 import {PlaceIndex} from './placeindex.js';
 import {componentsWithErrors} from './problems.js';
@@ -132,16 +133,43 @@ function pressComponent(event, component) {
   document.addEventListener('mouseup', drop);
 }
 
-// A press on a control of the form: selects it (Shift or Ctrl: adds it or takes it out).
+// A press on a control of the form: selects it (Shift or Ctrl: adds it or takes it out), and
+// dragging it moves the whole selection, snapped to the grid by the control's stored place.
 function pressControl(event, object) {
   if (event.button !== 0) return;
   event.preventDefault();
   event.stopPropagation();
   surface().focus();
-  if (event.shiftKey || event.ctrlKey)
-    toggle(object.name);
-  else if (selectedNames().join('\n') !== object.name)
-    select([object.name]);
+  const adding = event.shiftKey || event.ctrlKey;
+  if (!adding && !isSelected(object.name)) select([object.name]);
+  const start = {x: event.clientX, y: event.clientY};
+  let moved = false;
+  const nodesMoved = () => selectedNames().map((n) => controlNode(n) ?? componentNode(n));
+  const follow = (move) => {
+    const dx = move.clientX - start.x, dy = move.clientY - start.y;
+    moved = moved || Math.abs(dx) > 2 || Math.abs(dy) > 2;
+    if (moved)
+      for (const node of nodesMoved())
+        if (node) node.style.transform = `translate(${dx}px, ${dy}px)`;
+  };
+  const drop = async (up) => {
+    document.removeEventListener('mousemove', follow);
+    document.removeEventListener('mouseup', drop);
+    if (!moved) {
+      if (adding)
+        toggle(object.name);
+      else if (selectedNames().join('\n') !== object.name)
+        select([object.name]);
+      return;
+    }
+    const dx = snap(object.left + up.clientX - start.x) - object.left;
+    const dy = snap(object.top + up.clientY - start.y) - object.top;
+    const moving = nodesMoved();
+    await moveSelection(dx, dy);
+    for (const node of moving) node?.style.removeProperty('transform');
+  };
+  document.addEventListener('mousemove', follow);
+  document.addEventListener('mouseup', drop);
 }
 
 // A press on the empty surface: a rubber band that selects what it touches, or a click that
@@ -216,7 +244,9 @@ export function buildForm() {
         {class: className, at: {left: at.left - frameSize / 2, top: at.top - frameSize / 2}});
   });
   // Components may stand past the form's size: the extent mark keeps them in the scroll range.
-  area.append(el('div', {class: 'form-controls'}), el('div', {class: 'surface-extent'}));
+  area.append(
+      el('div', {class: 'form-controls'}), el('div', {class: 'control-handles', hidden: ''}),
+      el('div', {class: 'surface-extent'}));
   const view = document.getElementById('form');
   view.replaceChildren(el('div', {class: 'form-title'}), area);
   onScroll(view, () => {
@@ -427,6 +457,9 @@ export function drawForm(state) {
   Object.assign(controls.style, fontStyle(form.look?.font));
   drawControls(controls, state, pressControl);
   markControls(isSelected);
+  const one = selectedNames().length === 1 ? selectedNames()[0] : '';
+  const box = one && controlNode(one) ? controlBounds(one) : null;
+  drawHandles(area.querySelector('.control-handles'), one, box);
   drawComponents(state);
   // A selection newly made is scrolled to, its last component, unless some of it is in view
   // whole: selecting everything leaves the view where it is.

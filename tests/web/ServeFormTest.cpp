@@ -428,28 +428,20 @@ TEST_F(ServeFormTest, UndoRedoCopyAndPasteWorkOnTheFormsText) {
   EXPECT_EQ(Post("paste", {{"text", Five}}).second["message"], "Pasted 5 components");
 }
 
-// A paste is whole or refused: an object of a class the package does not know, even inside
-// another, leaves the form, its undo history and the saved file as they were.
-TEST_F(ServeFormTest, APasteOfAnUnknownClassIsRefusedAndChangesNothing) {
-  const std::string Undo = Post("select", {{"name", ""}}).second["undo"];
+// An object of a class the package does not know is pasted as the form's other objects of such
+// classes are kept, as its text, even inside a component or named as one the form has: one step.
+TEST_F(ServeFormTest, APasteOfAnUnknownClassKeepsItAsTextInOneStep) {
   Post("save", json::object());
   const std::string Saved = KivoIdeTests::ReadFile(FFile);
-  // The object is named as the text names it, even where the form has that name already.
-  const std::pair<std::string, std::string> Cases[] = {
-      {"object Foo: TUnknownThing\nend\n", "line 1 of its text is Foo, of class TUnknownThing"},
-      {"object Box: TKvTCPServer\n  object Foo: TUnknownThing\n  end\nend\n",
-       "line 2 of its text is Foo, of class TUnknownThing"},
-      {"inline KvTCPClient1: TFrame1\nend\n",
-       "line 1 of its text is KvTCPClient1, of class TFrame1"}};
-  for (const auto& [Text, Refusal] : Cases) {
+  const std::string Texts[] = {
+      "object Foo: TUnknownThing\nend\n",
+      "object Box: TKvTCPServer\n  object Foo: TUnknownThing\n  end\nend\n",
+      "inline KvTCPClient1: TFrame1\nend\n"};
+  for (const std::string& Text : Texts) {
     const auto [Status, Reply] = Post("paste", {{"text", Text}});
-    EXPECT_EQ(Status, 400);
-    EXPECT_NE(Reply["error"].get<std::string>().find("The clipboard was refused: " + Refusal),
-              std::string::npos)
-        << Reply["error"];
-    const json After = Post("select", {{"name", ""}}).second;
-    EXPECT_EQ(After["undo"], Undo);
-    EXPECT_EQ(After["components"].size(), 3u);
+    EXPECT_EQ(Status, 200) << Reply;
+    EXPECT_EQ(Reply["names"].size(), 1u) << Reply;
+    EXPECT_EQ(Post("undo", json::object()).first, 200);
   }
   Post("save", json::object());
   EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Saved);

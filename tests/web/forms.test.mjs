@@ -34,6 +34,7 @@ async function open(name) {
   copyFileSync(join(forms, name), file);
   const {child, address} = await startServer(kivoIde, file);
   servers.push(child);
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], {origin: address});
   const tab = await openTab(context, address);
   return {tab, file};
 }
@@ -159,5 +160,102 @@ test(
       assert.ok(await tab.locator('.form-controls [data-name="gbNetwork"]').isHidden());
       // A foreign non-visual object is drawn as a component, with a generic glyph.
       await tab.locator('.component[data-name="tmrStatus"] .nobitmap').waitFor();
+      await tab.close();
+    });
+
+const control = (tab, name) => tab.locator(`.form-controls [data-name="${name}"]`);
+const inspectorInput = (tab, property) =>
+    tab.locator(`#inspector tr[data-property="${property}"] input`);
+
+// Drags from the middle of a node by (dx, dy), in steps as a person's mouse goes.
+async function drag(tab, node, dx, dy) {
+  const box = await node.boundingBox();
+  const x = box.x + box.width / 2, y = box.y + box.height / 2;
+  await tab.mouse.move(x, y);
+  await tab.mouse.down();
+  await tab.mouse.move(x + dx / 2, y + dy / 2, {steps: 3});
+  await tab.mouse.move(x + dx, y + dy, {steps: 3});
+  await tab.mouse.up();
+}
+
+// Clicks a node that selects an object, and waits for the inspector to show it.
+async function inspect(tab, node, name) {
+  await node.click();
+  await tab.waitForFunction(
+      (n) => document.querySelector('#inspector tr[data-property="Name"] input')?.value === n,
+      name);
+}
+
+// Waits until the status line says a text, after the action that makes it.
+async function saying(tab, text, action) {
+  await tab.evaluate(() => {
+    document.getElementById('status').textContent = '';
+  });
+  await action();
+  await tab.locator('#status', {hasText: text}).waitFor();
+}
+
+test(
+    'a foreign control is selected, moved, sized, renamed with its references, copied, pasted, ' +
+        'deleted and undone, and the saved file changes only in the lines those name',
+    async () => {
+      const {tab, file} = await open('MainForm.dfm');
+      const before = readFileSync(file, 'latin1').split('\r\n');
+      // Selected by a click on the surface: the inspector shows what the file stores for it.
+      await control(tab, 'btnStop').click();
+      await control(tab, 'btnStop').and(tab.locator('.selected')).waitFor();
+      await tab.locator('#structure .structure-item.selected[data-name="btnStop"]').waitFor();
+      assert.equal(await inspectorInput(tab, 'Caption').inputValue(), '\'S&top\'');
+      // Moved by the mouse, snapped to the grid, and sized by its corner's handle.
+      await saying(tab, 'Moved btnStop', () => drag(tab, control(tab, 'btnStop'), 16, 12));
+      assert.deepEqual(await rectangle(tab, 'btnStop'), [538 + 104, 24, 75, 25]);
+      await saying(
+          tab, 'Sized btnStop',
+          () => drag(tab, tab.locator('.size-handle[data-handle="se"]'), 16, 8));
+      assert.deepEqual(await rectangle(tab, 'btnStop'), [538 + 104, 24, 91, 33]);
+      // Renamed in the inspector: the page control's ActivePage follows, as one step.
+      await inspect(tab, tab.locator('#structure .structure-item[data-name="tsLog"]'), 'tsLog');
+      await inspectorInput(tab, 'Name').fill('tsJournal');
+      await saying(
+          tab, 'Renamed tsLog to tsJournal', () => inspectorInput(tab, 'Name').press('Enter'));
+      await tab.locator('#structure .structure-item.selected[data-name="tsJournal"]').waitFor();
+      assert.ok(await control(tab, 'tsJournal').isVisible());
+      // A typed value is one the form reader takes, and is written as typed.
+      await inspect(tab, control(tab, 'btnClose'), 'btnClose');
+      await inspectorInput(tab, 'Caption').fill('\'&Close');
+      await inspectorInput(tab, 'Caption').press('Enter');
+      await tab.locator('#status.error').waitFor();
+      // Copied and pasted: the copy is drawn and listed; then undone.
+      await tab.locator('.form-surface').focus();
+      await saying(tab, 'Copied btnClose', () => tab.keyboard.press('Control+C'));
+      await saying(tab, 'Pasted', () => tab.keyboard.press('Control+V'));
+      const pasted = /Pasted (\S+)/.exec(await tab.locator('#status').textContent())[1];
+      assert.notEqual(pasted, 'btnClose');
+      assert.equal(await control(tab, pasted).textContent(), 'Close');
+      assert.ok((await structureRows(tab)).some((row) => row.text === `${pasted}: TButton`));
+      await saying(tab, 'Undid', () => tab.keyboard.press('Control+Z'));
+      assert.equal(await control(tab, pasted).count(), 0);
+      // Deleted with what is in it, and undone.
+      await control(tab, 'pnlLogTools').click({position: {x: 300, y: 5}});
+      await saying(tab, 'Deleted pnlLogTools', () => tab.keyboard.press('Delete'));
+      assert.equal(await control(tab, 'btnClearLog').count(), 0);
+      assert.equal(
+          await tab.locator('#structure .structure-item[data-name="chkAutoScroll"]').count(), 0);
+      await saying(tab, 'Undid', () => tab.keyboard.press('Control+Z'));
+      await control(tab, 'btnClearLog').waitFor();
+      await saying(tab, 'Saved', () => tab.keyboard.press('Control+S'));
+      // Every line but those the actions named is as it was.
+      const after = readFileSync(file, 'latin1').split('\r\n');
+      assert.equal(after.length, before.length);
+      const changed =
+          before.flatMap((line, i) => line === after[i] ? [] : [[line.trim(), after[i].trim()]]);
+      assert.deepEqual(changed, [
+        ['Left = 88', 'Left = 104'],
+        ['Top = 12', 'Top = 24'],
+        ['Width = 75', 'Width = 91'],
+        ['Height = 25', 'Height = 33'],
+        ['ActivePage = tsLog', 'ActivePage = tsJournal'],
+        ['object tsLog: TTabSheet', 'object tsJournal: TTabSheet'],
+      ]);
       await tab.close();
     });
