@@ -16,29 +16,32 @@ bool IsFormFileName(const fs::path& APath) {
   return System::SysUtils::SameText(APath.extension().string(), ".dfm");
 }
 
-// A real folder, not a link to one: what a walk goes into.
-bool IsFolder(const fs::path& APath) {
-  std::error_code Error;
-  return fs::symlink_status(APath, Error).type() == fs::file_type::directory;
-}
-
+// Every entry is taken or said: a folder (a real one, not a link to one) is walked, a form file
+// of any kind is checked (one that is not a regular file gets the finding it gets when named),
+// and an entry whose kind cannot be read (a path too long for the system, say) is a fault, since
+// it may be a form or hold one.
 void Walk(const fs::path& AFolder, std::vector<TCheckedFile>& AInto) {
   std::error_code Error;
-  std::vector<fs::path> Entries;
+  std::vector<fs::directory_entry> Entries;
   for (fs::directory_iterator It(AFolder, Error), End; !Error && It != End; It.increment(Error))
-    Entries.push_back(It->path());
+    Entries.push_back(*It);
   if (Error) {
     AInto.push_back({AFolder.string(), "cannot read the folder: " + Error.message()});
     return;
   }
-  std::sort(Entries.begin(), Entries.end(), [](const fs::path& A, const fs::path& B) {
-    return A.filename().string() < B.filename().string();
-  });
-  for (const fs::path& Entry : Entries)
-    if (IsFolder(Entry))
-      Walk(Entry, AInto);
-    else if (IsFormFileName(Entry) && fs::is_regular_file(Entry, Error))
-      AInto.push_back({Entry.string(), {}});
+  std::sort(Entries.begin(), Entries.end(),
+            [](const fs::directory_entry& A, const fs::directory_entry& B) {
+              return A.path().filename().string() < B.path().filename().string();
+            });
+  for (const fs::directory_entry& Entry : Entries) {
+    const fs::file_type Kind = Entry.symlink_status(Error).type();
+    if (Error)
+      AInto.push_back({Entry.path().string(), "cannot read the entry: " + Error.message()});
+    else if (Kind == fs::file_type::directory)
+      Walk(Entry.path(), AInto);
+    else if (IsFormFileName(Entry.path()))
+      AInto.push_back({Entry.path().string(), {}});
+  }
 }
 
 }  // namespace

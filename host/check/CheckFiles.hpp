@@ -13,7 +13,7 @@ using System::String;
 
 struct TCheckedFile {
   String File;   // the path as named, or the folder's path joined with the names found under it
-  String Fault;  // empty; else why the folder at File could not be read
+  String Fault;  // empty; else why the folder or entry at File could not be read
 };
 
 // The files that APath names: a folder stands for the files under it whose names end in .dfm

@@ -987,6 +987,13 @@ String DetectIndentStep(const String& AText, const TFormObject& ARoot) {
   return "  ";
 }
 
+// The platform's other, binary form format: its signature, alone or after a resource header. It
+// is told before any NUL byte it holds, whatever follows the signature.
+void CheckNotBinary(std::string_view AText) {
+  if (AText.starts_with("TPF0") || AText.starts_with(std::string_view("\xFF\x0A\x00", 3)))
+    throw EFormFileError(1, 1, "a form in the binary format; only the text form is read");
+}
+
 // What the text is when it is UTF-16 rather than UTF-8: its first character's second byte (or
 // first) is 0, as no text form's is.
 void CheckNotUtf16(std::string_view AText) {
@@ -1018,7 +1025,10 @@ TTextPos PlaceOf(std::string_view AText, std::size_t AOffset) {
 }  // namespace
 
 void CheckBlock(std::string_view ARead, std::size_t ANew) {
-  if (ANew == 0) CheckNotUtf16(ARead);
+  if (ANew == 0) {
+    CheckNotBinary(ARead);
+    CheckNotUtf16(ARead);
+  }
   if (const std::size_t Nul = ARead.find('\0', ANew); Nul != std::string_view::npos) {
     const TTextPos Place = PlaceOf(ARead, Nul);
     throw EFormFileError(Place.Line, Place.Column,
@@ -1027,9 +1037,7 @@ void CheckBlock(std::string_view ARead, std::size_t ANew) {
 }
 
 TFormDocument ReadForm(String AText, TNames ANames) {
-  // The platform's other, binary form format: its signature, alone or after a resource header.
-  if (AText.starts_with("TPF0") || AText.starts_with(String("\xFF\x0A\x00", 3)))
-    throw EFormFileError(1, 1, "a form in the binary format; only the text form is read");
+  CheckNotBinary(AText);
   CheckNotUtf16(AText);
   TFormDocument Document(std::move(AText));
   TParser(*Document.Arena(), ANames).ReadDocumentRoot(Document.Root);

@@ -1,7 +1,10 @@
 // End-to-end: check on the files and folders named after it, beside --form, and its findings as
 // JSON and as a SARIF 2.1.0 log: the log valid by the schema shipped beside this test, and both
 // documents read back as a consumer would give the text format's lines. Also the file URIs.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -110,6 +113,49 @@ TEST_F(CheckReportTest, FoldersAreWalkedInAStableOrderBesideFilesAndForms) {
             Path("gone.dfm") + ":1:1: error: cannot open '" + Path("gone.dfm") +
                 "': No such file or directory [unreadable-form]");
   EXPECT_EQ(Missing.Status, 2);
+}
+
+// A walk passes over no form file: one that is not a regular file gets the finding it gets when
+// named, and a folder too deep for the system's paths is an error naming it.
+TEST_F(CheckReportTest, AWalkSaysEveryFormFileItCannotCheck) {
+  fs::create_directory(Ide.Dir() / "odd");
+  ASSERT_EQ(mkfifo(Path("odd/fifo.dfm").c_str(), 0600), 0);
+  fs::create_symlink("fifo.dfm", Ide.Dir() / "odd/link.dfm");
+  fs::create_symlink("gone.dfm", Ide.Dir() / "odd/dangling.dfm");
+  string Named;
+  for (const char* Name : {"odd/dangling.dfm", "odd/fifo.dfm", "odd/link.dfm"}) {
+    const TRun One = Ide.Run({"check", Path(Name)});
+    EXPECT_EQ(One.Status, 2) << Name;
+    Named += One.Out.substr(0, One.Out.find('\n') + 1);
+  }
+  const TRun Walked = Ide.Run({"check", Path("odd")});
+  EXPECT_EQ(Walked.Out, Named + "3 errors, 0 warnings in 3 forms\n");
+  EXPECT_EQ(Walked.Status, 2);
+
+  // Folders made one below the other by their descriptors, past the longest path the system takes.
+  int Folder = open(Ide.Dir().c_str(), O_DIRECTORY | O_RDONLY);
+  const string Long(200, 'd');
+  ASSERT_EQ(mkdirat(Folder, "deep", 0700), 0);
+  for (int I = 0; I < 25 && Folder >= 0; ++I) {
+    const int Next = openat(Folder, I == 0 ? "deep" : Long.c_str(), O_DIRECTORY | O_RDONLY);
+    close(Folder);
+    Folder = Next;
+    ASSERT_EQ(mkdirat(Folder, Long.c_str(), 0700), 0);
+  }
+  const int Form = openat(Folder, "far.dfm", O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(Form, 0);
+  ASSERT_EQ(write(Form, Warned.data(), Warned.size()), static_cast<ssize_t>(Warned.size()));
+  close(Form);
+  close(Folder);
+  const TRun Far = Ide.Run({"check", Path("deep")});
+  EXPECT_EQ(Far.Status, 2) << Far.Out << Far.Err;
+  EXPECT_NE(Far.Out.find(":1:1: error: cannot read the entry: File name too long "
+                         "[unreadable-form]\n1 error, 0 warnings in 1 form\n"),
+            string::npos)
+      << Far.Out;
+  EXPECT_EQ(Far.Out.rfind(Path("deep/") + Long + "/", 0), 0u) << Far.Out;
+  // rm takes a tree apart by descriptors, which the scratch folder's removal by paths cannot.
+  EXPECT_EQ(std::system(("rm -rf '" + Path("deep") + "'").c_str()), 0);
 }
 
 // Whether Debian's validator finds the document at ADocument valid by the SARIF 2.1.0 schema that

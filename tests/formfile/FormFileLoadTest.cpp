@@ -39,6 +39,14 @@ TEST(FormFileLoad, ABlockWithANulByteOrInUtf16IsRefusedAtItsPlace) {
             "line 1, column 1: a form in UTF-16 (little-endian, without a byte-order mark); only "
             "UTF-8 text is read");
   EXPECT_EQ(CheckedInBlocks("object A: T\nend\n", 3), "read");
+  // The binary format's signature is told before the NUL bytes that follow it.
+  const String Binary = "line 1, column 1: a form in the binary format; only the text form is read";
+  EXPECT_EQ(CheckedInBlocks(String("TPF0\x05TForm\x02"
+                                   "F1\x00\x00",
+                                   14),
+                            1024),
+            Binary);
+  EXPECT_EQ(CheckedInBlocks(String("\xFF\x0A\x00TFORM1\x00", 11), 1024), Binary);
 }
 
 // A file of 1 GiB of NUL bytes is refused at its first block, whatever follows.
