@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "FormFilePositions.hpp"
 #include "FormFileWriter.hpp"
 #include "System.Guards.hpp"
 
@@ -614,6 +615,7 @@ void BindChildren(TFormObject& AObject, const TObjectPath& APath, TComponent& AR
         throw EFormFileError(Child.NamePos.Line, Child.NamePos.Column, E.Message());
       }
       for (const TFormProperty& P : Child.Properties) AReader.Apply(*Component, P, Child.Name);
+      FormFilePositions::PositionOf(Child);  // a place that cannot be one is refused as read
       ABound.emplace_back(Path, Component);
     }
     BindChildren(Child, Path, ARoot, AFindClass, AReader, ABound);
@@ -657,6 +659,7 @@ TFormBinding::TFormBinding(TFormDocument& ADocument, TComponent& ARoot,
     throw EFormFileError(Root.NamePos.Line, Root.NamePos.Column, E.Message());
   }
   for (const TFormProperty& P : Root.Properties) Reader.Apply(FRoot, P, Root.Name);
+  FormFilePositions::FormSize(Root);
   std::vector<std::pair<TObjectPath, TComponent*>> Bound{{{}, &FRoot}};
   BindChildren(Root, {}, FRoot, AFindClass, Reader, Bound);
   for (const TReference& R : References) SetReference(FRoot, R);

@@ -10,12 +10,17 @@ namespace FormFilePositions {
 using namespace FormFile;
 using System::String;
 
-// A place or a size is an Integer of the platform: one beyond its range is refused where it is
-// written, never wrapped into another place.
+// A place or a size is an Integer of the platform: one beyond its range, or a value of another
+// kind, is refused where it is written, never wrapped into another place or passed over.
 std::optional<int> IntegerOf(const TFormObject& AObject, const char* AName) {
   const TFormProperty* P = AObject.FindProperty(AName);
-  if (!P || P->Removed || P->Value.Kind != TValueKind::Integer) return std::nullopt;
+  if (!P || P->Removed) return std::nullopt;
   const TFormValue& Value = P->Value;
+  if (Value.Kind != TValueKind::Integer)
+    throw EFormFileError(Value.Pos.Line, Value.Pos.Column,
+                         String(AName) +
+                             " is not a whole number: a place or a size is an integer "
+                             "(-2147483648 to 2147483647)");
   if (Value.Int < std::numeric_limits<int>::min() || Value.Int > std::numeric_limits<int>::max())
     throw EFormFileError(Value.Pos.Line, Value.Pos.Column,
                          String(AName) + " = " + Value.Text +

@@ -22,12 +22,13 @@ struct TPosition {
   bool operator==(const TPosition&) const = default;
 };
 
-// The object's Left and Top when it stores either as a whole number (the other is then 0). A
-// value outside the platform's Integer range raises FormFile::EFormFileError at its place; so
+// The object's Left and Top when it stores either (the other is then 0). A value outside the
+// platform's Integer range, or not a whole number, raises FormFile::EFormFileError at its place; so
 // does FormSize.
 std::optional<TPosition> PositionOf(const FormFile::TFormObject& AObject);
 // A place's or a size's property of the object as an Integer of the platform, when it stores one;
-// one beyond the Integer range raises FormFile::EFormFileError at its place.
+// one beyond the Integer range, or a value of another kind, raises FormFile::EFormFileError at
+// its place.
 std::optional<int> IntegerOf(const FormFile::TFormObject& AObject, const char* AName);
 // Stores the integer as the object's property of that name, replacing what it held.
 void SetInteger(FormFile::TFormObject& AObject, const System::String& AName, int AValue);

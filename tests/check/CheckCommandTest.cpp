@@ -283,6 +283,53 @@ TEST_F(CheckCommandTest, WrongUsageAndBadFormsAreRefusedWithOneLine) {
   EXPECT_EQ(ChainRead.Status, 2);
 }
 
+// A design place or the form's size that is no Integer is refused at its value by every command
+// that reads the form, as a value of a published property is.
+TEST_F(CheckCommandTest, APlaceOrSizeThatIsNoIntegerIsRefusedWhereItIsWritten) {
+  const string Range = " is out of the integer range (-2147483648 to 2147483647)";
+  const string Whole =
+      "Left is not a whole number: a place or a size is an integer (-2147483648 to 2147483647)";
+  struct Case {
+    string Line;
+    int Row;
+    int Column;
+    string Detail;
+  };
+  const std::vector<Case> Cases{
+      {"    Left = 99999999999", 3, 12, "Left = 99999999999" + Range},
+      {"    Left = 2147483648", 3, 12, "Left = 2147483648" + Range},
+      {"    Top = -2147483649", 3, 11, "Top = -2147483649" + Range},
+      {"    Left = 'abc'", 3, 12, Whole},
+      {"    Left = 1e10", 3, 12, Whole},
+      {"  Width = 99999999999", 2, 11, "Width = 99999999999" + Range},
+  };
+  for (const Case& C : Cases) {
+    const bool OfForm = C.Row == 2;
+    const string Form =
+        Ide.Write("place.dfm", "object Module1: TDataModule\n" +
+                                   (OfForm ? C.Line + "\n" : string()) +
+                                   "  object C1: TKvTCPClient\n" +
+                                   (OfForm ? string() : C.Line + "\n") + "  end\nend\n")
+            .string();
+    const string Place = std::to_string(C.Row) + ":" + std::to_string(C.Column);
+    const TRun Check = Ide.Run({"check", Form});
+    EXPECT_EQ(Check.Out, Form + ":" + Place + ": error: " + C.Detail +
+                             " [unreadable-form]\n1 error, 0 warnings in 1 form\n");
+    EXPECT_EQ(Check.Status, 2) << C.Line;
+    for (const std::vector<string>& Command :
+         {std::vector<string>{"components"}, std::vector<string>{"set", "C1.Port", "5"}}) {
+      std::vector<string> Args{"--form", Form};
+      Args.insert(Args.end(), Command.begin(), Command.end());
+      const TRun Run = Ide.Run(Args);
+      EXPECT_EQ(Run.Err, "kivo-ide: " + System::QuotedText::Quote(Form) + ": line " +
+                             std::to_string(C.Row) + ", column " + std::to_string(C.Column) + ": " +
+                             C.Detail + "\n")
+          << Command[0];
+      EXPECT_EQ(Run.Status, 2) << Command[0];
+    }
+  }
+}
+
 TEST_F(CheckCommandTest, AFaultThatQuotesTheInputEscapesItOnce) {
   const string BadName = Write("name.dfm", {Server("KvTCP\xC3Server1", {Item("0.0.0.0", 8080)})});
   const string Missing = (Ide.Dir() / "bad\x01name\xFF.dfm").string();
