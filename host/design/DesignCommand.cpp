@@ -38,6 +38,11 @@ std::string Counted(const std::vector<std::string>& ANames) {
   return ANames.size() == 1 ? ANames.front() : std::to_string(ANames.size()) + " components";
 }
 
+std::string NothingMoved(const std::vector<std::string>& ANames) {
+  return "Moved nothing: " + Counted(ANames) + (ANames.size() == 1 ? " stays" : " stay") +
+         " where " + (ANames.size() == 1 ? "it was" : "they were");
+}
+
 TOutcome DroppedOutcome(std::vector<std::string> AComponents, std::string AProperty,
                         std::vector<std::string> ALines) {
   TOutcome Outcome;

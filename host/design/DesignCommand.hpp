@@ -100,6 +100,8 @@ inline TOutcome Said(std::string AMessage) {
 }
 // "KvTCPServer1", or "3 components".
 std::string Counted(const std::vector<std::string>& ANames);
+// What a move or a placing that left every component where it stood says.
+std::string NothingMoved(const std::vector<std::string>& ANames);
 // The outcome of a change of which a property's editor dropped something: the lines said, and
 // kept for the property's row.
 TOutcome DroppedOutcome(std::vector<std::string> AComponents, std::string AProperty,

@@ -19,6 +19,14 @@ class TDesignedForm {
   // Moves each of those components by an offset from where it stands now, to no less than 0 either
   // way; a name the form lacks raises, with nothing moved.
   virtual void MoveComponents(const std::vector<std::string>& AComponents, int ADx, int ADy) = 0;
+  // Puts each of those components at its own place, no less than 0 either way; a name the form
+  // lacks raises, with nothing placed.
+  struct TPlace {
+    std::string Name;
+    int Left = 0;
+    int Top = 0;
+  };
+  virtual void PlaceComponents(const std::vector<TPlace>& APlaces) = 0;
   // Deletes those components; a name the form lacks raises, with none deleted.
   virtual void DeleteComponents(const std::vector<std::string>& AComponents) = 0;
   virtual void RenameComponent(const std::string& AComponent, const std::string& ANewName) = 0;

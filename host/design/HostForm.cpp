@@ -41,22 +41,38 @@ std::string THostForm::AddComponent(const std::string& AClassName, const nlohman
 }
 
 void THostForm::MoveComponents(const std::vector<std::string>& AComponents, int ADx, int ADy) {
+  SetPlaces(AComponents, [&](std::size_t, FormFilePositions::TPosition ANow) {
+    return FormFilePositions::TPosition{ANow.Left + ADx, ANow.Top + ADy};
+  });
+}
+
+void THostForm::PlaceComponents(const std::vector<TPlace>& APlaces) {
+  std::vector<std::string> Names;
+  for (const TPlace& Place : APlaces) Names.push_back(Place.Name);
+  SetPlaces(Names, [&](std::size_t AIndex, FormFilePositions::TPosition) {
+    return FormFilePositions::TPosition{APlaces[AIndex].Left, APlaces[AIndex].Top};
+  });
+}
+
+void THostForm::SetPlaces(
+    const std::vector<std::string>& ANames,
+    const std::function<FormFilePositions::TPosition(std::size_t, FormFilePositions::TPosition)>&
+        AAt) {
   const std::vector<FormFilePositions::TPosition> Laid = Places();
   std::unordered_map<const TComponent*, FormFile::TFormObject*> Objects = ObjectsNow();
   std::unordered_map<const TComponent*, int> Index;
   for (int I = 0; I < Form().ComponentCount(); ++I) Index.emplace(Form().Components(I), I);
   std::unordered_set<const TComponent*> Seen;
   std::vector<std::pair<FormFile::TFormObject*, FormFilePositions::TPosition>> Moved;
-  for (const std::string& Name : AComponents) {
-    const TComponent& Component = Select(Name);
+  for (std::size_t I = 0; I < ANames.size(); ++I) {
+    const TComponent& Component = Select(ANames[I]);
     if (&Component == &Form())
       throw System::SysUtils::Exception("the form itself has no place on the form");
-    // A name given twice moves its component once.
     FormFile::TFormObject* Object = Objects[&Component];
     if (!Object || !Seen.insert(&Component).second) continue;
-    const FormFilePositions::TPosition Now = Laid[Index.at(&Component)];
-    Moved.emplace_back(Object, FormFilePositions::TPosition{std::max(Now.Left + ADx, 0),
-                                                            std::max(Now.Top + ADy, 0)});
+    const FormFilePositions::TPosition At = AAt(I, Laid[Index.at(&Component)]);
+    Moved.emplace_back(Object,
+                       FormFilePositions::TPosition{std::max(At.Left, 0), std::max(At.Top, 0)});
   }
   for (const auto& [Object, At] : Moved) FormFilePositions::SetPosition(*Object, At);
   Text().TreeChanged();

@@ -3,6 +3,7 @@
 // commands change it; the command line and the browser designer read it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -19,6 +20,7 @@ class THostForm final : public TDesignedForm {
 
   std::string AddComponent(const std::string& AClassName, const nlohmann::json& AAt) override;
   void MoveComponents(const std::vector<std::string>& AComponents, int ADx, int ADy) override;
+  void PlaceComponents(const std::vector<TPlace>& APlaces) override;
   void DeleteComponents(const std::vector<std::string>& AComponents) override;
   void RenameComponent(const std::string& AComponent, const std::string& ANewName) override;
   std::vector<std::string> SetProperty(const std::vector<std::string>& AComponents,
@@ -53,6 +55,11 @@ class THostForm final : public TDesignedForm {
   // form's own name taken off), with the first reference holding each: a component of such a
   // name would take the reference when the form is read again.
   std::unordered_map<std::string, std::string> HeldNames();
+  // Gives each named component the place that AAt makes of where it stands, no less than 0
+  // either way; a name given twice is placed once.
+  void SetPlaces(const std::vector<std::string>& ANames,
+                 const std::function<FormFilePositions::TPosition(
+                     std::size_t AIndex, FormFilePositions::TPosition)>& AAt);
   // Whether a value typed for AProperty is one side of the form's own design size.
   bool IsFormSide(const std::vector<std::string>& AComponents, const std::string& AProperty);
   System::Classes::TComponent& Select(const std::string& AName) {

@@ -18,6 +18,7 @@
 #include "MoveCommand.hpp"
 #include "ObjectCommands.hpp"
 #include "PasteCommands.hpp"
+#include "PlaceCommand.hpp"
 #include "PropertyCommands.hpp"
 #include "RenameCommand.hpp"
 #include "System.Guards.hpp"
@@ -152,6 +153,22 @@ const std::unordered_map<std::string, TMaker>& CommandMakers() {
          TObjectTree* Tree = M.Session.ObjectTree();
          if (!Tree) throw std::invalid_argument("The form has no objects of its own to size.");
          return Make<TBoundsCommand>(*Tree, std::move(Names), Dx, Dy, Dw, Dh);
+       }},
+      {"place",
+       [](const TMaking& M) {
+         // {"places": [{"name", "left", "top"}]}
+         const auto It = M.Args.find("places");
+         if (It == M.Args.end() || !It->is_array() || It->empty())
+           throw std::invalid_argument("The request names no places.");
+         std::vector<TDesignedForm::TPlace> Places;
+         std::vector<std::string> Names;
+         for (const json& Place : *It) {
+           if (!Place.is_object()) throw std::invalid_argument("A place is not an object.");
+           Places.push_back({Text(Place, "name"), Number(Place, "left"), Number(Place, "top")});
+           Names.push_back(Places.back().Name);
+         }
+         CheckKnown(Names, M.Known());
+         return Make<TPlaceCommand>(std::move(Places));
        }},
       {"paste", [](const TMaking& M) { return Make<TPasteCommand>(Text(M.Args, "text")); }},
       {"duplicate",

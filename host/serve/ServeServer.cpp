@@ -254,9 +254,17 @@ void TServeServer::Route() {
       Refuse(Res, 403, "Requests from another origin are refused.");
       return httplib::Server::HandlerResponse::Handled;
     }
-    if (!SameToken(Given(Req), FToken)) {
-      Refuse(Res, 403,
-             "The request lacks the designer's token: open the address kivo-ide printed.");
+    if (const std::string Token = Given(Req); !SameToken(Token, FToken)) {
+      // Another token is a tab of a server that stopped, perhaps with another in its place; a
+      // page asked for (a reload) is told so as a page, not as the page's own error reply.
+      const std::string Message =
+          Token.empty() ? "The request lacks the designer's token: open the address kivo-ide "
+                          "printed."
+                        : "The designer that served this page has stopped: open the address "
+                          "that kivo-ide serve prints when it starts again.";
+      Refuse(Res, 403, Message);
+      if (Req.path.rfind("/api/", 0) != 0)
+        Res.set_content(Message + "\n", "text/plain; charset=utf-8");
       return httplib::Server::HandlerResponse::Handled;
     }
     if (const std::string Error = ParameterNotUtf8(Req); !Error.empty()) {

@@ -2,7 +2,7 @@
 // bitmap from the package file. A component is placed by dragging it onto the surface, by
 // picking it here and clicking on the surface, or at the next free place by a double-click or
 // Enter; the surface then has the focus, the new component selected.
-import {call, imageUrl} from './api.js';
+import {call, imageUrl, token} from './api.js';
 import {el} from './dom.js';
 import {say} from './status.js';
 import {act} from './store.js';
@@ -60,12 +60,7 @@ function drawPalette() {
       'aria-label': component.class,
       draggable: 'true'
     });
-    if (component.bitmap)
-      button.append(el(
-          'img', {src: imageUrl('bitmap', component.class), alt: '', width: '24', height: '24'}));
-    else
-      button.append(
-          el('span', {class: 'nobitmap', text: component.class.replace(/^TKv/, '').slice(0, 3)}));
+    button.append(el('img', {src: bitmapOf(component), alt: '', width: '24', height: '24'}));
     if (component.class === pickedClass) button.classList.add('picked');
     button.addEventListener('click', (event) => {
       unpick();
@@ -90,10 +85,18 @@ function drawPalette() {
   document.getElementById('palette').replaceChildren(tabs, page);
 }
 
-// The address of a class's palette bitmap, or '' when it has none.
+// A class without a bitmap of its package's, or that the palette lacks, is drawn with the IDE's
+// own.
+const ownBitmap = () => `component.svg?t=${encodeURIComponent(token)}`;
+
+function bitmapOf(component) {
+  return component.bitmap ? imageUrl('bitmap', component.class) : ownBitmap();
+}
+
+// The address of a class's bitmap.
 export function iconOf(className) {
   for (const page of palette)
     for (const component of page.components)
-      if (component.class === className && component.bitmap) return imageUrl('bitmap', className);
-  return '';
+      if (component.class === className) return bitmapOf(component);
+  return ownBitmap();
 }

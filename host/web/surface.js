@@ -52,12 +52,18 @@ export function openContextMenu(x, y) {
   return openMenuOn(selectedNames(), x, y, startRename);
 }
 
-export function startRename(name) {
+// The rename box over a component's name; `typed` is a name refused a moment ago, which the box
+// holds again, marked, to be mended.
+export function startRename(name, typed = name) {
   const item = revealComponent(name)?.querySelector('.component-name');
   if (!item) return;
   renaming = name;
   const input = el(
-      'input', {type: 'text', class: 'rename', 'aria-label': `New name of ${name}`, value: name});
+      'input', {type: 'text', class: 'rename', 'aria-label': `New name of ${name}`, value: typed});
+  if (typed !== name) {
+    input.classList.add('refused');
+    input.setAttribute('aria-invalid', 'true');
+  }
   // The name comes back in place of the box once the rename is sent or dropped.
   const end = () => {
     input.dataset.done = 'yes';
@@ -82,8 +88,20 @@ export function startRename(name) {
       surface().focus();
     }
   });
-  input.addEventListener('blur', () => {
-    if (!input.dataset.done) end();
+  // A box left by a click sends the name typed, as Enter does; a name refused comes back in the
+  // box, the reason in the status line.
+  input.addEventListener('blur', async () => {
+    if (input.dataset.done) return;
+    const typed = input.value;
+    if (!typed || typed === name) {
+      end();
+      return;
+    }
+    input.dataset.done = 'yes';
+    input.readOnly = true;
+    const renamed = await act('rename', {name, newName: typed});
+    end();
+    if (!renamed) startRename(name, typed);
   });
   item.replaceWith(input);
   input.select();
@@ -248,7 +266,11 @@ export function buildForm() {
       el('div', {class: 'form-controls'}), el('div', {class: 'control-handles', hidden: ''}),
       el('div', {class: 'surface-extent'}));
   const view = document.getElementById('form');
-  view.replaceChildren(el('div', {class: 'form-title'}), area);
+  // The form's name may be cut short on a narrow form; "(modified)" after it never is.
+  view.replaceChildren(
+      el('div', {class: 'form-title'}, el('span', {class: 'form-name'}),
+         el('span', {class: 'form-modified'})),
+      area);
   onScroll(view, () => {
     if (current()) drawComponents(current());
   });
@@ -294,12 +316,11 @@ function markExtent(components) {
 function componentItem(component) {
   const entry = {component, node: null, selected: false, error: false};
   const name = component.name;
-  const icon = iconOf(component.class);
   const item =
       el('div', {class: 'component', 'data-name': name, title: component.class},
          el('div', {class: 'component-frame'},
-            icon ? el('img', {src: icon, alt: '', width: '24', height: '24', draggable: 'false'}) :
-                   el('span', {class: 'nobitmap', text: '?'})),
+            el('img', {src: iconOf(component.class), alt: '', width: '24', height: '24',
+                       draggable: 'false'})),
          el('span', {class: 'component-name', text: name}));
   item.style.left = `${component.left}px`;
   item.style.top = `${component.top}px`;
@@ -441,11 +462,13 @@ export function drawForm(state) {
   const renaming = surface().querySelector('input.rename:not([data-done])');
   if (renaming && renaming === document.activeElement) return;
   const form = state.form || {};
-  document.title = `${form.name ?? ''} - Kivo designer`;
+  const modified = form.modified ? ' (modified)' : '';
+  document.title = `${form.name ?? ''}${modified} - Kivo designer`;
   const caption = form.look?.caption;
-  document.querySelector('#form .form-title').textContent =
-      `${caption ? `${caption} \u2014 ` : ''}${form.name ?? ''}: ${form.class ?? ''}` +
-      `${form.modified ? ' (modified)' : ''}`;
+  const title = document.querySelector('#form .form-title');
+  title.firstChild.textContent =
+      `${caption ? `${caption} \u2014 ` : ''}${form.name ?? ''}: ${form.class ?? ''}`;
+  title.lastChild.textContent = modified;
   const area = surface();
   // A client size is what lies within the surface's border.
   const size = clientSize(state);

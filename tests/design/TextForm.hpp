@@ -16,6 +16,7 @@ class TTextForm : public Design::TDesignedForm {
 
   std::string AddComponent(const std::string&, const nlohmann::json&) override { return "X"; }
   void MoveComponents(const std::vector<std::string>&, int, int) override {}
+  void PlaceComponents(const std::vector<TPlace>&) override {}
   void DeleteComponents(const std::vector<std::string>&) override {}
   void RenameComponent(const std::string&, const std::string& ANewName) override {
     Text = ANewName;

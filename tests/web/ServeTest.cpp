@@ -124,6 +124,7 @@ class TFakeSession : public Serve::TDesignSession,
   std::string Picture(const std::string&) override { return ""; }
   std::string AddComponent(const std::string&, const json&) override { return "X"; }
   void MoveComponents(const std::vector<std::string>&, int, int) override {}
+  void PlaceComponents(const std::vector<TPlace>&) override {}
   std::string FormText() override { return Bindings; }
   void RestoreForm(const std::string& AText) override { Bindings = AText; }
   std::string CopyText(const std::vector<std::string>&) override { return ""; }

@@ -17,9 +17,11 @@ export function findChromium() {
   throw new Error('chromium not found: install Debian\'s chromium or set KIVO_CHROMIUM');
 }
 
-export function startServer(kivoIde, file) {
+// `options` go before the command (`--port N`).
+export function startServer(kivoIde, file, options = []) {
   return new Promise((resolve, reject) => {
-    const child = spawn(kivoIde, ['--form', file, 'serve'], {stdio: ['ignore', 'pipe', 'pipe']});
+    const child =
+        spawn(kivoIde, ['--form', file, ...options, 'serve'], {stdio: ['ignore', 'pipe', 'pipe']});
     let out = '', err = '';
     const timer =
         setTimeout(() => reject(new Error(`kivo-ide serve printed no address: ${err}`)), 20000);

@@ -346,3 +346,206 @@ test(
         await page.setViewportSize({width: 1200, height: 800});
       }
     });
+
+test(
+    'structure rows: one stop of the tab order, worked by the arrows, Shift for a range, Enter for the default action; Shift+click a range',
+    async () => {
+      const tree = page.getByRole('tree', {name: 'Components'});
+      const title = page.locator('.inspector-title');
+      await tree.focus();
+      await page.keyboard.press('Home');
+      await title.filter({hasText: 'DataModule1'}).waitFor();
+      await page.keyboard.press('ArrowDown');
+      await title.filter({hasText: 'KvTCPServer1'}).waitFor();
+      await page.keyboard.press('Shift+ArrowDown');
+      await page.keyboard.press('Shift+ArrowDown');
+      await title.filter({hasText: '3 components selected'}).waitFor();
+      assert.deepEqual(
+          await page.locator('.component.selected')
+              .evaluateAll((n) => n.map((c) => c.dataset.name)),
+          ['KvTCPServer1', 'KvUDPServer1', 'KvTCPClient1']);
+      await page.keyboard.press('ArrowDown');
+      await title.filter({hasText: 'KvAntiFreeze1'}).waitFor();
+      await page.keyboard.press('ArrowUp');
+      await title.filter({hasText: 'KvTCPClient1'}).waitFor();
+      await page.keyboard.press('Enter');
+      await status(page, 'KvTCPClient1.OnConnected is handled by KvTCPClient1Connected').waitFor();
+      assert.equal(await focusedLabel(page), 'OnConnected');
+      await page.getByRole('tab', {name: 'Properties'}).click();
+
+      const structureRow = (name) =>
+          page.locator(`#structure .structure-item[data-name="${name}"]`);
+      await structureRow('KvUDPServer1').click();
+      await structureRow('KvAntiFreeze1').click({modifiers: ['Shift']});
+      await title.filter({hasText: '3 components selected'}).waitFor();
+      await structureRow('KvTCPServer1').click({modifiers: ['Shift']});
+      await title.filter({hasText: '2 components selected'}).waitFor();
+      assert.equal(await page.locator('#structure .structure-item.selected').count(), 2);
+    });
+
+test(
+    'a rename box left by a click renames; a refused name stays in the box, marked, the reason said',
+    async () => {
+      await component(page, 'KvUDPServer1').click();
+      await page.keyboard.press('F2');
+      const box = page.getByRole('textbox', {name: 'New name of KvUDPServer1'});
+      await box.fill('Listener');
+      await page.locator('.form-surface').click({position: {x: 200, y: 130}});
+      await status(page, 'Renamed KvUDPServer1 to Listener').waitFor();
+      await component(page, 'Listener').click();
+      await page.keyboard.press('F2');
+      const again = page.getByRole('textbox', {name: 'New name of Listener'});
+      await again.fill('KvTCPClient1');
+      await page.locator('.form-surface').click({position: {x: 200, y: 130}});
+      await page.locator('#status.error').waitFor();
+      await page.locator('input.rename.refused').waitFor();
+      assert.equal(await again.inputValue(), 'KvTCPClient1');
+      await again.press('Escape');
+      await again.waitFor({state: 'detached'});
+      await undo(page);
+      await component(page, 'KvUDPServer1').waitFor();
+    });
+
+// The components' places as the server has them, by name: [left, top].
+function places(tab) {
+  return tab.evaluate(async () => {
+    const headers = {
+      'X-Kivo-Token': document.querySelector('meta[name="kivo-token"]').content,
+      'X-Kivo-Tab': sessionStorage.getItem('kivo-tab')
+    };
+    const state = await (await fetch('/api/state', {headers})).json();
+    return Object.fromEntries(state.components.map((c) => [c.name, [c.left, c.top]]));
+  });
+}
+
+const lefts = async (tab) => Object.values(await places(tab)).map(([left]) => left);
+const tops = async (tab) => Object.values(await places(tab)).map(([, top]) => top);
+
+test(
+    'alignment from the menus: each way one step, undone whole; a move that moves nothing says so',
+    async () => {
+      await page.locator('.form-surface').click({position: {x: 200, y: 130}});
+      await page.keyboard.press('Control+a');
+      await page.locator('.inspector-title', {hasText: '4 components selected'}).waitFor();
+      const before = await lefts(page);
+      await page.keyboard.press('Alt+e');
+      await page.keyboard.press('l');
+      const panel = page.getByRole('dialog', {name: 'Alignment'});
+      await panel.waitFor();
+      await page.keyboard.press('ArrowDown');  // Horizontal: Left sides
+      await page.keyboard.press('Enter');
+      await status(page, 'Aligned 4 components').waitFor();
+      assert.deepEqual(await lefts(page), [40, 40, 40, 40]);
+      await undo(page);
+      assert.deepEqual(await lefts(page), before);
+      assert.match(
+          await page.locator('#status').textContent(), /^Undid alignment of 4 components$/);
+
+      // Right sides and bottoms at once: one step.
+      await page.keyboard.press('Alt+e');
+      await page.keyboard.press('l');
+      await panel.waitFor();
+      for (const key
+               of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'Tab', 'ArrowDown', 'ArrowDown',
+                   'ArrowDown'])
+        await page.keyboard.press(key);
+      await page.keyboard.press('Enter');
+      await status(page, 'Aligned 4 components').waitFor();
+      assert.deepEqual(await lefts(page), [128, 128, 128, 128]);
+      assert.deepEqual(await tops(page), [80, 80, 80, 80]);
+      await undo(page);
+
+      // Space equally down, two components over a third.
+      await component(page, 'KvTCPServer1').click();
+      await component(page, 'KvTCPClient1').click({modifiers: ['Shift']});
+      await page.keyboard.press('Control+Shift+ArrowDown');
+      await page.keyboard.press('Control+Shift+ArrowDown');  // tops 16 and 96
+      await page.waitForFunction(
+          () => document.querySelector('.component[data-name="KvTCPServer1"]')?.offsetTop === 32);
+      await component(page, 'KvUDPServer1').click({modifiers: ['Shift']});
+      await component(page, 'KvTCPServer1').click({button: 'right'});
+      await page.locator('#context-menu').getByRole('menuitem', {name: 'Align...'}).click();
+      await panel.waitFor();
+      await panel.getByRole('radio', {name: 'Space equally'}).nth(1).check();
+      await panel.getByRole('button', {name: 'OK'}).click();
+      await status(page, 'Aligned 3 components').waitFor();
+      const at = await places(page);
+      assert.deepEqual(
+          ['KvTCPServer1', 'KvUDPServer1', 'KvTCPClient1'].map((n) => at[n][1]), [56, 16, 96]);
+      for (let i = 0; i < 3; i++) await undo(page);
+
+      // Align to Grid snaps a component moved off it.
+      await component(page, 'KvUDPServer1').click();
+      await page.keyboard.press('Control+ArrowRight');
+      await status(page, 'Moved KvUDPServer1').waitFor();
+      await page.keyboard.press('Shift+F10');
+      await page.locator('#context-menu').waitFor();
+      await page.keyboard.press('g');
+      await status(page, 'Aligned KvUDPServer1').waitFor();
+      assert.equal((await places(page)).KvUDPServer1[0], 128);
+
+      await component(page, 'KvTCPServer1').click();
+      await page.keyboard.press('Control+Shift+ArrowUp');
+      await page.keyboard.press('Control+Shift+ArrowUp');
+      await page.keyboard.press('Control+Shift+ArrowUp');
+      await status(page, 'Moved nothing: KvTCPServer1 stays where it was').waitFor();
+      assert.equal((await places(page)).KvTCPServer1[1], 0);
+      for (let i = 0; i < 4; i++) await undo(page);
+    });
+
+test(
+    '"(modified)" shows on a narrow form and in the tab\'s title; a component without a bitmap of its own is drawn with the IDE\'s',
+    async () => {
+      await page.locator('.form-surface').click({position: {x: 200, y: 130}});
+      await page.locator('.inspector-title', {hasText: 'DataModule1'}).waitFor();
+      const width = row(page, 'Width').locator('input');
+      await width.fill('40');
+      await width.press('Enter');
+      await status(page, 'Changed DataModule1.Width').waitFor();
+      const shown = await page.evaluate(() => {
+        const title = document.querySelector('.form-title').getBoundingClientRect();
+        const mark = document.querySelector('.form-modified').getBoundingClientRect();
+        return mark.width > 0 && mark.right <= title.right + 0.5;
+      });
+      assert.ok(shown, '"(modified)" is cut off');
+      assert.match(await page.title(), /\(modified\)/);
+      await undo(page);
+
+      const trace = page.locator('.palette-item[title="TKvTraceRoute"]');
+      await page.waitForFunction(
+          () =>
+              document.querySelector('.palette-item[title="TKvTraceRoute"] img')?.naturalWidth > 0);
+      assert.equal((await trace.textContent()).trim(), '');
+      await trace.focus();
+      await page.keyboard.press('Enter');
+      await status(page, 'Added KvTraceRoute1').waitFor();
+      await page.waitForFunction(
+          () => document.querySelector('.component[data-name="KvTraceRoute1"] img')?.naturalWidth >
+              0);
+      assert.doesNotMatch(await component(page, 'KvTraceRoute1').textContent(), /\?/);
+      await undo(page);
+    });
+
+test(
+    'a tab whose server stopped and another took its port says so, and a reload shows no raw JSON',
+    async () => {
+      const file = join(work, 'Stopped.dfm');
+      copyFileSync(formFile, file);
+      const first = await startServer(kivoIde, file);
+      const tab = await openTab(context, first.address);
+      try {
+        await stopServer(first.child);
+        const second = await startServer(kivoIde, file, ['--port', String(first.port)]);
+        try {
+          await status(tab, 'The designer that served this page has stopped').waitFor();
+          await tab.reload();
+          const text = await tab.locator('body').textContent();
+          assert.match(text, /The designer that served this page has stopped/);
+          assert.doesNotMatch(text, /^\s*\{/);
+        } finally {
+          await stopServer(second.child);
+        }
+      } finally {
+        await tab.close();
+      }
+    });
