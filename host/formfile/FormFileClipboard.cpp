@@ -157,6 +157,28 @@ void NameAndCollect(TFormObject& AObject, TTakenNames& ATaken,
   for (TFormObject& Child : AObject.Children) NameAndCollect(Child, ATaken, APasted);
 }
 
+// The pasted objects' references to one another go to the copies: a property of AObject, of an
+// object in it or of a collection item that names a pasted object as the clipboard's text
+// wrote it (any case) names it as pasted. ARenamed holds the written names in capitals.
+void PointAtCopies(TFormObject& AObject, const std::unordered_map<String, String>& ARenamed) {
+  const auto Repoint = [&](TPropertyList& AProperties, const auto& ASelf) -> void {
+    for (TFormProperty& Property : AProperties) {
+      TFormValue& Value = Property.Value;
+      if (Value.Kind == TValueKind::Collection) {
+        for (TFormItem& Item : Value.EditCollection()) ASelf(Item.Properties, ASelf);
+        continue;
+      }
+      if (Value.Kind != TValueKind::Ident) continue;
+      const auto Copy = ARenamed.find(UpperCase(String(Value.Text.View())));
+      if (Copy == ARenamed.end()) continue;
+      Value.Text = Copy->second;
+      Property.Modified = true;
+    }
+  };
+  Repoint(AObject.Properties, Repoint);
+  for (TFormObject& Child : AObject.Children) PointAtCopies(Child, ARenamed);
+}
+
 // The clipboard's objects, read as the children of a root of their own. A whole form file of the
 // form's class gives its components, its own lines left out. They are copies of their own, since
 // the clipboard's document goes when this returns. Text copied from a file that starts with a
@@ -224,6 +246,14 @@ TPasted PasteText(const String& AFormText, const String& AClipboard, int AOffset
     Object.Pos.Offset = NoPos;  // written anew, in the form's own layout
     Form.Root.Children.push_back(std::move(Object));
   }
+  std::unordered_map<String, String> Renamed;
+  for (const TPastedObject& Object : Pasted.Objects)
+    if (!Object.WrittenName.empty() && Object.WrittenName != Object.Name)
+      Renamed.emplace(UpperCase(Object.WrittenName), Object.Name);
+  if (!Renamed.empty())
+    for (std::size_t I = Form.Root.Children.size() - Objects.size(); I < Form.Root.Children.size();
+         ++I)
+      PointAtCopies(Form.Root.Children[I], Renamed);
   Pasted.FormText = FormFileWriter::WriteForm(Form);
   return Pasted;
 }

@@ -8,19 +8,20 @@ import {applyFont, cssColour, namedColours} from './look.js';
 import {sendInput} from './store.js';
 
 let shownDialog = '';
-let shownActive = '';      // the control that the shown dialog says has the focus
-let selectOnFocus = false;  // the focus moves by Tab: a text box it reaches selects its text
+let shownActive = '';        // the control that the shown dialog says has the focus
+let selectOnFocus = false;   // the focus moves by Tab: a text box it reaches selects its text
 let dragged = {x: 0, y: 0};  // how far a person dragged the dialog from the window's middle
 
 // The frame in the window's middle, moved as far as it was dragged, never off-screen.
 function placeFrame(frame) {
   const width = frame.offsetWidth, height = frame.offsetHeight;
   const within = (middle, size, room) => Math.max(0, Math.min(middle, room - size));
-  frame.style.left =
-      `${within(Math.round((window.innerWidth - width) / 2) + dragged.x, width, window.innerWidth)}px`;
+  frame.style.left = `${
+      within(Math.round((window.innerWidth - width) / 2) + dragged.x, width, window.innerWidth)}px`;
   frame.style.top = `${
-      within(Math.round((window.innerHeight - height) / 2) + dragged.y, height,
-             window.innerHeight)}px`;
+      within(
+          Math.round((window.innerHeight - height) / 2) + dragged.y, height,
+          window.innerHeight)}px`;
 }
 
 function dragByCaption(titleBar, frame) {
@@ -33,8 +34,8 @@ function dragByCaption(titleBar, frame) {
       placeFrame(frame);
     };
     titleBar.addEventListener('pointermove', move);
-    titleBar.addEventListener('pointerup', () => titleBar.removeEventListener('pointermove', move),
-                              {once: true});
+    titleBar.addEventListener(
+        'pointerup', () => titleBar.removeEventListener('pointermove', move), {once: true});
   });
 }
 
@@ -48,7 +49,9 @@ function listen(layer) {
     const key = dialogKey(event);
     if (!key) return;
     event.preventDefault();
-    selectOnFocus = key === 'Tab' || key === 'Shift+Tab';
+    // As the dialog does, a text box reached by Tab or by its label's accelerator is all
+    // selected, so that what is typed replaces it.
+    selectOnFocus = key === 'Tab' || key === 'Shift+Tab' || key.startsWith('Alt+');
     sendInput({action: 'key', key});
   });
   layer.addEventListener('focusin', (event) => {

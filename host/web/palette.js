@@ -44,11 +44,15 @@ function drawPalette() {
       type: 'button',
       role: 'tab',
       class: index === paletteTab ? 'tab active' : 'tab',
+      'aria-selected': String(index === paletteTab),
+      'data-page': entry.page,
       text: entry.page
     });
     tabButton.onclick = () => {
       paletteTab = index;
       drawPalette();
+      // A tab picked by a key keeps the focus, so that Tab goes on to its components.
+      document.querySelector(`#palette .tab[data-page="${CSS.escape(entry.page)}"]`)?.focus();
     };
     tabs.append(tabButton);
   });

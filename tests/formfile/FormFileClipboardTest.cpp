@@ -187,3 +187,33 @@ TEST(FormFilePositions, PlacesAndSizesOutOfTheIntegerRangeAreRefused) {
     }
   }
 }
+
+// A server copied with the handler it references pastes pointing at the handler's copy; a
+// reference to a component left out of the copy stays.
+TEST(FormFileClipboard, PastedReferencesToOneAnotherPointAtTheCopies) {
+  const String Wired =
+      "object Module1: TDataModule\r\n"
+      "  object Stack1: TKvServerIOHandlerStack\r\n"
+      "  end\r\n"
+      "  object Log1: TKvLogEvent\r\n"
+      "  end\r\n"
+      "  object Server1: TKvTCPServer\r\n"
+      "    Intercept = Log1\r\n"
+      "    IOHandler = stack1\r\n"
+      "  end\r\n"
+      "end\r\n";
+  const FormFileClipboard::TPasted Pasted =
+      PasteText(Wired, CopyText(Wired, {"Server1", "Stack1"}), 16);
+  EXPECT_EQ(Pasted.Names, (std::vector<String>{"Server2", "Stack2"}));
+  const FormFile::TFormDocument Read = FormFileReader::ReadForm(Pasted.FormText);
+  const FormFile::TFormObject& Copy = Read.Root.Children[3];
+  ASSERT_EQ(Copy.Name, "Server2");
+  const auto Value = [&](const char* AName) {
+    for (const FormFile::TFormProperty& P : Copy.Properties)
+      if (P.Name == std::string_view(AName)) return String(P.Value.Text.View());
+    return String();
+  };
+  EXPECT_EQ(Value("IOHandler"), "Stack2");
+  EXPECT_EQ(Value("Intercept"), "Log1");
+  EXPECT_TRUE(Pasted.FormText.starts_with(Wired.substr(0, Wired.size() - 5)));  // the form kept
+}

@@ -549,3 +549,111 @@ test(
         await tab.close();
       }
     });
+
+// Presses Tab until the focus is on what the selector finds, as a person tabs to a control.
+async function tabTo(tab, selector) {
+  for (let i = 0; i < 200; i++) {
+    if (await tab.evaluate((s) => !!document.activeElement?.matches(s), selector)) return;
+    await tab.keyboard.press('Tab');
+  }
+  throw new Error(`Tab never reached ${selector}`);
+}
+
+test(
+    'a form designed with the keys alone: two components placed, a reference wired, a handler made, both aligned, a binding added, saved',
+    async () => {
+      const file = join(work, 'Keys.dfm');
+      copyFileSync(formFile, file);
+      const own = await startServer(kivoIde, file);
+      const tab = await openTab(context, own.address);
+      try {
+        await tab.evaluate(() => {
+          window.pointerEvents = 0;
+          for (const type of ['mousedown', 'pointerdown', 'mouseup', 'dblclick', 'contextmenu'])
+            document.addEventListener(type, () => window.pointerEvents++, true);
+        });
+        const placeFrom = async (page, className) => {
+          await tabTo(tab, `#palette .tab[data-page="${page}"]`);
+          await tab.keyboard.press('Enter');
+          await tabTo(tab, `.palette-item[title="${className}"]`);
+          await tab.keyboard.press('Enter');
+        };
+        await placeFrom('Kivo Servers', 'TKvTCPServer');
+        await status(tab, 'Added KvTCPServer2').waitFor();
+        await placeFrom('Kivo I/O Handlers', 'TKvServerIOHandlerStack');
+        await status(tab, 'Added KvServerIOHandlerStack1').waitFor();
+
+        // The server, from the structure view, gets the handler as its IOHandler.
+        await tabTo(tab, '.structure-tree');
+        await tab.keyboard.press('End');
+        await tab.keyboard.press('ArrowUp');
+        await tab.locator('.inspector-title', {hasText: 'KvTCPServer2'}).waitFor();
+        await tabTo(tab, 'tr[data-property="IOHandler"] select');
+        await tab.keyboard.press('F4');
+        await tab.getByRole('listbox', {name: 'IOHandler values'}).waitFor();
+        await tab.keyboard.press('ArrowDown');
+        await tab.keyboard.press('Enter');
+        await status(tab, 'Changed KvTCPServer2.IOHandler').waitFor();
+
+        // Its default action makes a handler.
+        await tabTo(tab, '.structure-tree');
+        await tab.keyboard.press('Enter');
+        await status(tab, 'Created KvTCPServer2Connect for KvTCPServer2.OnConnect').waitFor();
+
+        // Both aligned by their left sides.
+        await tabTo(tab, '.structure-tree');
+        await tab.keyboard.press('Shift+ArrowDown');
+        await tab.locator('.inspector-title', {hasText: '2 components selected'}).waitFor();
+        await tab.keyboard.press('Alt+e');
+        await tab.keyboard.press('l');
+        await tab.getByRole('dialog', {name: 'Alignment'}).waitFor();
+        await tab.keyboard.press('ArrowDown');
+        await tab.keyboard.press('Enter');
+        await status(tab, 'Aligned 2 components').waitFor();
+
+        // A binding added in the Binding Editor.
+        await tabTo(tab, '.structure-tree');
+        await tab.keyboard.press('ArrowUp');
+        await tab.locator('.inspector-title', {hasText: 'KvTCPServer2'}).waitFor();
+        await tabTo(tab, '#inspector .inspector-tabs .tab:first-child');
+        await tab.keyboard.press('Enter');
+        await tab.locator('#inspector .tab.active', {hasText: 'Properties'}).waitFor();
+        await tabTo(tab, 'tr[data-property="Bindings"] input');
+        await tab.keyboard.press('Control+Enter');
+        await dialog(tab).waitFor();
+        await tab.keyboard.press('Alt+N');
+        await control(tab, 'lbBindings').locator('.line.selected').waitFor();
+        await tab.keyboard.press('Alt+P');
+        await tab.waitForFunction(
+            () => document.activeElement?.closest('#dialog-layer .control')?.dataset.name ===
+                'edtPort');
+        await tab.keyboard.type('9090');
+        await tab.waitForFunction(
+            () => [...document.querySelectorAll('[data-name="lbBindings"] .line')].some(
+                (l) => l.textContent === '0.0.0.0:9090'));
+        await tab.keyboard.press('Enter');
+        await dialog(tab).waitFor({state: 'detached'});
+
+        await tab.keyboard.press('Control+s');
+        await status(tab, /saved|wrote|written/i).waitFor();
+        assert.equal(await tab.evaluate(() => window.pointerEvents), 0, 'a mouse event happened');
+
+        const text = readFileSync(file, 'utf8');
+        const server =
+            /object KvTCPServer2: TKvTCPServer\r?\n([\s\S]*?)\r?\n  end/.exec(text)?.[1] ?? '';
+        const handler =
+            /object KvServerIOHandlerStack1: TKvServerIOHandlerStack\r?\n([\s\S]*?)\r?\n  end/
+                .exec(text)
+                ?.[1] ??
+            '';
+        assert.match(server, /IOHandler = KvServerIOHandlerStack1/);
+        assert.match(server, /OnConnect = KvTCPServer2Connect/);
+        assert.match(server, /Port = 9090/);
+        const left = (body) => /Left = (\d+)/.exec(body)?.[1];
+        assert.ok(left(server));
+        assert.equal(left(server), left(handler));
+      } finally {
+        await tab.close();
+        await stopServer(own.child);
+      }
+    });
