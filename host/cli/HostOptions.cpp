@@ -84,6 +84,10 @@ void CheckFormat(const String& AText) {
                       System::QuotedText::Quote(AText));
 }
 
+// The commands whose arguments are file names, where a word of a dash and more is an option
+// mistyped, never a file (`--` lets one through).
+bool TakesFileNames(const String& ACommand) { return ACommand == "check" || ACommand == "new"; }
+
 }  // namespace
 
 THostOptions ParseCommandLine(const std::vector<String>& AArgs) {
@@ -95,8 +99,10 @@ THostOptions ParseCommandLine(const std::vector<String>& AArgs) {
     const String& Arg = AArgs[I];
     if (OptionsEnded || !Arg.starts_with("--")) {
       // Only the command's own place: an argument may well start with "-" (verb ... -1).
-      if (Words.empty())
-        CommandLooksLikeAnOption = !OptionsEnded && Arg.size() > 1 && Arg[0] == '-';
+      const bool LooksLikeAnOption = !OptionsEnded && Arg.size() > 1 && Arg[0] == '-';
+      if (Words.empty()) CommandLooksLikeAnOption = LooksLikeAnOption;
+      if (LooksLikeAnOption && !Words.empty() && TakesFileNames(Words.front()))
+        throw EUsageError(UnknownOption(Arg));
       Words.push_back(Arg);
       continue;
     }

@@ -56,8 +56,14 @@ String JsonCommands() {
 int Run(const std::vector<String>& AArgs) {
   const HostOptions::THostOptions Options = HostOptions::ParseCommandLine(AArgs);
   if (Options.Version) {
-    if (!Options.Command.empty() || Options.Help)
-      throw HostOptions::EUsageError("--version stands alone, without a command or --help");
+    // Only the package's own options bear on the version line: any other would be passed over.
+    const bool OtherOptions = !Options.FormFiles.empty() || !Options.ScriptFile.empty() ||
+                              !Options.Port.empty() || !Options.Format.empty() ||
+                              !Options.FormClass.empty() || !Options.AboutService || Options.Here ||
+                              !Options.Ignored.empty() || Options.Json;
+    if (!Options.Command.empty() || Options.Help || OtherOptions)
+      throw HostOptions::EUsageError(
+          "--version stands alone, without a command or any option but --package and --lang");
     const HostSession::THostSession Session(Options, std::cout, std::cerr);
     std::cout << HostHelp::VersionLine(Session) << "\n";
     HostSession::FlushOutput(std::cout);

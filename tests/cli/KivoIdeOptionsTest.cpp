@@ -21,6 +21,8 @@ TEST(KivoIdeOptions, WrongUsageIsRefusedWithTheReasonAndTheUsage) {
     std::vector<std::string> Args;
     std::string Error;
   };
+  const std::string VersionAlone =
+      "--version stands alone, without a command or any option but --package and --lang";
   const Case Cases[] = {
       {{"--port", "0x50", "serve"},
        "--port takes a port number from 1 to 65535 in decimal digits, not '0x50'"},
@@ -52,7 +54,12 @@ TEST(KivoIdeOptions, WrongUsageIsRefusedWithTheReasonAndTheUsage) {
        "takes --format json"},
       {{"--format", "xml", "check"}, "--format takes text, json or sarif, not 'xml'"},
       {{"--format=json", "components"}, "option --format belongs to check"},
-      {{"--version", "info"}, "--version stands alone, without a command or --help"},
+      {{"--version", "info"}, VersionAlone},
+      {{"--version", "--form", "/nonexistent"}, VersionAlone},
+      {{"--json", "--version"}, VersionAlone},
+      {{"check", "-h"}, "unknown option '-h'"},
+      {{"check", "a.dfm", "-x"}, "unknown option '-x'"},
+      {{"new", "-help"}, "unknown option '-help'; the nearest is '--help'"},
       {{"frobnicate"}, "unknown command 'frobnicate'"},
       {{"inspekt", "KvTCPServer1"}, "unknown command 'inspekt'; the nearest is 'inspect'"},
   };
@@ -75,6 +82,10 @@ TEST(KivoIdeOptions, AnArgumentMayStartWithADash) {
   const TRun Dashes = Ide.Run({"--", "-x"});
   EXPECT_EQ(Dashes.Status, 1);
   EXPECT_EQ(Dashes.Err.rfind("kivo-ide: unknown command '-x'\n", 0), 0u) << Dashes.Err;
+  // After `--`, check takes a word of a dash as the file it names.
+  const TRun DashFile = Ide.Run({"check", "--", "-h"});
+  EXPECT_EQ(DashFile.Status, 2);
+  EXPECT_EQ(DashFile.Out.rfind("-h:1:1: error: cannot open '-h'", 0), 0u) << DashFile.Out;
 }
 
 TEST(KivoIdeOptions, AScriptThatCannotBeReadIsAnErrorWhateverTheCommand) {
