@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <set>
 
 #include "CheckFiles.hpp"
 #include "CheckReport.hpp"
@@ -49,6 +50,15 @@ CheckFindings::TFinding Unreadable(const std::exception& AFault) {
   return Unreadable(AFault.what());
 }
 
+// The same form named twice (a folder and a file in it, say) is checked once, where first named.
+// Its folder is resolved, not its own name: a link beside the form is a file of its own here.
+bool FirstTime(std::set<std::filesystem::path>& ASeen, const String& AFile) {
+  std::error_code Error;
+  const std::filesystem::path File = std::filesystem::absolute(AFile, Error);
+  const std::filesystem::path Folder = std::filesystem::weakly_canonical(File.parent_path(), Error);
+  return ASeen.insert(Error ? File : Folder / File.filename()).second;
+}
+
 String WorkingFolder() {
   std::error_code Error;
   const std::filesystem::path Folder = std::filesystem::current_path(Error);
@@ -71,7 +81,10 @@ int RunCheck(HostSession::THostSession& ASession, const std::vector<String>& AAr
   };
   std::vector<String> Named = Options.FormFiles;
   Named.insert(Named.end(), AArgs.begin(), AArgs.end());
+  if (std::find(Named.begin(), Named.end(), String()) != Named.end())
+    throw HostOptions::EUsageError("check: an empty file name");
   bool BadInput = false;
+  std::set<std::filesystem::path> Seen;
   if (Named.empty()) {
     Add(ASession.Form().Name(),
         CheckRules::Check(CheckedForm::ReadCheckedForm(ASession.Form(), nullptr), Here.get(),
@@ -86,6 +99,7 @@ int RunCheck(HostSession::THostSession& ASession, const std::vector<String>& AAr
                        << System::QuotedText::Quote(Path) << "\n";
       // A form that cannot be read is reported in its place and the others are checked on.
       for (const CheckFiles::TCheckedFile& File : Files) try {
+          if (!FirstTime(Seen, File.File)) continue;
           if (!File.Fault.empty()) throw System::SysUtils::Exception(File.Fault);
           const HostSession::TOpenedForm Form =
               HostSession::OpenFormFile(File.File, FormFileBinding::TOpening::ForReading);

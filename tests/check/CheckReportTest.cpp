@@ -100,6 +100,12 @@ TEST_F(CheckReportTest, FoldersAreWalkedInAStableOrderBesideFilesAndForms) {
   EXPECT_EQ(Mixed.Out, Path("extra.form") + WarnedLine + "\n0 errors, 1 warning in 3 forms\n");
   EXPECT_EQ(Mixed.Status, 0);
 
+  // A form named again, by another path or in a folder named, is checked once, where first named.
+  const TRun Again = Ide.Run({"--form", Path("forms/A.dfm"), "check", Path("forms/a/../A.dfm"),
+                              Path("forms"), Path("forms/b.DFM")});
+  EXPECT_EQ(Again.Out, Folder.Out);
+  EXPECT_EQ(Again.Status, 1);
+
   // A folder without a form is said on standard error, and breaks no rule.
   fs::create_directory(Ide.Dir() / "empty");
   const TRun Empty = Ide.Run({"check", Path("empty"), Path("forms/A.dfm")});

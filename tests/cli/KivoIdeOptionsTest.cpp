@@ -58,6 +58,7 @@ TEST(KivoIdeOptions, WrongUsageIsRefusedWithTheReasonAndTheUsage) {
       {{"--version", "--form", "/nonexistent"}, VersionAlone},
       {{"--json", "--version"}, VersionAlone},
       {{"check", "-h"}, "unknown option '-h'"},
+      {{"check", "a.dfm", ""}, "check: an empty file name"},
       {{"check", "a.dfm", "-x"}, "unknown option '-x'"},
       {{"new", "-help"}, "unknown option '-help'; the nearest is '--help'"},
       {{"frobnicate"}, "unknown command 'frobnicate'"},
