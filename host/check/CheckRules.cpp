@@ -128,7 +128,8 @@ void DualStackOverlap(const TContext& AContext, const TRule& ARule, TFindings& A
 
 void PrivilegedPort(const TContext& AContext, const TRule& ARule, TFindings& AOut) {
   for (const TBound& B : AContext.Bound)
-    if (B.Binding->Port > 0 && B.Binding->Port < 1024)
+    // What is no address is never bound: not-an-address says so, and privileges would not help.
+    if (B.Binding->IsAddress && B.Binding->Port > 0 && B.Binding->Port < 1024)
       Report(ARule, B, B.Shown() + ": a port under 1024 needs privileges to bind", AOut);
 }
 

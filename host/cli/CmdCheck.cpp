@@ -54,7 +54,8 @@ CheckFindings::TFinding Unreadable(const std::exception& AFault) {
 // Its folder is resolved, not its own name: a link beside the form is a file of its own here.
 bool FirstTime(std::set<std::filesystem::path>& ASeen, const String& AFile) {
   std::error_code Error;
-  const std::filesystem::path File = std::filesystem::absolute(AFile, Error);
+  std::filesystem::path File = std::filesystem::absolute(AFile, Error);
+  if (Error) File = AFile;
   const std::filesystem::path Folder = std::filesystem::weakly_canonical(File.parent_path(), Error);
   return ASeen.insert(Error ? File : Folder / File.filename()).second;
 }

@@ -108,8 +108,9 @@ TEST_F(CheckCommandTest, EachRuleGivesItsLinesAtTheItemPropertyOrObject) {
         "can know [any-port]"},
        0},
       {"not-an-address",
-       {Server("Server1", {Item("localhost", 8080), Item("999.1.1.1", 8081)})},
-       {"4:7: error: localhost:8080 on Server1: localhost is not an IP address, so it can never "
+       // Under 1024 too, and no privileged-port: what can never be bound needs no privileges.
+       {Server("Server1", {Item("localhost", 80), Item("999.1.1.1", 8081)})},
+       {"4:7: error: localhost:80 on Server1: localhost is not an IP address, so it can never "
         "be bound, and the bindings editor drops it [not-an-address]",
         "8:7: error: 999.1.1.1:8081 on Server1: 999.1.1.1 is not an IP address, so it can never "
         "be bound, and the bindings editor drops it [not-an-address]"},
@@ -166,9 +167,7 @@ TEST_F(CheckCommandTest, EachRuleGivesItsLinesAtTheItemPropertyOrObject) {
        // What the form file holds is shown with every byte visible, on the finding's one line.
        {Server("Server1",
                {Item("10.0.0.1'#10'f.dfm:1:1: warning: forged [any-port]'#27'[2J'#0'\xff", 80)})},
-       {"4:7: warning: [10.0.0.1\\x0Af.dfm:1:1: warning: forged [any-port]\\x1B[2J\\x00\\xFF]:80 "
-        "on Server1: a port under 1024 needs privileges to bind [privileged-port]",
-        "4:7: error: [10.0.0.1\\x0Af.dfm:1:1: warning: forged [any-port]\\x1B[2J\\x00\\xFF]:80 "
+       {"4:7: error: [10.0.0.1\\x0Af.dfm:1:1: warning: forged [any-port]\\x1B[2J\\x00\\xFF]:80 "
         "on Server1: 10.0.0.1\\x0Af.dfm:1:1: warning: forged [any-port]\\x1B[2J\\x00\\xFF is "
         "not an IP address, so it can never be bound, and the bindings editor drops it "
         "[not-an-address]"},
