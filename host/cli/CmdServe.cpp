@@ -278,8 +278,17 @@ class TServeSession final : public Serve::TDesignSession, public Design::TFormFi
   String SaveAs(const String& AFile) override {
     std::filesystem::path Path(AFile);
     if (Path.is_relative()) Path = std::filesystem::path(FormFile().Path()).parent_path() / Path;
+    const FormUnitFile::TFormUnitFile* OldUnit = FHost.UnitFile();
+    const String OldUnitPath = OldUnit ? OldUnit->Path() : String();
     FormFile().SaveAs(Path.string());
-    return Saved() + " It is the form's file from now on.";
+    // The unit beside the old file stays that file's: from now on the form is kept in step with
+    // the unit beside its new file, as when that file is opened, and with none when there is none.
+    FHost.ReadUnit();
+    String Said = Saved() + " It is the form's file from now on.";
+    if (!OldUnitPath.empty() && !FHost.UnitFile())
+      Said += " Its unit " + QuotedPath(OldUnitPath) +
+              " stays the old file's: there is no unit beside the new file to keep in step.";
+    return Said;
   }
 
   String Reload() override {
