@@ -159,7 +159,7 @@ test(
           ]);
       assert.ok(await tab.locator('.form-controls [data-name="gbNetwork"]').isHidden());
       // A foreign non-visual object is drawn as a component, with a generic glyph.
-      await tab.locator('.component[data-name="tmrStatus"] .nobitmap').waitFor();
+      await tab.locator('.component[data-name="tmrStatus"] img').waitFor();
       await tab.close();
     });
 
