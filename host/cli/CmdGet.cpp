@@ -14,11 +14,12 @@ namespace {
 // line or reach the terminal as a control.
 int RunGet(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs) {
   const HostSession::TPropertyPath Path = HostSession::ParsePropertyPath(AArgs[0]);
-  ASession.SelectComponent(Path.Component);
+  const System::Classes::TComponent& Component = ASession.SelectComponent(Path.Component);
   const System::String Value = ASession.Inspector().GetValue(Path.Property);
   if (ASession.Options().Json)
-    HostJson::Print(ASession.Out(),
-                    {{"component", Path.Component}, {"property", Path.Property}, {"value", Value}});
+    HostJson::Print(ASession.Out(), {{"component", ASession.Address(Component)},
+                                     {"property", Path.Property},
+                                     {"value", Value}});
   else
     ASession.Out() << System::QuotedText::Shown(Value) << "\n";
   return 0;

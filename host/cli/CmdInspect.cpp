@@ -21,7 +21,7 @@ void PrintJson(HostSession::THostSession& ASession, const System::Classes::TComp
                     {"value", Row.Value},
                     {"type", Row.TypeName},
                     {"dialog", Row.Attributes.Contains(DesignIntf::paDialog)}});
-  HostJson::Print(ASession.Out(), {{"component", AComponent.Name()},
+  HostJson::Print(ASession.Out(), {{"component", ASession.Address(AComponent)},
                                    {"class", AComponent.ClassName()},
                                    {"properties", Properties},
                                    {"events", Events}});

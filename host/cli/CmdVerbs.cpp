@@ -21,7 +21,7 @@ int RunVerbs(HostSession::THostSession& ASession, const std::vector<System::Stri
     else
       ASession.Out() << std::to_string(I) + ": " + Editor->GetVerb(I) + "\n";
   if (ASession.Options().Json)
-    HostJson::Print(ASession.Out(), {{"component", Component.Name()}, {"verbs", Verbs}});
+    HostJson::Print(ASession.Out(), {{"component", ASession.Address(Component)}, {"verbs", Verbs}});
   return 0;
 }
 

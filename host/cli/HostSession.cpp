@@ -124,6 +124,12 @@ System::Classes::TComponent& THostSession::SelectComponent(const String& AName) 
   return *Designer().SelectComponent(AName);
 }
 
+String THostSession::Address(const System::Classes::TComponent& AComponent) {
+  for (int I = 0; I < Form().ComponentCount(); ++I)
+    if (Form().Components(I) == &AComponent) return ComponentName::Address(Form(), I);
+  return AComponent.Name();
+}
+
 std::unique_ptr<DesignEditors::TComponentEditor> THostSession::VerbEditor(const String& AComponent,
                                                                           int AIndex) {
   auto Editor = DesignEditors::GetComponentEditor(&SelectComponent(AComponent), &Designer());

@@ -71,6 +71,8 @@ class THostSession {
   // Selects the form's component of that name, or at that place (`#N`, for one without a name);
   // raises naming the form when it has none.
   System::Classes::TComponent& SelectComponent(const String& AName);
+  // How the form's component is named to a script: its name, or its place (#N) without one.
+  String Address(const System::Classes::TComponent& AComponent);
   // Selects the form's components of those names, in that order, for the inspector.
   void SelectComponents(const std::vector<String>& ANames);
   ObjectInspector::TObjectInspector Inspector() {

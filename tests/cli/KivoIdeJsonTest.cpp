@@ -106,6 +106,28 @@ TEST(KivoIdeJson, EachReadCommandsDocumentHoldsWhatItsTextShows) {
   }
 }
 
+// A component is named in every document as a script names it: by its name, in the letter case
+// the form gives it, or by its place when it has none.
+TEST(KivoIdeJson, AComponentIsNamedAlikeInEveryDocument) {
+  const TKivoIde Ide;
+  const string Form = Ide.Write("form.dfm",
+                                "object Module1: TDataModule\n"
+                                "  object Client1: TKvTCPClient\n  end\n"
+                                "  object TKvTCPClient\n  end\n"
+                                "end\n")
+                          .string();
+  for (const auto& [Named, Address] :
+       {std::pair<string, string>{"#2", "#2"}, {"client1", "Client1"}, {"#1", "Client1"}})
+    for (const std::vector<string>& Command :
+         {std::vector<string>{"get", Named + ".Port"}, {"inspect", Named}, {"verbs", Named}}) {
+      std::vector<string> Args{"--form", Form, "--json"};
+      Args.insert(Args.end(), Command.begin(), Command.end());
+      const TRun Run = Ide.Run(Args);
+      ASSERT_EQ(Run.Status, 0) << Command[0] << " " << Named << ": " << Run.Err;
+      EXPECT_EQ(json::parse(Run.Out)["component"], Address) << Command[0] << " " << Named;
+    }
+}
+
 TEST(KivoIdeJson, AValueIsGivenAsItIsAndTextThatIsNotUtf8StillParses) {
   const TKivoIde Ide;
   const string Form = Ide.Write("form.dfm",
