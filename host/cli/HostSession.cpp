@@ -234,7 +234,9 @@ void THostSession::ReadUnit() {
 void THostSession::ComponentRenamed(System::Classes::TComponent& AComponent,
                                     const String& AOldName) {
   const std::vector<FormUnitKeeper::TRename> Handlers =
-      FormDesign::RenameDefaultHandlers(Form(), AComponent, AOldName);
+      FormDesign::RenameDefaultHandlers(Form(), AComponent, AOldName, [&](const String& AName) {
+        return FUnitFile && FUnitFile->Declares(FFormFile->Root().ClassName, AName);
+      });
   if (!FUnitFile) return;
   FUnitFile->ComponentRenamed(AOldName, AComponent.Name());
   for (const FormUnitKeeper::TRename& Handler : Handlers)

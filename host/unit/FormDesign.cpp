@@ -97,9 +97,9 @@ std::vector<String> ComponentNames(const FormFile::TFormObject& ARoot) {
   return Names;
 }
 
-std::vector<FormUnitKeeper::TRename> RenameDefaultHandlers(TComponent& AForm,
-                                                           TComponent& AComponent,
-                                                           const String& AOld) {
+std::vector<FormUnitKeeper::TRename> RenameDefaultHandlers(
+    TComponent& AForm, TComponent& AComponent, const String& AOld,
+    const std::function<bool(const String&)>& ATaken) {
   std::vector<FormUnitKeeper::TRename> Renames;
   const std::vector<TEventSlot> Slots = FormEvents(AForm);
   const auto Named = [&](const String& AHandler) {
@@ -113,7 +113,7 @@ std::vector<FormUnitKeeper::TRename> RenameDefaultHandlers(TComponent& AForm,
     const String Suffix = Event.starts_with("On") ? Event.substr(2) : Event;
     if (!PascalTokens::SameWord(Handler, AOld + Suffix)) continue;
     const String New = AComponent.Name() + Suffix;
-    if (Named(New)) continue;
+    if (Named(New) || ATaken(New)) continue;
     for (const TEventSlot& Slot : Slots)
       if (Slot.Prop->SetStr && PascalTokens::SameWord(Slot.Prop->GetStr(Slot.Component), Handler))
         Slot.Prop->SetStr(Slot.Component, New);

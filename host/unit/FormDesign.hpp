@@ -3,6 +3,8 @@
 // information, and the units the selection editors name.
 #pragma once
 
+#include <functional>
+
 #include "DesignIntf.hpp"
 #include "FormFile.hpp"
 #include "FormUnitKeeper.hpp"
@@ -21,9 +23,10 @@ std::vector<String> ComponentNames(const FormFile::TFormObject& ARoot);
 
 // A component renamed from AOld to ANew renames each handler of its default names (AOld and the
 // event's name without "On") to ANew's, wherever the form names it, unless the form already has
-// a handler of the new name. Returns the handlers renamed.
-std::vector<FormUnitKeeper::TRename> RenameDefaultHandlers(System::Classes::TComponent& AForm,
-                                                           System::Classes::TComponent& AComponent,
-                                                           const String& AOld);
+// a handler of the new name or ATaken says the unit's class has a member of it. Returns the
+// handlers renamed.
+std::vector<FormUnitKeeper::TRename> RenameDefaultHandlers(
+    System::Classes::TComponent& AForm, System::Classes::TComponent& AComponent, const String& AOld,
+    const std::function<bool(const String&)>& ATaken);
 
 }  // namespace FormDesign

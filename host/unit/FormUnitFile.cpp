@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "AtomicFile.hpp"
+#include "FormUnitReader.hpp"
 #include "PascalTokens.hpp"
 #include "System.QuotedText.hpp"
 
@@ -36,6 +37,26 @@ void TFormUnitFile::ComponentRenamed(const String& AOld, const String& ANew) {
 
 void TFormUnitFile::HandlerRenamed(const String& AOld, const String& ANew) {
   FHandlerRenames.push_back({AOld, ANew});
+}
+
+bool TFormUnitFile::Declares(const String& AClassName, const String& AName) const {
+  const auto Named = [&](const std::vector<String>& ANames) {
+    return std::any_of(ANames.begin(), ANames.end(),
+                       [&](const String& N) { return PascalTokens::SameWord(N, AName); });
+  };
+  const auto NamedMember = [&](const std::vector<FormUnitReader::TMember>& AMembers) {
+    return std::any_of(AMembers.begin(), AMembers.end(), [&](const FormUnitReader::TMember& M) {
+      return PascalTokens::SameWord(M.Name, AName);
+    });
+  };
+  try {
+    const PascalTokens::TTokens Tokens(FText);
+    const FormUnitReader::TFormUnit Unit = FormUnitReader::ReadFormUnit(Tokens, AClassName);
+    return NamedMember(Unit.Fields) || NamedMember(Unit.Methods) || Named(Unit.OtherMethods) ||
+           Named(Unit.OtherFields);
+  } catch (const System::SysUtils::Exception&) {
+    return false;
+  }
 }
 
 FormUnitKeeper::TFormDesign TFormUnitFile::Completed(FormUnitKeeper::TFormDesign ADesign) const {

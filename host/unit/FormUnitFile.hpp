@@ -28,6 +28,10 @@ class TFormUnitFile {
   void ComponentRenamed(const String& AOld, const String& ANew);
   void HandlerRenamed(const String& AOld, const String& ANew);
 
+  // Whether the unit's class AClassName declares a member named AName, in any section; false for
+  // a unit the reader cannot follow.
+  bool Declares(const String& AClassName, const String& AName) const;
+
   // Brings the unit in step with ADesign (its deletes and renames are this file's) and writes it
   // when that changed it. Returns why the unit was left alone, or empty.
   String Keep(FormUnitKeeper::TFormDesign ADesign);

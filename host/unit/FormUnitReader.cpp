@@ -208,6 +208,7 @@ class TReader {
           AUnit.OtherMethods.push_back(Name);
         I = Header.Last + 1;
       } else if (T.Is(I, "property")) {
+        if (T.IsIdent(I + 1)) AUnit.OtherFields.emplace_back(T.Text(I + 1));
         I = SkipTo(I, ";") + 1;
         if (T.Is(I, "default") && T.IsSymbol(I + 1, ";")) I += 2;
       } else if (IsOneOf(T, I, {"type", "const", "var", "threadvar", "class"})) {
@@ -220,10 +221,12 @@ class TReader {
         if (!T.IsSymbol(I + 1, ":"))
           Fail(I, "a declaration in " + String(FClass) + " the reader cannot follow");
         const std::size_t Semicolon = SkipTo(I + 2, ";");
-        if (First)
-          for (std::size_t Name : Names)
+        for (std::size_t Name : Names)
+          if (First)
             AUnit.Fields.push_back(
                 {String(T.Text(Name)), Name, Begin, Semicolon, static_cast<int>(Names.size())});
+          else
+            AUnit.OtherFields.emplace_back(T.Text(Name));
         I = Semicolon + 1;
       } else {
         Fail(I, "a declaration in " + String(FClass) + " the reader cannot follow");

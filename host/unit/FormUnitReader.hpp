@@ -57,6 +57,7 @@ struct TFormUnit {
   std::vector<TMember> Fields;        // of the first section, in their order
   std::vector<TMember> Methods;       // of the first section, in their order
   std::vector<String> OtherMethods;   // the methods that the class's other sections declare
+  std::vector<String> OtherFields;    // their fields and properties
   std::size_t Implementation = 0;     // the code token `implementation`
   std::size_t ResourceDirective = 0;  // offset of {$R *.dfm}
   std::size_t BodiesEnd = 0;          // offset where the routines end: `initialization`, `end.`

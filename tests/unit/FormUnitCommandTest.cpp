@@ -136,3 +136,22 @@ TEST_F(FormUnitCommandTest, AUnitItCannotFollowIsLeftAsItIsAndTheFormSaved) {
   EXPECT_NE(ReadFile(Ide.Dir() / "Server.dfm").find("OnExecute = KvTCPServer1Execute"),
             std::string::npos);
 }
+
+TEST_F(FormUnitCommandTest, ARenameLeavesTheClassOwnMembersAlone) {
+  MakeServerForm();
+  ASSERT_EQ(OnForm({"set", "KvTCPServer1.OnExecute", "KvTCPServer1Execute"}).Status, 0);
+  std::string Unit = ReadFile(Ide.Dir() / "Server.pas");
+  Unit.replace(Unit.find("    { Private declarations }"), 28,
+               "    FCount: Integer;\r\n    procedure ListenerExecute;");
+  Unit.insert(Unit.rfind("end."),
+              "procedure TDataModule1.ListenerExecute;\r\nbegin\r\n  Inc(FCount);\r\nend;\r\n\r\n");
+  Ide.Write("Server.pas", Unit);
+  // The rename finds ListenerExecute taken by the user's method: the handler keeps its name.
+  const TRun Run = OnForm({"set", "KvTCPServer1.Name", "Listener"});
+  ASSERT_EQ(Run.Status, 0) << Run.Err;
+  EXPECT_NE(ReadFile(Ide.Dir() / "Server.dfm").find("OnExecute = KvTCPServer1Execute"),
+            std::string::npos);
+  Unit = ReadFile(Ide.Dir() / "Server.pas");
+  EXPECT_NE(Unit.find("    Listener: TKvTCPServer;\r\n"), std::string::npos) << Unit;
+  ExpectCompiles({Execute});
+}
