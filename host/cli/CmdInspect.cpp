@@ -41,6 +41,8 @@ int RunInspect(HostSession::THostSession& ASession, const std::vector<System::St
     }
     ASession.Out() << System::QuotedText::Shown(ObjectInspector::FormatRow(Row)) << "\n";
   }
+  // The heading stays, so that a reader of the output finds the events' part in every case.
+  if (!InEvents) ASession.Out() << "Events: none\n";
   return 0;
 }
 

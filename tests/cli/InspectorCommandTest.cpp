@@ -68,6 +68,10 @@ TEST_F(InspectorCommand, InspectListsTheEventsUnderTheirHeadingAfterThePropertie
   EXPECT_GT(Out.find("\nOnExecute = \n"), Heading) << Out;
   std::istringstream Events(Out.substr(Heading + std::string("\nEvents:\n").size()));
   for (std::string Line; std::getline(Events, Line);) EXPECT_TRUE(Line.starts_with("On")) << Line;
+  // A component without events keeps the heading, saying so.
+  const TRun NoEvents = Ide.Run({"inspect", "KvAntiFreeze1"});  // of the demo form
+  ASSERT_EQ(NoEvents.Status, 0) << NoEvents.Err;
+  EXPECT_TRUE(NoEvents.Out.ends_with("\nEvents: none\n")) << NoEvents.Out;
 }
 
 TEST_F(InspectorCommand, SetWiresAReferenceAndNamesAHandlerAndTheFormStoresBoth) {
