@@ -302,6 +302,16 @@ class TServeSession final : public Serve::TDesignSession, public Design::TFormFi
   String Recover(bool ARestore) override {
     if (FRecovery.empty()) throw System::SysUtils::Exception("No recovery file is offered.");
     if (ARestore) {
+      // Another user may have swapped the file in, or opened it to others, since it was offered.
+      const String Why = std::filesystem::exists(std::filesystem::symlink_status(FRecovery))
+                             ? HostRecovery::Distrusted(FilePath(), FRecovery)
+                             : String();
+      if (!Why.empty()) {
+        FRecovery.clear();
+        throw System::SysUtils::Exception("Not restored: " + Why +
+                                          " (another may have put it there since it was "
+                                          "offered); it is offered no more.");
+      }
       HostRecovery::THeldFile Held = HostRecovery::Hold(FRecovery);
       try {
         FForm.RestoreForm(AtomicFile::LoadFile(FRecovery));

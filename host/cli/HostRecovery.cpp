@@ -183,10 +183,13 @@ TFolder TemporaryFolder() {
 // Replaces ARestored's text by the form's, where it is still the file that was restored; answers
 // whether it did.
 bool ReplaceRestored(FormFileSession::TFormFileSession& AFile, const THeldFile* ARestored) {
-  if (!ARestored || !ARestored->StillSame()) return false;
+  const auto Own = [&] {
+    return ARestored->StillSame() && Distrusted(AFile.Path(), ARestored->Path).empty();
+  };
+  if (!ARestored || !Own()) return false;
   try {
     AtomicFile::SaveFile(ARestored->Path, AFile.Text(), [&] {
-      if (!ARestored->StillSame()) throw AtomicFile::EFileError("replaced meanwhile");
+      if (!Own()) throw AtomicFile::EFileError("replaced meanwhile");
     });
     return true;
   } catch (const AtomicFile::EFileError&) {
@@ -194,16 +197,16 @@ bool ReplaceRestored(FormFileSession::TFormFileSession& AFile, const THeldFile* 
   }
 }
 
-// Whether ARestored lies beside AFormFile, where the recovery files of its folder go.
-bool IsBeside(const THeldFile* ARestored, const String& AFormFile) {
-  return ARestored &&
-         fs::path(ARestored->Path).parent_path() == fs::path(RecoveryPath(AFormFile)).parent_path();
+// Whether ARecovery lies beside AFormFile, where the recovery files of its folder go.
+bool IsBeside(const String& ARecovery, const String& AFormFile) {
+  return fs::path(ARecovery).parent_path() == fs::path(RecoveryPath(AFormFile)).parent_path();
 }
 
-// Removes ARestored, where it is still the file that was restored: changes written afresh beside
-// the form hold what it held, as a replacement of it would have.
-void RemoveSuperseded(const THeldFile* ARestored) {
-  if (!ARestored || !ARestored->StillSame()) return;
+// Removes ARestored, where it is still the file that was restored and the person's own: changes
+// written afresh beside the form hold what it held, as a replacement of it would have.
+void RemoveSuperseded(const String& AFormFile, const THeldFile* ARestored) {
+  if (!ARestored || !ARestored->StillSame() || !Distrusted(AFormFile, ARestored->Path).empty())
+    return;
   try {
     Remove(ARestored->Path);
   } catch (const System::SysUtils::Exception&) {
@@ -213,12 +216,12 @@ void RemoveSuperseded(const THeldFile* ARestored) {
 // Where Keep writes the form's changes, and writes them (see Keep).
 TKept KeptSomewhere(FormFileSession::TFormFileSession& AFile, const THeldFile* ARestored,
                     mode_t AMode) {
-  const bool RestoredBeside = IsBeside(ARestored, AFile.Path());
+  const bool RestoredBeside = ARestored && IsBeside(ARestored->Path, AFile.Path());
   if (RestoredBeside && ReplaceRestored(AFile, ARestored)) return {ARestored->Path, {}, {}};
   String Refused;
   try {
     TKept Kept{WriteFirstFree(AFile, RecoveryPath(AFile.Path()), AMode), {}, {}};
-    if (!RestoredBeside) RemoveSuperseded(ARestored);
+    if (!RestoredBeside) RemoveSuperseded(AFile.Path(), ARestored);
     return Kept;
   } catch (const AtomicFile::EFileError& E) {
     Refused = E.Message();
@@ -289,6 +292,10 @@ TOffer Offered(const String& AFormFile) {
     return NewerThan(ModifiedTime(A), ModifiedTime(B));
   });
   return {Found.front(), std::vector<String>(Found.begin() + 1, Found.end()), std::move(Refused)};
+}
+
+String Distrusted(const String& AFormFile, const String& ARecovery) {
+  return Untrusted(ARecovery, IsBeside(ARecovery, AFormFile) && GroupMayWrite(AFormFile));
 }
 
 String BasePath(const String& ARecovery) {

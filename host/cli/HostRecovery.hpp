@@ -60,6 +60,11 @@ struct TOffer {
 };
 TOffer Offered(const String& AFormFile);
 
+// Why ARecovery, a recovery file of AFormFile, may now be another user's by the rules of Offered
+// (another may have swapped it in or opened it to others since it was offered or written), or
+// empty when it is still the person's own.
+String Distrusted(const String& AFormFile, const String& ARecovery);
+
 // The file that Keep writes beside a recovery file: ".NAME.base" in its folder, holding the form's
 // text as the run that wrote the recovery had read or last saved it, and a mark of the recovery's
 // own text that pairs the two.
@@ -86,7 +91,8 @@ struct TKept {
 
 // Writes the form's unsaved changes, with the form file's permission bits (but never writable by
 // others), and their base file. Where ARestored is
-// still the recovery file beside the form that this run restored, they replace it. Otherwise they
+// still the recovery file beside the form that this run restored, and still the person's own
+// (Distrusted finds nothing against it), they replace it. Otherwise they
 // go to a new file beside the form: its recovery file, or, where a file already holds that name
 // (an earlier run's, or one that another run wrote meanwhile), the first free "FILE.recovery.N";
 // no file is replaced, so that no run's changes are lost. A restored file of the temporary folder

@@ -910,6 +910,37 @@ TEST_F(ServeFormTest, ARestoredRecoveryFileIsReplacedOrRemovedOnlyWhileItIsTheSa
   }
 }
 
+// A recovery file that others may write since it was offered (another may have swapped it in) is
+// not restored, and one restored that others may write since is never written into at the stop:
+// the changes go to a new file of the person's own.
+TEST_F(ServeFormTest, ARecoveryFileOpenedToOthersMeanwhileIsNeitherRestoredNorWritten) {
+  namespace fs = std::filesystem;
+  const std::string Recovery = FFile.string() + ".recovery";
+  EXPECT_EQ(SetPort("5353"), 200);
+  Stop();
+  StartServer();
+  fs::permissions(Recovery, fs::perms::others_write, fs::perm_options::add);
+  const auto [Status, Reply] = Post("recover", {{"restore", true}});
+  EXPECT_EQ(Status, 400);
+  EXPECT_EQ(Reply["error"], "Not restored: others may write " + Quoted(Recovery) +
+                                " (another may have put it there since it was offered); it is "
+                                "offered no more.");
+  EXPECT_EQ(Post("select", {{"name", ""}}).second["form"]["recovery"], "");
+  EXPECT_EQ(KivoIdeTests::ReadFile(FFile), Form);
+  Stop();
+
+  fs::permissions(Recovery, fs::perms::others_write, fs::perm_options::remove);
+  StartServer();
+  EXPECT_EQ(Post("recover", {{"restore", true}}).first, 200);
+  fs::permissions(Recovery, fs::perms::others_write, fs::perm_options::add);
+  const std::string Theirs = KivoIdeTests::ReadFile(Recovery);
+  EXPECT_EQ(SetPort("5454"), 200);
+  EXPECT_NE(Stop().find("they are kept in " + Quoted(Recovery + ".2") + "\n"), std::string::npos);
+  EXPECT_EQ(KivoIdeTests::ReadFile(Recovery), Theirs);
+  EXPECT_NE(KivoIdeTests::ReadFile(Recovery + ".2").find("5454"), std::string::npos);
+  EXPECT_EQ(fs::status(Recovery + ".2").permissions() & fs::perms::others_write, fs::perms::none);
+}
+
 // Only regular files are offered; a damaged one's error names it, and one that another program
 // removed before Remove is said to be gone.
 TEST_F(ServeFormTest, OnlyARegularRecoveryFileIsOfferedAndItsFaultsNameIt) {
