@@ -157,9 +157,16 @@ std::vector<SocketBindings::TDroppedBinding> THostSession::SetProperty(
       ComponentName::CheckNotInFile(*File, AText);
     if (const String Fault = FormIdentifiers::ComponentNameFault(Form(), AText); !Fault.empty())
       throw System::SysUtils::Exception(Fault);
+    if (!System::SysUtils::SameText(AText, SelectComponent(AComponents.front()).Name()) &&
+        UnitMember(AText) != FormUnitFile::TMemberKind::None)
+      throw System::SysUtils::Exception(UnitNameFault(AText, "a component"));
   }
   SelectComponents(AComponents);
   const ObjectInspector::TObjectInspector Inspector = this->Inspector();
+  if (Inspector.EditorFor(AProperty)->GetPropType()->Kind == System::TypInfo::tkMethod)
+    if (const String Handler = System::SysUtils::Trim(AText);
+        !Handler.empty() && UnitMember(Handler) == FormUnitFile::TMemberKind::Field)
+      throw System::SysUtils::Exception(UnitNameFault(Handler, "a handler"));
   const bool Bindings =
       SocketBindings::IsSocketBindings(Inspector.EditorFor(AProperty)->GetPropType());
   System::Classes::TComponent* Renamed =
@@ -194,12 +201,25 @@ std::vector<SocketBindings::TDroppedBinding> THostSession::EditProperty(const St
         "a binding's address holds a NUL byte, which ends the list the Binding Editor reads, so "
         "every binding after it would be lost; the editor was not opened");
   const String Given = Inspector.Edit(AProperty);
+  // A default handler's name that the unit's class has for a field takes a number after it.
+  if (Inspector.EditorFor(AProperty)->GetPropType()->Kind == System::TypInfo::tkMethod)
+    if (const String Named = Inspector.GetValue(AProperty);
+        Before.empty() && !Named.empty() && UnitMember(Named) == FormUnitFile::TMemberKind::Field)
+      Inspector.SetValue(AProperty, FreeHandlerName(Named));
   if (!Bindings) return {};
   std::vector<SocketBindings::TDroppedBinding> Dropped = SocketBindings::DroppedBindings(Before);
   if (Given != Before)
     for (SocketBindings::TDroppedBinding& Entry : SocketBindings::DroppedBindings(Given))
       Dropped.push_back(std::move(Entry));
   return Dropped;
+}
+
+String THostSession::FreeHandlerName(const String& AStem) {
+  for (int N = 1;; ++N)
+    if (const String Name = AStem + std::to_string(N);
+        UnitMember(Name) == FormUnitFile::TMemberKind::None &&
+        !FormIdentifiers::FindHandler(Form(), Name) && !Form().FindComponent(Name))
+      return Name;
 }
 
 void THostSession::NameDropped(const Design::TOutcome& AOutcome) {
@@ -233,10 +253,9 @@ void THostSession::ReadUnit() {
 
 void THostSession::ComponentRenamed(System::Classes::TComponent& AComponent,
                                     const String& AOldName) {
-  const std::vector<FormUnitKeeper::TRename> Handlers =
-      FormDesign::RenameDefaultHandlers(Form(), AComponent, AOldName, [&](const String& AName) {
-        return FUnitFile && FUnitFile->Declares(FFormFile->Root().ClassName, AName);
-      });
+  const std::vector<FormUnitKeeper::TRename> Handlers = FormDesign::RenameDefaultHandlers(
+      Form(), AComponent, AOldName,
+      [&](const String& AName) { return UnitMember(AName) != FormUnitFile::TMemberKind::None; });
   if (!FUnitFile) return;
   FUnitFile->ComponentRenamed(AOldName, AComponent.Name());
   for (const FormUnitKeeper::TRename& Handler : Handlers)
@@ -255,6 +274,17 @@ std::optional<FormUnitKeeper::TKept> THostSession::PreviewUnit() {
   if (!Unit) return std::nullopt;
   FFormFile->Store();
   return Unit->Preview(FormDesign::DesignOf(FFormFile->Root(), Form(), Designer()));
+}
+
+FormUnitFile::TMemberKind THostSession::UnitMember(const String& AName) {
+  FormUnitFile::TFormUnitFile* Unit = UnitFile();
+  return Unit ? Unit->MemberOf(FFormFile->Root().ClassName, AName)
+              : FormUnitFile::TMemberKind::None;
+}
+
+String THostSession::UnitNameFault(const String& AName, const char* AWhat) {
+  return AName + " is declared in the class " + String(FFormFile->Root().ClassName) + " of " +
+         System::QuotedText::Quote(UnitFile()->Path()) + "; " + AWhat + " cannot take its name";
 }
 
 String THostSession::KeepUnit() {

@@ -117,6 +117,9 @@ class THostSession {
   const String& UnitNote() const { return FUnitNote; }
   // Reads anew the unit beside the form file (after the form was read anew).
   void ReadUnit();
+  // What the form's class declares by the name AName in the unit beside the form file; None when
+  // the form has no unit.
+  FormUnitFile::TMemberKind UnitMember(const String& AName);
   // The unit beside the form file; null when it has none.
   FormUnitFile::TFormUnitFile* UnitFile() {
     Designer();
@@ -124,6 +127,10 @@ class THostSession {
   }
 
  private:
+  // AStem and the first number that makes a name the unit's class and the form leave free.
+  String FreeHandlerName(const String& AStem);
+  // Why AName, declared in the unit's class, cannot be AWhat's name.
+  String UnitNameFault(const String& AName, const char* AWhat);
   // A component renamed from AOldName renames its handlers of default names; the unit follows.
   void ComponentRenamed(System::Classes::TComponent& AComponent, const String& AOldName);
 

@@ -25,7 +25,8 @@ std::string THostForm::AddComponent(const std::string& AClassName, const nlohman
   const std::unordered_map<std::string, std::string> Held = HeldNames();
   for (int N = 1;; ++N)
     if (const std::string Name = Stem + std::to_string(N);
-        !Form().FindComponent(Name) && !Held.contains(System::SysUtils::UpperCase(Name))) {
+        !Form().FindComponent(Name) && !Held.contains(System::SysUtils::UpperCase(Name)) &&
+        FHost.UnitMember(Name) == FormUnitFile::TMemberKind::None) {
       Component->SetName(Stem + std::to_string(N));
       break;
     }
@@ -130,7 +131,7 @@ void THostForm::NameHandler(const std::vector<std::string>& AComponents,
   const ObjectInspector::TObjectInspector Inspector = FHost.Inspector();
   if (Inspector.EditorFor(AEvent)->GetPropType()->Kind != System::TypInfo::tkMethod)
     throw DesignIntf::EPropertyError(AEvent + " is not an event");
-  Inspector.Edit(AEvent);
+  FHost.EditProperty(AEvent);
 }
 
 std::vector<std::string> THostForm::EditProperty(const std::string& AComponent,

@@ -39,7 +39,7 @@ void TFormUnitFile::HandlerRenamed(const String& AOld, const String& ANew) {
   FHandlerRenames.push_back({AOld, ANew});
 }
 
-bool TFormUnitFile::Declares(const String& AClassName, const String& AName) const {
+TMemberKind TFormUnitFile::MemberOf(const String& AClassName, const String& AName) const {
   const auto Named = [&](const std::vector<String>& ANames) {
     return std::any_of(ANames.begin(), ANames.end(),
                        [&](const String& N) { return PascalTokens::SameWord(N, AName); });
@@ -52,11 +52,11 @@ bool TFormUnitFile::Declares(const String& AClassName, const String& AName) cons
   try {
     const PascalTokens::TTokens Tokens(FText);
     const FormUnitReader::TFormUnit Unit = FormUnitReader::ReadFormUnit(Tokens, AClassName);
-    return NamedMember(Unit.Fields) || NamedMember(Unit.Methods) || Named(Unit.OtherMethods) ||
-           Named(Unit.OtherFields);
+    if (NamedMember(Unit.Methods) || Named(Unit.OtherMethods)) return TMemberKind::Method;
+    if (NamedMember(Unit.Fields) || Named(Unit.OtherFields)) return TMemberKind::Field;
   } catch (const System::SysUtils::Exception&) {
-    return false;
   }
+  return TMemberKind::None;
 }
 
 FormUnitKeeper::TFormDesign TFormUnitFile::Completed(FormUnitKeeper::TFormDesign ADesign) const {

@@ -13,6 +13,8 @@ namespace FormUnitFile {
 
 using System::String;
 
+enum class TMemberKind { None, Field, Method };  // a property counts as a field
+
 class TFormUnitFile {
  public:
   // The unit beside the form file AFormPath, read now, with the form's component names as they
@@ -28,9 +30,9 @@ class TFormUnitFile {
   void ComponentRenamed(const String& AOld, const String& ANew);
   void HandlerRenamed(const String& AOld, const String& ANew);
 
-  // Whether the unit's class AClassName declares a member named AName, in any section; false for
-  // a unit the reader cannot follow.
-  bool Declares(const String& AClassName, const String& AName) const;
+  // What the unit's class AClassName declares by the name AName, in any section; None for a unit
+  // the reader cannot follow.
+  TMemberKind MemberOf(const String& AClassName, const String& AName) const;
 
   // Brings the unit in step with ADesign (its deletes and renames are this file's) and writes it
   // when that changed it. Returns why the unit was left alone, or empty.

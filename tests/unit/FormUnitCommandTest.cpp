@@ -154,4 +154,16 @@ TEST_F(FormUnitCommandTest, ARenameLeavesTheClassOwnMembersAlone) {
   Unit = ReadFile(Ide.Dir() / "Server.pas");
   EXPECT_NE(Unit.find("    Listener: TKvTCPServer;\r\n"), std::string::npos) << Unit;
   ExpectCompiles({Execute});
+
+  // A name the class declares is no component's and no handler's.
+  for (const std::vector<std::string>& Args :
+       {std::vector<std::string>{"set", "Listener.Name", "FCount"},
+        {"set", "Listener.Name", "ListenerExecute"},
+        {"set", "Listener.OnExecute", "FCount"}}) {
+    const TRun Refused = OnForm(Args);
+    EXPECT_EQ(Refused.Status, 2) << Args[2] << Refused.Err;
+    EXPECT_NE(Refused.Err.find(Args[2] + " is declared in the class TDataModule1 of"),
+              std::string::npos)
+        << Refused.Err;
+  }
 }

@@ -1412,3 +1412,22 @@ TEST_F(ServeFormTest, AFormFileRemovedOrLinkedIsAConflictAndTheStopKeepsTheForm)
     StartServer();
   }
 }
+
+// A name the form's unit declares in the form's class is taken: a component added takes the
+// next number, a handler named by a double click takes a number after its default name.
+TEST_F(ServeFormTest, ANewComponentOrHandlerPassesOverNamesTheUnitDeclares) {
+  Stop();
+  FFile = Ide.Write("Server.dfm", "object DataModule1: TDataModule1\n  Height = 150\nend\n");
+  Ide.Write("Server.pas",
+            "unit Server;\n\ninterface\n\nuses\n  System.Classes;\n\ntype\n"
+            "  TDataModule1 = class(TDataModule)\n  private\n    KvUDPServer1: Integer;\n"
+            "    KvUDPServer2UDPRead: Integer;\n  end;\n\nimplementation\n\n{$R *.dfm}\n\nend.\n");
+  StartServer();
+  EXPECT_EQ(Post("add", {{"class", "TKvUDPServer"}}).second["selected"], "KvUDPServer2");
+  const auto [Status, Named] =
+      Post("handler", {{"components", {"KvUDPServer2"}}, {"property", "OnUDPRead"}});
+  ASSERT_EQ(Status, 200) << Named.dump();
+  ASSERT_EQ(Post("save", json::object()).first, 200);
+  const std::string Saved = KivoIdeTests::ReadFile(FFile);
+  EXPECT_NE(Saved.find("    OnUDPRead = KvUDPServer2UDPRead1\n"), std::string::npos) << Saved;
+}
