@@ -40,7 +40,7 @@ const TCommand* FindCommand(const System::String& AName) {
 
 System::String UsageLine() {
   return "usage: kivo-ide [--package FILE] [--lang LANG] [--form FILE] [--script FILE]\n"
-         "                [--port N] [--no-about-service] [COMMAND [ARGUMENTS]]";
+         "                [--port N] [--no-about-service] [--json] [COMMAND [ARGUMENTS]]";
 }
 
 }  // namespace HostCommands

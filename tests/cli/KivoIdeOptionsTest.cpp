@@ -66,7 +66,7 @@ TEST(KivoIdeOptions, WrongUsageIsRefusedWithTheReasonAndTheUsage) {
   };
   const std::string Usage =
       "usage: kivo-ide [--package FILE] [--lang LANG] [--form FILE] [--script FILE]\n"
-      "                [--port N] [--no-about-service] [COMMAND [ARGUMENTS]]\n";
+      "                [--port N] [--no-about-service] [--json] [COMMAND [ARGUMENTS]]\n";
   const TKivoIde Ide;
   for (const Case& C : Cases) {
     const TRun Run = Ide.Run(C.Args);

@@ -153,7 +153,7 @@ TEST(KivoIde, TheFormIsNamedByItsFilesClassAndNoneClearsAReference) {
 TEST(KivoIde, TheUsageAndTheHelpFitIn100Columns) {
   const std::string Usage =
       "usage: kivo-ide [--package FILE] [--lang LANG] [--form FILE] [--script FILE]\n"
-      "                [--port N] [--no-about-service] [COMMAND [ARGUMENTS]]\n";
+      "                [--port N] [--no-about-service] [--json] [COMMAND [ARGUMENTS]]\n";
   const TRun Help = KivoIde({"--help"});
   EXPECT_EQ(Help.Out.rfind(Usage, 0), 0u) << Help.Out;
   EXPECT_NE(KivoIde({"serve", "--help"}).Out.find("\n  --port N  "), std::string::npos);
