@@ -15,7 +15,7 @@ namespace {
 int RunGet(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs) {
   const HostSession::TPropertyPath Path = HostSession::ParsePropertyPath(AArgs[0]);
   const System::Classes::TComponent& Component = ASession.SelectComponent(Path.Component);
-  const System::String Value = ASession.Inspector().GetValue(Path.Property);
+  const System::String Value = ASession.InspectedValue(Component, Path.Property);
   if (ASession.Options().Json)
     HostJson::Print(ASession.Out(), {{"component", ASession.Address(Component)},
                                      {"property", Path.Property},

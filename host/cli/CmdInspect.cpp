@@ -15,7 +15,7 @@ namespace {
 void PrintJson(HostSession::THostSession& ASession, const System::Classes::TComponent& AComponent) {
   HostJson::TJson Properties = HostJson::TJson::array();
   HostJson::TJson Events = HostJson::TJson::array();
-  for (const ObjectInspector::TInspectorRow& Row : ASession.Inspector().Rows())
+  for (const ObjectInspector::TInspectorRow& Row : ASession.InspectedRows(AComponent))
     (Row.Page == ObjectInspector::TInspectorPage::ipEvents ? Events : Properties)
         .push_back({{"name", Row.Name},
                     {"value", Row.Value},
@@ -34,7 +34,7 @@ int RunInspect(HostSession::THostSession& ASession, const std::vector<System::St
     return 0;
   }
   bool InEvents = false;
-  for (const ObjectInspector::TInspectorRow& Row : ASession.Inspector().Rows()) {
+  for (const ObjectInspector::TInspectorRow& Row : ASession.InspectedRows(Component)) {
     if (!InEvents && Row.Page == ObjectInspector::TInspectorPage::ipEvents) {
       ASession.Out() << "Events:\n";
       InEvents = true;

@@ -193,7 +193,9 @@ class TServeSession final : public Serve::TDesignSession, public Design::TFormFi
       }
     FHost.SelectComponents(AComponents);
     json Rows = json::array();
-    for (const ObjectInspector::TInspectorRow& Row : FHost.Inspector().Rows())
+    for (const ObjectInspector::TInspectorRow& Row :
+         AComponents.size() == 1 ? FHost.InspectedRows(Select(AComponents.front()))
+                                 : FHost.Inspector().Rows())
       Rows.push_back({{"name", Row.Name},
                       {"value", Row.Value},
                       {"page", PageName(Row.Page)},
@@ -204,7 +206,6 @@ class TServeSession final : public Serve::TDesignSession, public Design::TFormFi
                       {"dialog", Row.Attributes.Contains(DesignIntf::paDialog)},
                       {"readOnly", Row.Attributes.Contains(DesignIntf::paReadOnly)},
                       {"values", Row.Values}});
-    if (AComponents.size() == 1 && &Select(AComponents.front()) == &Form()) AddFormSize(Rows);
     return Rows;
   }
 
@@ -376,25 +377,6 @@ class TServeSession final : public Serve::TDesignSession, public Design::TFormFi
   FormFileSession::TFormFileSession& Text() { return FForm.Text(); }
   // Whether the form's text differs from what its file holds.
   bool Unsaved() { return Text().Unsaved(); }
-
-  // The form's design size as two rows of its properties page, among the others by name.
-  void AddFormSize(json& ARows) {
-    const FormFilePositions::TSize Size = FormFilePositions::FormSize(Text().Root());
-    for (const auto& [Name, Value] : {std::pair{"Height", Size.Height}, {"Width", Size.Width}}) {
-      auto At = ARows.begin();
-      while (At != ARows.end() && (*At)["page"] == "properties" && (*At)["name"] < Name) ++At;
-      ARows.insert(At, json{{"name", Name},
-                            {"value", std::to_string(Value)},
-                            {"page", "properties"},
-                            {"kind", "text"},
-                            {"type", "Integer"},
-                            {"isDefault", false},
-                            {"differs", false},
-                            {"dialog", false},
-                            {"readOnly", false},
-                            {"values", json::array()}});
-    }
-  }
 
   TComponent& Select(const String& AName) { return FHost.SelectComponent(AName); }
 

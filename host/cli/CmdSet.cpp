@@ -14,12 +14,15 @@ namespace {
 
 int RunSet(HostSession::THostSession& ASession, const std::vector<System::String>& AArgs) {
   const HostSession::TPropertyPath Path = HostSession::ParsePropertyPath(AArgs[0]);
+  // Held before the set, which may rename it.
+  const System::Classes::TComponent& Component = ASession.SelectComponent(Path.Component);
   Design::THostForm Form(ASession);
   Design::TSelection Selection;
   Design::TSetPropertyCommand Set({Path.Component}, Path.Property, AArgs[1]);
   ASession.NameDropped(Set.Run(Form, Selection));
   if (ASession.Designer().IsModified()) ASession.FormChanged();
-  ASession.Out() << System::QuotedText::Shown(ASession.Inspector().GetValue(Path.Property)) << "\n";
+  ASession.Out() << System::QuotedText::Shown(ASession.InspectedValue(Component, Path.Property))
+                 << "\n";
   return 0;
 }
 

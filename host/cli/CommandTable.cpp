@@ -1,5 +1,5 @@
-// host/cli/CommandTable.cpp: the command table: one line per command, whose entry CmdNAME is defined
-// in host/cli/CmdNAME.cpp.
+// host/cli/CommandTable.cpp: the command table: one line per command, whose entry CmdNAME is
+// defined in host/cli/CmdNAME.cpp.
 #include "CommandTable.hpp"
 
 #define KV_HOST_COMMANDS(X) \

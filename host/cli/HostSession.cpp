@@ -13,6 +13,7 @@
 #include "DemoForm.hpp"
 #include "DesignRegistry.hpp"
 #include "FormDesign.hpp"
+#include "FormFilePositions.hpp"
 #include "FormIdentifiers.hpp"
 #include "System.Modules.hpp"
 #include "System.QuotedText.hpp"
@@ -309,6 +310,35 @@ TPropertyPath ParsePropertyPath(const String& AText) {
     throw HostOptions::EUsageError("expected COMPONENT.PROPERTY, got " +
                                    System::QuotedText::Quote(AText));
   return {AText.substr(0, Dot), AText.substr(Dot + 1)};
+}
+
+std::vector<ObjectInspector::TInspectorRow> THostSession::InspectedRows(
+    const System::Classes::TComponent& AComponent) {
+  std::vector<ObjectInspector::TInspectorRow> Rows = Inspector().Rows();
+  if (&AComponent != &Form()) return Rows;
+  const FormFilePositions::TSize Size = FormFilePositions::FormSize(FormText().Root());
+  for (const auto& [Name, Value] : {std::pair{"Height", Size.Height}, {"Width", Size.Width}}) {
+    auto At = Rows.begin();
+    while (At != Rows.end() && At->Page == ObjectInspector::TInspectorPage::ipProperties &&
+           At->Name < Name)
+      ++At;
+    ObjectInspector::TInspectorRow Row;
+    Row.Name = Name;
+    Row.Value = std::to_string(Value);
+    Row.TypeName = "Integer";
+    Row.IsDefault = false;
+    Rows.insert(At, std::move(Row));
+  }
+  return Rows;
+}
+
+String THostSession::InspectedValue(const System::Classes::TComponent& AComponent,
+                                    const String& AProperty) {
+  if (&AComponent == &Form() && (AProperty == "Width" || AProperty == "Height")) {
+    const FormFilePositions::TSize Size = FormFilePositions::FormSize(FormText().Root());
+    return std::to_string(AProperty == "Width" ? Size.Width : Size.Height);
+  }
+  return Inspector().GetValue(AProperty);
 }
 
 }  // namespace HostSession

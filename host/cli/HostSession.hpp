@@ -78,6 +78,12 @@ class THostSession {
   ObjectInspector::TObjectInspector Inspector() {
     return ObjectInspector::TObjectInspector(Designer());
   }
+  // The inspector's rows of AComponent, once selected, with the form's design size (Height, Width)
+  // among its properties by name where it is the form, as the page's inspector shows them.
+  std::vector<ObjectInspector::TInspectorRow> InspectedRows(
+      const System::Classes::TComponent& AComponent);
+  // The value of AProperty among InspectedRows; raises as the inspector does for one it lacks.
+  String InspectedValue(const System::Classes::TComponent& AComponent, const String& AProperty);
   // The component editor of the form's component of that name, which it selects, once it is
   // known to have verb AIndex; an index it does not have raises naming the component's verbs.
   std::unique_ptr<DesignEditors::TComponentEditor> VerbEditor(const String& AComponent, int AIndex);

@@ -74,6 +74,21 @@ TEST_F(InspectorCommand, InspectListsTheEventsUnderTheirHeadingAfterThePropertie
   EXPECT_TRUE(NoEvents.Out.ends_with("\nEvents: none\n")) << NoEvents.Out;
 }
 
+// The form's design size is set, read and inspected as the page's inspector shows it; the default
+// size where the file stores none.
+TEST_F(InspectorCommand, TheFormsDesignSizeIsSetReadAndInspected) {
+  EXPECT_EQ(Run({"get", "Module1.Height"}).Out, "300\n");
+  const TRun Set = Run({"set", "Module1.Width", "320"});
+  EXPECT_EQ(Set.Status, 0) << Set.Err;
+  EXPECT_EQ(Set.Out, "320\n");
+  EXPECT_NE(Saved().find("  Width = 320\n"), std::string::npos) << Saved();
+  EXPECT_EQ(Run({"get", "Module1.Width"}).Out, "320\n");
+  EXPECT_EQ(Run({"inspect", "Module1"}).Out,
+            "Height = 300\nName = Module1\nTag = 0\nWidth = 320\nEvents: none\n");
+  ExpectRefused({{{"set", "Module1.Height", "9"},
+                  "kivo-ide: the form's Height is a number of pixels from 16 to 10000\n"}});
+}
+
 TEST_F(InspectorCommand, SetWiresAReferenceAndNamesAHandlerAndTheFormStoresBoth) {
   const std::string UsesBefore = Run({"uses"}).Out;
   const TRun Wire = Run({"set", "KvTCPServer1.IOHandler", "KvServerIOHandlerStack1"});
