@@ -105,6 +105,8 @@ TEST(KivoIdeManual, TheCompletionOffersCommandsOptionsRulesAndTheFormsComponents
       {{"./kivo-ide", "check", "--ignore", "dangling-r"}, "dangling-reference\n"},
       {{"./kivo-ide", "check", "--format", "s"}, "sarif\n"},
       {{"./kivo-ide", "--form", Ide.Dir().string() + "/fo"}, Form + "\n"},
+      {{"./kivo-ide", "new", "--class", "T"}, "TDataModule\nTForm\n"},
+      {{"./kivo-ide", "--lang", ""}, "DE\n"},  // the translated modules beside the program
   };
   for (const TCase& C : Cases) EXPECT_EQ(Completed(C.Words), C.Offered) << C.Words.back();
   // Every command of the help, and no "(none)".
