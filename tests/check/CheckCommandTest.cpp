@@ -356,6 +356,21 @@ TEST_F(CheckCommandTest, HereFindsAPortInUseAndAddressesThatAreNotThisMachines) 
   ASSERT_EQ(::getsockname(Held, reinterpret_cast<sockaddr*>(&Address), &Length), 0);
   const int Port = ntohs(Address.sin_port);
   const string P = std::to_string(Port);
+  // Ports that were free a moment ago, on every address: another program on the machine may
+  // hold the ports next to the held one.
+  const auto FreePort = [] {
+    const int Probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in Any{};
+    Any.sin_family = AF_INET;
+    socklen_t Size = sizeof Any;
+    const bool Bound = ::bind(Probe, reinterpret_cast<sockaddr*>(&Any), sizeof Any) == 0 &&
+                       ::getsockname(Probe, reinterpret_cast<sockaddr*>(&Any), &Size) == 0;
+    ::close(Probe);
+    return Bound ? int(ntohs(Any.sin_port)) : 0;
+  };
+  const int Free1 = FreePort();
+  const int Free2 = FreePort();
+  ASSERT_TRUE(Free1 > 0 && Free2 > 0);
 
   // An address of TEST-NET-3, which no machine has: the check only tries to bind it. The
   // wildcard (an empty IP too) is every machine's, and so is the whole loopback block, written
@@ -363,7 +378,7 @@ TEST_F(CheckCommandTest, HereFindsAPortInUseAndAddressesThatAreNotThisMachines) 
   const string Form = Write(
       "form.dfm", {Server("Server1", {Item("127.0.0.1", Port), Item("203.0.113.1", Port),
                                       Item("2001:db8::1", Port), Item("::ffff:127.0.0.1", Port),
-                                      Item("127.0.0.2", Port + 1), Item("", Port + 2)}),
+                                      Item("127.0.0.2", Free1), Item("", Free2)}),
                    Server("Udp1", {Item("0.0.0.0", Port)}, "OnUDPRead", "TKvUDPServer")});
   const TRun Here = Ide.Run({"--form", Form, "check", "--here", "--ignore", "empty-address"});
   ::close(Held);
