@@ -164,10 +164,19 @@ std::vector<SocketBindings::TDroppedBinding> THostSession::SetProperty(
   }
   SelectComponents(AComponents);
   const ObjectInspector::TObjectInspector Inspector = this->Inspector();
-  if (Inspector.EditorFor(AProperty)->GetPropType()->Kind == System::TypInfo::tkMethod)
-    if (const String Handler = System::SysUtils::Trim(AText);
-        !Handler.empty() && UnitMember(Handler) == FormUnitFile::TMemberKind::Field)
-      throw System::SysUtils::Exception(UnitNameFault(Handler, "a handler"));
+  if (const System::PTypeInfo Event = Inspector.EditorFor(AProperty)->GetPropType();
+      Event->Kind == System::TypInfo::tkMethod)
+    if (const String Handler = System::SysUtils::Trim(AText); !Handler.empty()) {
+      const FormUnitFile::TMemberKind Kind = UnitMember(Handler, Event);
+      if (Kind == FormUnitFile::TMemberKind::Field)
+        throw System::SysUtils::Exception(UnitNameFault(Handler, "a handler"));
+      if (Kind == FormUnitFile::TMemberKind::Unfit)
+        throw System::SysUtils::Exception(
+            Handler + " is not a " + String(Event->Name) + ": its declaration in the class " +
+            String(FFormFile->Root().ClassName) + " of " +
+            System::QuotedText::Quote(UnitFile()->Path()) +
+            " has other parameters or another result than the event's");
+    }
   const bool Bindings =
       SocketBindings::IsSocketBindings(Inspector.EditorFor(AProperty)->GetPropType());
   System::Classes::TComponent* Renamed =
@@ -202,11 +211,14 @@ std::vector<SocketBindings::TDroppedBinding> THostSession::EditProperty(const St
         "a binding's address holds a NUL byte, which ends the list the Binding Editor reads, so "
         "every binding after it would be lost; the editor was not opened");
   const String Given = Inspector.Edit(AProperty);
-  // A default handler's name that the unit's class has for a field takes a number after it.
-  if (Inspector.EditorFor(AProperty)->GetPropType()->Kind == System::TypInfo::tkMethod)
-    if (const String Named = Inspector.GetValue(AProperty);
-        Before.empty() && !Named.empty() && UnitMember(Named) == FormUnitFile::TMemberKind::Field)
-      Inspector.SetValue(AProperty, FreeHandlerName(Named));
+  // A default handler's name that the unit's class has for a field, or for a method of other
+  // parameters, takes a number after it.
+  if (const System::PTypeInfo Event = Inspector.EditorFor(AProperty)->GetPropType();
+      Event->Kind == System::TypInfo::tkMethod)
+    if (const String Named = Inspector.GetValue(AProperty); Before.empty() && !Named.empty())
+      if (const FormUnitFile::TMemberKind Kind = UnitMember(Named, Event);
+          Kind == FormUnitFile::TMemberKind::Field || Kind == FormUnitFile::TMemberKind::Unfit)
+        Inspector.SetValue(AProperty, FreeHandlerName(Named));
   if (!Bindings) return {};
   std::vector<SocketBindings::TDroppedBinding> Dropped = SocketBindings::DroppedBindings(Before);
   if (Given != Before)
@@ -277,9 +289,9 @@ std::optional<FormUnitKeeper::TKept> THostSession::PreviewUnit() {
   return Unit->Preview(FormDesign::DesignOf(FFormFile->Root(), Form(), Designer()));
 }
 
-FormUnitFile::TMemberKind THostSession::UnitMember(const String& AName) {
+FormUnitFile::TMemberKind THostSession::UnitMember(const String& AName, System::PTypeInfo AEvent) {
   FormUnitFile::TFormUnitFile* Unit = UnitFile();
-  return Unit ? Unit->MemberOf(FFormFile->Root().ClassName, AName)
+  return Unit ? Unit->MemberOf(FFormFile->Root().ClassName, AName, AEvent)
               : FormUnitFile::TMemberKind::None;
 }
 

@@ -123,9 +123,9 @@ class THostSession {
   const String& UnitNote() const { return FUnitNote; }
   // Reads anew the unit beside the form file (after the form was read anew).
   void ReadUnit();
-  // What the form's class declares by the name AName in the unit beside the form file; None when
-  // the form has no unit.
-  FormUnitFile::TMemberKind UnitMember(const String& AName);
+  // What the form's class declares by the name AName in the unit beside the form file (a method
+  // that does not fit AEvent, when given, is Unfit); None when the form has no unit.
+  FormUnitFile::TMemberKind UnitMember(const String& AName, System::PTypeInfo AEvent = nullptr);
   // The unit beside the form file; null when it has none.
   FormUnitFile::TFormUnitFile* UnitFile() {
     Designer();

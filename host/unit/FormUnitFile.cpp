@@ -6,6 +6,7 @@
 
 #include "AtomicFile.hpp"
 #include "FormUnitReader.hpp"
+#include "HandlerSignature.hpp"
 #include "PascalTokens.hpp"
 #include "System.QuotedText.hpp"
 
@@ -39,20 +40,26 @@ void TFormUnitFile::HandlerRenamed(const String& AOld, const String& ANew) {
   FHandlerRenames.push_back({AOld, ANew});
 }
 
-TMemberKind TFormUnitFile::MemberOf(const String& AClassName, const String& AName) const {
+TMemberKind TFormUnitFile::MemberOf(const String& AClassName, const String& AName,
+                                    System::PTypeInfo AEvent) const {
   const auto Named = [&](const std::vector<String>& ANames) {
     return std::any_of(ANames.begin(), ANames.end(),
                        [&](const String& N) { return PascalTokens::SameWord(N, AName); });
   };
   const auto NamedMember = [&](const std::vector<FormUnitReader::TMember>& AMembers) {
-    return std::any_of(AMembers.begin(), AMembers.end(), [&](const FormUnitReader::TMember& M) {
-      return PascalTokens::SameWord(M.Name, AName);
-    });
+    const auto At = std::find_if(
+        AMembers.begin(), AMembers.end(),
+        [&](const FormUnitReader::TMember& M) { return PascalTokens::SameWord(M.Name, AName); });
+    return At == AMembers.end() ? nullptr : &*At;
   };
   try {
     const PascalTokens::TTokens Tokens(FText);
     const FormUnitReader::TFormUnit Unit = FormUnitReader::ReadFormUnit(Tokens, AClassName);
-    if (NamedMember(Unit.Methods) || Named(Unit.OtherMethods)) return TMemberKind::Method;
+    const FormUnitReader::TMember* Method = NamedMember(Unit.Methods);
+    if (!Method) Method = NamedMember(Unit.OtherMethods);
+    if (Method)
+      return !AEvent || HandlerSignature::Fits(Tokens, Method->First, AEvent) ? TMemberKind::Method
+                                                                              : TMemberKind::Unfit;
     if (NamedMember(Unit.Fields) || Named(Unit.OtherFields)) return TMemberKind::Field;
   } catch (const System::SysUtils::Exception&) {
   }

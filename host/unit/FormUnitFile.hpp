@@ -13,7 +13,7 @@ namespace FormUnitFile {
 
 using System::String;
 
-enum class TMemberKind { None, Field, Method };  // a property counts as a field
+enum class TMemberKind { None, Field, Method, Unfit };  // a property counts as a field
 
 class TFormUnitFile {
  public:
@@ -31,8 +31,10 @@ class TFormUnitFile {
   void HandlerRenamed(const String& AOld, const String& ANew);
 
   // What the unit's class AClassName declares by the name AName, in any section; None for a unit
-  // the reader cannot follow.
-  TMemberKind MemberOf(const String& AClassName, const String& AName) const;
+  // the reader cannot follow. With AEvent, a method whose parameters or result are not the
+  // event type's is Unfit.
+  TMemberKind MemberOf(const String& AClassName, const String& AName,
+                       System::PTypeInfo AEvent = nullptr) const;
 
   // Brings the unit in step with ADesign (its deletes and renames are this file's) and writes it
   // when that changed it. Returns why the unit was left alone, or empty.

@@ -125,7 +125,7 @@ class TKeeper {
     return nullptr;
   }
   bool Declared(const String& AName) {
-    return FindMember(U.Methods, AName) || Has(U.OtherMethods, AName);
+    return FindMember(U.Methods, AName) || FindMember(U.OtherMethods, AName);
   }
 
   void Rename() {

@@ -202,10 +202,7 @@ class TReader {
       } else if (IsRoutine(I)) {
         const THeader Header = ReadHeader(I);
         const String Name(T.Text(Header.Name));
-        if (First)
-          AUnit.Methods.push_back({Name, Header.Name, I, Header.Last});
-        else
-          AUnit.OtherMethods.push_back(Name);
+        (First ? AUnit.Methods : AUnit.OtherMethods).push_back({Name, Header.Name, I, Header.Last});
         I = Header.Last + 1;
       } else if (T.Is(I, "property")) {
         if (T.IsIdent(I + 1)) AUnit.OtherFields.emplace_back(T.Text(I + 1));

@@ -56,7 +56,7 @@ struct TFormUnit {
   std::size_t ClassEnd = 0;           // the class's `end`
   std::vector<TMember> Fields;        // of the first section, in their order
   std::vector<TMember> Methods;       // of the first section, in their order
-  std::vector<String> OtherMethods;   // the methods that the class's other sections declare
+  std::vector<TMember> OtherMethods;  // the methods that the class's other sections declare
   std::vector<String> OtherFields;    // their fields and properties
   std::size_t Implementation = 0;     // the code token `implementation`
   std::size_t ResourceDirective = 0;  // offset of {$R *.dfm}

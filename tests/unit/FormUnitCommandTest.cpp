@@ -142,9 +142,12 @@ TEST_F(FormUnitCommandTest, ARenameLeavesTheClassOwnMembersAlone) {
   ASSERT_EQ(OnForm({"set", "KvTCPServer1.OnExecute", "KvTCPServer1Execute"}).Status, 0);
   std::string Unit = ReadFile(Ide.Dir() / "Server.pas");
   Unit.replace(Unit.find("    { Private declarations }"), 28,
-               "    FCount: Integer;\r\n    procedure ListenerExecute;");
+               "    FCount: Integer;\r\n    procedure ListenerExecute;\r\n    procedure Bump;");
+  Unit.replace(Unit.find("    { Public declarations }"), 27, "    procedure Serve(C: TKvContext);");
   Unit.insert(Unit.rfind("end."),
-              "procedure TDataModule1.ListenerExecute;\r\nbegin\r\n  Inc(FCount);\r\nend;\r\n\r\n");
+              "procedure TDataModule1.ListenerExecute;\r\nbegin\r\n  Inc(FCount);\r\nend;\r\n\r\n"
+              "procedure TDataModule1.Bump;\r\nbegin\r\nend;\r\n\r\n"
+              "procedure TDataModule1.Serve(C: TKvContext);\r\nbegin\r\nend;\r\n\r\n");
   Ide.Write("Server.pas", Unit);
   // The rename finds ListenerExecute taken by the user's method: the handler keeps its name.
   const TRun Run = OnForm({"set", "KvTCPServer1.Name", "Listener"});
@@ -166,4 +169,13 @@ TEST_F(FormUnitCommandTest, ARenameLeavesTheClassOwnMembersAlone) {
               std::string::npos)
         << Refused.Err;
   }
+  // A method of the class is an event's handler only when it takes the event's parameters.
+  const TRun Unfit = OnForm({"set", "Listener.OnExecute", "Bump"});
+  EXPECT_EQ(Unfit.Status, 2);
+  EXPECT_NE(Unfit.Err.find("Bump is not a TKvServerThreadEvent: its declaration in the class "
+                           "TDataModule1 of"),
+            std::string::npos)
+      << Unfit.Err;
+  ASSERT_EQ(OnForm({"set", "Listener.OnExecute", "Serve"}).Status, 0);
+  ExpectCompiles({{"Serve", Execute.Event}});
 }
