@@ -23,6 +23,38 @@ constexpr TAncestor Ancestors[] = {
      "  Caption = 'Form1'\r\n  ClientHeight = 441\r\n  ClientWidth = 624\r\n"},
 };
 
+// The compiler's reserved words (its object Pascal mode's), each between blanks: no part of a
+// unit's name.
+constexpr std::string_view Reserved =
+    " and array as asm begin case class const constref constructor destructor dispinterface "
+    "div do downto else end except exports file finalization finally for function generic "
+    "goto if implementation in inherited initialization inline interface is label library mod "
+    "nil not object of on operator or out packed procedure program property raise record "
+    "repeat resourcestring self set shl shr specialize string then threadvar to try type unit "
+    "until uses var while with xor ";
+
+// The platform's own units, which a new unit's name would hide or clash with.
+constexpr std::string_view PlatformUnits[] = {
+    "System", "System.SysUtils", "System.Classes", "SysUtils", "Classes", "Vcl.Forms", "Forms"};
+
+// Why AName cannot name a new unit, or empty.
+String UnitNameFault(const String& AName) {
+  const auto Quoted = System::QuotedText::Quote(AName);
+  for (std::string_view Unit : PlatformUnits)
+    if (PascalTokens::SameWord(AName, Unit))
+      return "a unit is named after its file, and " + Quoted +
+             " is one of the platform's own units";
+  std::size_t Start = 0;
+  for (;;) {
+    const std::size_t Dot = AName.find('.', Start);
+    const String Part = AName.substr(Start, Dot - Start);
+    if (Reserved.find(" " + System::SysUtils::LowerCase(Part) + " ") != std::string_view::npos)
+      return "a unit is named after its file, and " + Quoted + " holds the reserved word " + Part;
+    if (Dot == String::npos) return String();
+    Start = Dot + 1;
+  }
+}
+
 // A unit name: identifiers joined by dots.
 bool IsUnitName(const String& AName) {
   bool Start = true;
@@ -52,6 +84,8 @@ TNewForm NewForm(const String& AUnitName, const String& AAncestor,
     throw System::SysUtils::Exception(
         "a unit is named after its file, and " + System::QuotedText::Quote(AUnitName) +
         " is no Pascal unit name (letters, digits and underscores, dots between parts)");
+  if (const String Fault = UnitNameFault(AUnitName); !Fault.empty())
+    throw System::SysUtils::Exception(Fault);
   const String Base = String(Ancestor->Class).substr(1);
   String Name;
   for (int N = 1;; ++N) {

@@ -90,6 +90,15 @@ TEST_F(FormUnitCommandTest, NewMakesAFormAndAUnitThatCompile) {
   EXPECT_EQ(Ide.Run({"new", Path("Plain.txt")}).Status, 1);
   EXPECT_EQ(Ide.Run({"--class", "TFrame", "new", Path("Frame.dfm")}).Status, 2);
   EXPECT_EQ(Ide.Run({"new", Path("Not-A-Name.dfm")}).Status, 2);
+  // Names the compiler would refuse: a reserved word, whole or as a part, a platform unit.
+  for (const char* Name : {"begin", "Unit.Dotted", "My.End.Part", "System", "classes"}) {
+    const TRun Refused = Ide.Run({"new", Path(std::string(Name) + ".dfm")});
+    EXPECT_EQ(Refused.Status, 2) << Name;
+    EXPECT_NE(Refused.Err.find("a unit is named after its file, and '" + std::string(Name) + "'"),
+              std::string::npos)
+        << Refused.Err;
+    EXPECT_FALSE(fs::exists(Ide.Dir() / (std::string(Name) + ".pas")));
+  }
 }
 
 TEST_F(FormUnitCommandTest, EachSaveKeepsTheUnitInStep) {
