@@ -22,6 +22,7 @@
 #include "PropertyCommands.hpp"
 #include "RenameCommand.hpp"
 #include "System.Guards.hpp"
+#include "System.QuotedText.hpp"
 
 namespace Serve {
 namespace {
@@ -60,7 +61,8 @@ void CheckKnown(const std::vector<std::string>& ANames,
                 const std::unordered_set<std::string>& AKnown) {
   for (const std::string& Name : ANames)
     if (!AKnown.contains(Name))
-      throw std::invalid_argument("The form has no component \"" + Name + "\".");
+      throw std::invalid_argument("The form has no component " +
+                                  System::QuotedText::Quote(Name, '"') + ".");
 }
 
 // What a route's command is made from: the request's arguments, the session, and the names of

@@ -47,16 +47,20 @@ std::string Given(const httplib::Request& AReq) {
 // The most a request body may hold; the page's requests are a few hundred bytes.
 constexpr size_t MaxBodySize = 1 << 20;
 
-// Reads the body, at most MaxBodySize bytes; false when it is longer or cannot be read. The
-// server's own bound holds only for a body that gives its length, not for one sent in chunks.
-bool ReadBody(const httplib::ContentReader& AReader, std::string& ABody) {
+// How reading a request body went.
+enum class TBodyRead { Whole, TooLong, Unreadable };
+
+// Reads the body, at most MaxBodySize bytes. The server's own bound holds only for a body that
+// gives its length, not for one sent in chunks; a chunk whose size is no number is unreadable.
+TBodyRead ReadBody(const httplib::ContentReader& AReader, std::string& ABody) {
   bool Fits = true;
   const bool Read = AReader([&](const char* AData, size_t ALength) {
     Fits = ABody.size() + ALength <= MaxBodySize;
     if (Fits) ABody.append(AData, ALength);
     return Fits;
   });
-  return Read && Fits;
+  if (!Fits) return TBodyRead::TooLong;
+  return Read ? TBodyRead::Whole : TBodyRead::Unreadable;
 }
 
 // The page's requests are objects of texts and numbers. A body nested deeper is refused as it is
@@ -164,6 +168,9 @@ std::optional<TReply> BodyLengthRefusal(const httplib::Request& AReq) {
   const std::string Length = AReq.get_header_value("Content-Length");
   if (Length.empty() || Length.find_first_not_of("0123456789") != std::string::npos)
     return ErrorReply(400, "The request's Content-Length is not a number of bytes.");
+  // Refused before a byte of it is waited for.
+  if (Length.size() > 9 || std::stoul(Length) > MaxBodySize)
+    return ErrorReply(413, "The request body is too long.");
   return std::nullopt;
 }
 
@@ -305,7 +312,14 @@ void TServeServer::Route() {
     if (Req.get_header_value("Content-Type").rfind("application/json", 0) != 0)
       return Refuse(Res, 415, "The request body must be JSON.");
     std::string Body;
-    if (!ReadBody(Reader, Body)) return Refuse(Res, 413, "The request body is too long.");
+    switch (ReadBody(Reader, Body)) {
+      case TBodyRead::TooLong:
+        return Refuse(Res, 413, "The request body is too long.");
+      case TBodyRead::Unreadable:
+        return Refuse(Res, 400, "The request body cannot be read: its chunks are malformed.");
+      case TBodyRead::Whole:
+        break;
+    }
     if (const std::string Error = System::Utf8::Utf8Error(Body, "The request body"); !Error.empty())
       return Refuse(Res, 400, Error + ".");
     bool TooDeep = false;

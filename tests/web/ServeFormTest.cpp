@@ -209,6 +209,10 @@ TEST_F(ServeFormTest, SaveStoresRenamedAddedAndDeletedComponents) {
   const auto [Status, Refused] = Post("delete", {{"component", "Module1"}});
   EXPECT_EQ(Status, 400);
   EXPECT_EQ(Refused["error"], "Module1 is the form itself and cannot be deleted");
+  const auto [Unknown, Named] =
+      Post("move", {{"components", {std::string("A\0B", 3)}}, {"dx", 8}, {"dy", 0}});
+  EXPECT_EQ(Unknown, 400);
+  EXPECT_EQ(Named["error"], "The form has no component \"A\\x00B\".");  // whole, not cut at the NUL
   const auto [NoDialog, Said] =
       Post("edit", {{"component", "KvAntiFreeze1"}, {"property", "Active"}});
   EXPECT_EQ(NoDialog, 400);

@@ -402,6 +402,13 @@ TEST_F(ServeServerTest, ARequestThatCannotBeReadEndsItsConnection) {
       {"POST /api/select HTTP/1.1\r\n" + Own + "X-Kivo-Token: " + Token +
            "\r\nContent-Length: -1\r\n\r\n{}",
        "HTTP/1.1 400 ", "The request's Content-Length is not a number of bytes.", 1},
+      {"POST /api/select HTTP/1.1\r\n" + Own + "X-Kivo-Token: " + Token +
+           "\r\nContent-Type: application/json\r\nContent-Length: 1000000000000\r\n\r\n",
+       "HTTP/1.1 413 ", "The request body is too long.", 1},
+      {"POST /api/select HTTP/1.1\r\n" + Own + "X-Kivo-Token: " + Token +
+           "\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n"
+           "zz\r\n{}\r\n0\r\n\r\n",
+       "HTTP/1.1 400 ", "The request body cannot be read: its chunks are malformed.", 1},
       {Get("Content-Length: " + std::to_string(Next.size()) + "\r\n") + Next, "HTTP/1.1 400 ",
        "Only a POST request carries a body.", 1},
       {Post("X-Kivo-Token: " + Token + "\r\nContent-Type: application/json\r\n" +
