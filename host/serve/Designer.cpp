@@ -309,7 +309,15 @@ void TDesigner::Heard(const std::string& ATab) {
 }
 
 bool TDesigner::OwnsDialog(const std::string& ATab) const {
-  return ATab == FDialogTab || std::chrono::steady_clock::now() - FOwnerSeen > FOwnerTimeout;
+  return ATab == FDialogTab || FDialogTab.empty() ||
+         std::chrono::steady_clock::now() - FOwnerSeen > FOwnerTimeout;
+}
+
+bool TDesigner::AnswerLeave(const TUiRequestPtr& ARequest) {
+  if (ARequest->Route() != "leave") return false;
+  if (!ARequest->Tab().empty() && ARequest->Tab() == FDialogTab) FDialogTab.clear();
+  ARequest->Answer(JsonReply(json::object()));
+  return true;
 }
 
 void TDesigner::Run() {
@@ -340,7 +348,7 @@ std::string TDesigner::NextInput(const std::string& ASnapshot) {
     if (!Next) break;
     const TUiRequestPtr& R = *Next;
     Heard(R->Tab());
-    if (AnswerRead(R)) continue;
+    if (AnswerLeave(R) || AnswerRead(R)) continue;
     if (R->Route() != "input") {
       R->Answer(ErrorReply(
           409, R->Tab() == FDialogTab
@@ -373,7 +381,7 @@ void TDesigner::InputRefused(const std::string& AReason) {
 }
 
 void TDesigner::Dispatch(const TUiRequestPtr& ARequest) {
-  if (AnswerRead(ARequest)) return;
+  if (AnswerLeave(ARequest) || AnswerRead(ARequest)) return;
   if (ARequest->Route() == "input") {
     ARequest->Answer(ErrorReply(409, "No dialog is open."));
     return;

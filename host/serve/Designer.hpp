@@ -23,8 +23,9 @@ namespace Serve {
 
 class TDesigner {
  public:
-  // A dialog belongs to the tab that opened it. A tab not heard from for AOwnerTimeout (closed,
-  // or reloaded) gives it up: then the next tab that works the dialog takes it over.
+  // A dialog belongs to the tab that opened it. A tab that says it leaves (closed, or reloaded),
+  // or is not heard from for AOwnerTimeout, gives it up: then the next tab that works the dialog
+  // takes it over.
   TDesigner(TDesignSession& ASession, TUiQueue& AQueue,
             std::chrono::milliseconds AOwnerTimeout = std::chrono::seconds(5));
 
@@ -79,13 +80,15 @@ class TDesigner {
   // form changed.
   const std::unordered_set<std::string>& KnownNames();
   void Heard(const std::string& ATab);
+  // A "leave" request: its tab, closed or reloading, owns the waiting dialog no more.
+  bool AnswerLeave(const TUiRequestPtr& ARequest);  // false: not a leave
   bool OwnsDialog(const std::string& ATab) const;
 
   TDesignSession& FSession;
   TUiQueue& FQueue;
   TUiRequestPtr FPending;  // answered when the dialog next waits or the action ends
   bool FInDialog = false;
-  std::string FDialogTab;  // the tab that opened the dialog
+  std::string FDialogTab;  // the tab that opened the dialog; none once it left
   std::chrono::milliseconds FOwnerTimeout;
   std::chrono::steady_clock::time_point FOwnerSeen;  // when the dialog's tab last asked
   nlohmann::json FDialog;                            // the waiting dialog's last snapshot

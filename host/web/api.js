@@ -51,3 +51,14 @@ export async function call(method, route, body) {
     setBusy(-1);
   }
 }
+
+// Tells the server this tab goes (closed or reloading), so that another tab can work the dialog
+// it owned at once; a keepalive request outlives the page and still carries the headers.
+export function leave() {
+  fetch('/api/leave', {
+    method: 'POST',
+    keepalive: true,
+    headers: {'X-Kivo-Token': token, 'X-Kivo-Tab': tab, 'Content-Type': 'application/json'},
+    body: '{}',
+  }).catch(() => {});
+}

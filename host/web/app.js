@@ -1,7 +1,7 @@
 // host/web/app.js: the browser designer's page. It builds the page's frame, wires the views to
 // the server's state (palette, form, inspector, a waiting dialog drawn from its snapshot) and
 // looks for changes made in other tabs.
-import {call, isBusy} from './api.js';
+import {call, isBusy, leave} from './api.js';
 import {buildCode, drawCode} from './code.js';
 import {showDialog} from './dialogs.js';
 import {el} from './dom.js';
@@ -41,6 +41,7 @@ function build() {
   window.addEventListener('beforeunload', (event) => {
     if (current()?.form?.modified) event.preventDefault();
   });
+  window.addEventListener('pagehide', leave);
   document.addEventListener('click', (event) => {
     if (!event.target.closest('.menu')) closeMenus();
   });

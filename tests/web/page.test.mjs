@@ -208,6 +208,20 @@ test(
       await dialog(page).waitFor({state: 'detached'});
     });
 
+test('a dialog whose tab was closed is worked by another tab at once', async () => {
+  const owner = await openPage();
+  await component(owner, 'KvTCPServer1').click();
+  await owner.getByRole('button', {name: 'Edit Bindings'}).click();
+  await dialog(owner).waitFor();
+  await page.locator('#dialog-layer .dialog.elsewhere').waitFor();
+  // As a person closes a tab: the page's unload handlers run.
+  await owner.close({runBeforeUnload: true});
+  // Well within the time after which a tab not heard from gives its dialog up.
+  await page.locator('#dialog-layer .dialog:not(.elsewhere)').waitFor({timeout: 3500});
+  await page.keyboard.press('Escape');
+  await dialog(page).waitFor({state: 'detached'});
+});
+
 const focusedRow = (tab) =>
     tab.evaluate(() => document.activeElement?.closest('tr[data-property]')?.dataset.property);
 
