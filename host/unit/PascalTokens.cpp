@@ -33,6 +33,8 @@ class TScanner {
 
   std::vector<TToken> Scan() {
     std::vector<TToken> Tokens;
+    // A byte-order mark is the file's, not the code's: it stays where it is, untouched.
+    if (FText.starts_with("\xEF\xBB\xBF")) FPos = 3;
     while (FPos < FText.size()) {
       const char C = FText[FPos];
       const std::size_t Begin = FPos;

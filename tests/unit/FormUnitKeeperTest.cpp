@@ -270,6 +270,8 @@ std::vector<TCase> Cases() {
                      Design({}, {}, {"KvTCPServer", "Kv"}),
                      Replaced(Narrow, "System.Types;", "System.Types,\n  KvTCPServer, Kv;"), ""});
   }
+  Table.push_back({"a byte-order mark", "\xEF\xBB\xBF" + Fresh,
+                   Design({Server}, {}, {"KvTCPServer"}), "\xEF\xBB\xBF" + WithServer, ""});
   Table.push_back({"no such class", Replaced(Fresh, "TDataModule1 = class", "TOther = class"),
                    Design({Server}, {}, {}), "", "its interface declares no class TDataModule1"});
   Table.push_back(
