@@ -35,8 +35,10 @@ class TKeeper {
         T(AText),
         FDesign(ADesign),
         U(FormUnitReader::ReadFormUnit(T, ADesign.ClassName)) {
-    const std::size_t Break = FText.find('\n');
-    FEol = Break != String::npos && Break > 0 && FText[Break - 1] == '\r' ? "\r\n" : "\n";
+    const std::size_t Break = FText.find_first_of("\r\n");
+    FEol = Break == String::npos || FText[Break] == '\n' ? "\n"
+           : FText.compare(Break, 2, "\r\n") == 0        ? "\r\n"
+                                                         : "\r";
     for (const TField& Field : FDesign.Fields) FFieldNames.push_back(Field.Name);
     for (const THandler& Handler : FDesign.Handlers) FHandlerNames.push_back(Handler.Name);
   }
@@ -63,19 +65,23 @@ class TKeeper {
 
  private:
   [[noreturn]] void Fail(std::size_t AOffset, const String& AWhat) const {
-    const long Line =
-        1 + std::count(FText.begin(), FText.begin() + static_cast<long>(AOffset), '\n');
+    long Line = 1;
+    for (std::size_t I = 0; I < AOffset; ++I)
+      Line += FText[I] == '\n' || (FText[I] == '\r' && FText.compare(I, 2, "\r\n") != 0);
     throw FormUnitReader::EUnitNotFollowed("line " + std::to_string(Line) + ": " + AWhat);
   }
 
   std::size_t LineStart(std::size_t AOffset) const {
-    const std::size_t Break = AOffset ? FText.rfind('\n', AOffset - 1) : String::npos;
+    std::size_t At = AOffset;  // a CR LF's LF is on the line that CR LF ends
+    if (At > 0 && At < FText.size() && FText[At] == '\n' && FText[At - 1] == '\r') --At;
+    const std::size_t Break = At ? FText.find_last_of("\r\n", At - 1) : String::npos;
     return Break == String::npos ? 0 : Break + 1;
   }
   // Just after the line break that ends the line holding AOffset (the text's end on its last line).
   std::size_t NextLine(std::size_t AOffset) const {
-    const std::size_t Break = FText.find('\n', AOffset);
-    return Break == String::npos ? FText.size() : Break + 1;
+    const std::size_t Break = FText.find_first_of("\r\n", AOffset);
+    if (Break == String::npos) return FText.size();
+    return Break + (FText.compare(Break, 2, "\r\n") == 0 ? 2 : 1);
   }
   bool Blank(std::size_t ABegin, std::size_t AEnd) const {
     return std::all_of(FText.begin() + static_cast<long>(ABegin),

@@ -39,7 +39,7 @@ class TScanner {
       const char C = FText[FPos];
       const std::size_t Begin = FPos;
       const int Line = FLine;
-      if (C == '\n') {
+      if (LineBreak()) {
         ++FLine;
         ++FPos;
       } else if (std::isspace(static_cast<unsigned char>(C))) {
@@ -77,12 +77,27 @@ class TScanner {
           if (FText.compare(FPos, 2, Pair) == 0) Length = 2;
         FPos += Length;
         Tokens.push_back({TTokenKind::Symbol, Begin, FPos, Line});
+        // What follows the unit's final `end.` is no code: the compiler never reads it.
+        if (C == '.' && Length == 1 && Tokens.size() >= 2 && EndsUnit(Tokens)) break;
       }
     }
     return Tokens;
   }
 
  private:
+  // A line ends at LF, at CR LF (counted at its LF) and at CR alone.
+  bool LineBreak() const { return FText[FPos] == '\n' || (FText[FPos] == '\r' && Next(1) != '\n'); }
+
+  bool EndsUnit(const std::vector<TToken>& ATokens) const {
+    for (std::size_t I = ATokens.size() - 1; I-- > 0;)
+      if (ATokens[I].Kind != TTokenKind::Directive) {
+        const std::string_view Word =
+            FText.substr(ATokens[I].Begin, ATokens[I].End - ATokens[I].Begin);
+        return ATokens[I].Kind == TTokenKind::Ident && SameWord(Word, "end");
+      }
+    return false;
+  }
+
   char Next(long AOffset) const {
     const long At = static_cast<long>(FPos) + AOffset;
     return At >= 0 && static_cast<std::size_t>(At) < FText.size() ? FText[At] : '\0';
@@ -92,8 +107,8 @@ class TScanner {
   void SkipTo(std::string_view AClose, int ALine) {
     const std::size_t End = FText.find(AClose, FPos);
     if (End == std::string_view::npos) throw ETokenError(ALine, "a comment that does not end");
-    for (std::size_t I = FPos; I < End; ++I)
-      if (FText[I] == '\n') ++FLine;
+    for (; FPos < End; ++FPos)
+      if (LineBreak()) ++FLine;
     FPos = End + AClose.size();
   }
 

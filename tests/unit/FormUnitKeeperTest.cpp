@@ -132,9 +132,10 @@ struct TCase {
   const char* Reason;  // or why it is left alone
 };
 
-String Crlf(const String& AText) {
+// AText with its line ends AEol.
+String LineEnds(const String& AText, const String& AEol) {
   String Text;
-  for (char C : AText) Text += C == '\n' ? String("\r\n") : String(1, C);
+  for (char C : AText) Text += C == '\n' ? AEol : String(1, C);
   return Text;
 }
 
@@ -253,9 +254,16 @@ std::vector<TCase> Cases() {
                                   "KvTCPClient1Connected(Sender: TObject);\nbegin\n\nend;\n");
   }
   Table.push_back(
-      {"CR LF line ends", Crlf(Fresh),
+      {"CR LF line ends", LineEnds(Fresh, "\r\n"),
        Design({Server}, {{"KvTCPServer1Execute", Execute}}, {"KvTCPServer", "KvContext"}),
-       Crlf(WithHandler), ""});
+       LineEnds(WithHandler, "\r\n"), ""});
+  Table.push_back(
+      {"CR line ends", LineEnds(Fresh, "\r"),
+       Design({Server}, {{"KvTCPServer1Execute", Execute}}, {"KvTCPServer", "KvContext"}),
+       LineEnds(WithHandler, "\r"), ""});
+  Table.push_back({"text after the end", Fresh + "Notes: it's {$IFDEF X} done\n",
+                   Design({Server}, {}, {"KvTCPServer"}),
+                   WithServer + "Notes: it's {$IFDEF X} done\n", ""});
   {
     const String OneALine = Replaced(Fresh, "  System.SysUtils, System.Classes;",
                                      "  System.SysUtils,\n  System.Classes;");
