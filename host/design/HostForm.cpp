@@ -1,6 +1,7 @@
 // host/design/HostForm.cpp: the host session's form changed as the design commands ask.
 #include "HostForm.hpp"
 
+#include <limits>
 #include <unordered_set>
 
 #include "CheckedForm.hpp"
@@ -41,9 +42,22 @@ std::string THostForm::AddComponent(const std::string& AClassName, const nlohman
   return Component->Name();
 }
 
+namespace {
+
+// A place moved by an offset: one past the integer range is refused, where it would wrap round.
+int MovedBy(int AAt, int AOffset) {
+  const long long At = static_cast<long long>(AAt) + AOffset;
+  if (At > std::numeric_limits<int>::max())
+    throw System::SysUtils::Exception("a move by " + std::to_string(AOffset) +
+                                      " takes a place past the integer range");
+  return static_cast<int>(std::max<long long>(At, std::numeric_limits<int>::min()));
+}
+
+}  // namespace
+
 void THostForm::MoveComponents(const std::vector<std::string>& AComponents, int ADx, int ADy) {
   SetPlaces(AComponents, [&](std::size_t, FormFilePositions::TPosition ANow) {
-    return FormFilePositions::TPosition{ANow.Left + ADx, ANow.Top + ADy};
+    return FormFilePositions::TPosition{MovedBy(ANow.Left, ADx), MovedBy(ANow.Top, ADy)};
   });
 }
 

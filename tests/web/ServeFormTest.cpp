@@ -355,6 +355,7 @@ TEST_F(ServeFormTest, ARefusedActionLeavesTheFormAndTheUndoHistoryAsTheyWere) {
   } Refused[] = {
       {"delete", {{"components", {"KvUDPServer1", "Nowhere"}}}, "Nowhere"},
       {"move", {{"components", {"KvUDPServer2", "Nowhere"}}, {"dx", 8}, {"dy", 8}}, "Nowhere"},
+      {"move", {{"components", {"KvUDPServer1"}}, {"dx", 2147483647}, {"dy", 0}}, "integer range"},
       {"set",
        {{"components", {"KvUDPServer1", "KvUDPServer2"}}, {"property", "Name"}, {"value", "X"}},
        "none renamed"},
